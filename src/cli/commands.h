@@ -1,0 +1,11 @@
+// The subcommands of talveno-cli. Each adds itself to the application and
+// sets `exitCode` when it runs.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+namespace talveno::cli {
+
+void AddCatalogueCommand(CLI::App& app, int& exitCode);
+
+}  // namespace talveno::cli

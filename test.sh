@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: the release build,
+# then the sanitizer build, then a bounded fuzz run of the game-file reader.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+
+export QT_QPA_PLATFORM=offscreen
+
+cmake --preset release
+cmake --build --preset release
+ctest --preset release
+
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan
+
+if [ -x scripts/fuzz.sh ] && command -v clang++ >/dev/null; then
+  ./scripts/fuzz.sh 60
+fi
+if [ -x scripts/check-package.sh ]; then
+  ./scripts/check-package.sh
+fi
