@@ -1,3 +1,4 @@
+#include <array>
 #include <cstring>
 
 #include "engine/pattern.h"
@@ -8,7 +9,7 @@ namespace talveno {
 // Entries 0..39, grouped by shape; within a shape the directions run
 // horizontal, vertical, falling diagonal, rising diagonal (listed from its
 // top-right cell). The cell order of 0..23 fixes LineDirection.
-const Pattern BasePatterns[kBasePatternCount] = {
+constexpr Pattern BasePatterns[kBasePatternCount] = {
     // fives
     {5, "01234", "00000", "11111", 0, 0, 5, 1, 0, 0, 0, 0},
     {5, "00000", "01234", "11111", 0, 0, 1, 5, 0, 0, 0, 0},
@@ -97,7 +98,7 @@ constexpr int kGridSize = 24;
 constexpr int kGridKey = 11;
 enum GridMark : char { Blank = ' ', StoneMark = '1', EmptyMark = '0', KeyMark = 'K' };
 
-bool SetContains(const LineShape& shape, int set, int position) {
+constexpr bool SetContains(const LineShape& shape, int set, int position) {
     for (int i = 0; i < shape.stonesPerSet; ++i) {
         if (shape.stoneSets[set][i] == position) return true;
     }
@@ -109,7 +110,7 @@ struct CrossingGrid {
     int32_t minColumn, maxColumn, minRow, maxRow;
 };
 
-void LayOutLine(CrossingGrid& grid, const LineShape& shape, int direction, int key, int set) {
+constexpr void LayOutLine(CrossingGrid& grid, const LineShape& shape, int direction, int key, int set) {
     for (int position = 1; position <= shape.length; ++position) {
         const int column = kGridKey + (position - key) * kDirectionSteps[direction][0];
         const int row = kGridKey + (position - key) * kDirectionSteps[direction][1];
@@ -126,7 +127,7 @@ void LayOutLine(CrossingGrid& grid, const LineShape& shape, int direction, int k
 
 // Lists the box row by row, left to right, and blanks the used cells again
 // so the next record starts from a clear grid.
-void WriteCrossing(CrossingGrid& grid, Pattern& pattern) {
+constexpr void WriteCrossing(CrossingGrid& grid, Pattern& pattern) {
     int count = 0;
     int32_t stoneMinColumn = kGridSize, stoneMaxColumn = -1, stoneMinRow = kGridSize, stoneMaxRow = -1;
     for (int row = grid.minRow; row <= grid.maxRow; ++row) {
@@ -159,21 +160,13 @@ void WriteCrossing(CrossingGrid& grid, Pattern& pattern) {
     pattern.marginBottom = pattern.spanRows - 1 - stoneMaxRow;
 }
 
-}  // namespace
-
-void ExtendBox(int32_t column, int32_t row, int32_t& minColumn, int32_t& maxColumn, int32_t& minRow,
-               int32_t& maxRow) {
-    if (column < minColumn) minColumn = column;
-    if (column > maxColumn) maxColumn = column;
-    if (row < minRow) minRow = row;
-    if (row > maxRow) maxRow = row;
-}
-
-int AddCrossingPatterns(Pattern* catalogue, int first, LineKind firstLine, LineKind secondLine) {
+constexpr int GenerateCrossings(Pattern* catalogue, int first, LineKind firstLine, LineKind secondLine) {
     const LineShape& shape1 = firstLine == LineKind::Four ? kFourLine : kThreeLine;
     const LineShape& shape2 = secondLine == LineKind::Four ? kFourLine : kThreeLine;
-    CrossingGrid grid;
-    std::memset(grid.cells, Blank, sizeof grid.cells);
+    CrossingGrid grid{};
+    for (auto& column : grid.cells) {
+        for (char& cell : column) cell = Blank;
+    }
     int index = first;
     for (const auto& pair : kDirectionPairs) {
         for (int k2 = 0; k2 < shape2.keyCount; ++k2) {
@@ -188,7 +181,7 @@ int AddCrossingPatterns(Pattern* catalogue, int first, LineKind firstLine, LineK
                         LayOutLine(grid, shape1, pair[0], key1, set1);
                         LayOutLine(grid, shape2, pair[1], key2, set2);
                         Pattern& pattern = catalogue[index++];
-                        std::memset(&pattern, 0, sizeof pattern);
+                        pattern = Pattern{};
                         WriteCrossing(grid, pattern);
                     }
                 }
@@ -198,13 +191,28 @@ int AddCrossingPatterns(Pattern* catalogue, int first, LineKind firstLine, LineK
     return index;
 }
 
+constexpr std::array<Pattern, kPatternCount> GenerateCatalogue() {
+    std::array<Pattern, kPatternCount> catalogue{};
+    for (int i = 0; i < kBasePatternCount; ++i) catalogue[i] = BasePatterns[i];
+    GenerateCrossings(catalogue.data(), kFamilyAFirst, LineKind::Four, LineKind::Four);
+    GenerateCrossings(catalogue.data(), kFamilyBFirst, LineKind::Four, LineKind::Three);
+    GenerateCrossings(catalogue.data(), kFamilyCFirst, LineKind::Three, LineKind::Four);
+    GenerateCrossings(catalogue.data(), kFamilyDFirst, LineKind::Three, LineKind::Three);
+    return catalogue;
+}
+
+// The catalogue never changes, so the compiler generates it once and every
+// build of it is a copy: starting the program and "Reset!" stay instant.
+constexpr std::array<Pattern, kPatternCount> kGeneratedCatalogue = GenerateCatalogue();
+
+}  // namespace
+
+int AddCrossingPatterns(Pattern* catalogue, int first, LineKind firstLine, LineKind secondLine) {
+    return GenerateCrossings(catalogue, first, firstLine, secondLine);
+}
+
 void BuildPatternCatalogue(Game& game) {
-    Pattern* catalogue = game.patternCatalogue;
-    std::memcpy(catalogue, BasePatterns, sizeof BasePatterns);
-    AddCrossingPatterns(catalogue, kFamilyAFirst, LineKind::Four, LineKind::Four);
-    AddCrossingPatterns(catalogue, kFamilyBFirst, LineKind::Four, LineKind::Three);
-    AddCrossingPatterns(catalogue, kFamilyCFirst, LineKind::Three, LineKind::Four);
-    AddCrossingPatterns(catalogue, kFamilyDFirst, LineKind::Three, LineKind::Three);
+    std::memcpy(game.patternCatalogue, kGeneratedCatalogue.data(), sizeof game.patternCatalogue);
 }
 
 PatternClass ClassOfPattern(int patternIndex) {

@@ -53,8 +53,13 @@ void BuildPatternCatalogue(Game& game);
 int AddCrossingPatterns(Pattern* catalogue, int first, LineKind firstLine, LineKind secondLine);
 
 // Widens the box so that it includes (column, row).
-void ExtendBox(int32_t column, int32_t row, int32_t& minColumn, int32_t& maxColumn, int32_t& minRow,
-               int32_t& maxRow);
+constexpr void ExtendBox(int32_t column, int32_t row, int32_t& minColumn, int32_t& maxColumn, int32_t& minRow,
+                         int32_t& maxRow) {
+    if (column < minColumn) minColumn = column;
+    if (column > maxColumn) maxColumn = column;
+    if (row < minRow) minRow = row;
+    if (row > maxRow) maxRow = row;
+}
 
 // The number of stone cells a full match needs, which depends only on the index range.
 int RequiredStones(int patternIndex);

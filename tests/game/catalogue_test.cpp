@@ -71,6 +71,16 @@ TEST_F(CatalogueTest, FamiliesFillTheirRangesExactly) {
     EXPECT_EQ(AddCrossingPatterns(scratch.get(), kFamilyCFirst, LineKind::Three, LineKind::Four), kFamilyDFirst);
     EXPECT_EQ(AddCrossingPatterns(scratch.get(), kFamilyDFirst, LineKind::Three, LineKind::Three), kPatternCount);
     EXPECT_EQ(patternClassLast[MateIn3], kPatternCount - 1);
+    // Generating at run time gives the very records the catalogue holds.
+    for (int index = kFamilyAFirst; index < kPatternCount; ++index) {
+        const Pattern& a = scratch[index];
+        const Pattern& b = At(index);
+        ASSERT_EQ(a.cellCount, b.cellCount) << index;
+        ASSERT_STREQ(a.columnOffsets, b.columnOffsets) << index;
+        ASSERT_STREQ(a.rowOffsets, b.rowOffsets) << index;
+        ASSERT_STREQ(a.cells, b.cells) << index;
+        ASSERT_EQ(0, std::memcmp(&a.keyColumn, &b.keyColumn, 8 * sizeof(int32_t))) << index;
+    }
     for (int c = 1; c < 4; ++c) EXPECT_EQ(patternClassFirst[c], patternClassLast[c - 1] + 1);
 }
 
