@@ -7,5 +7,7 @@
 namespace talveno::cli {
 
 void AddCatalogueCommand(CLI::App& app, int& exitCode);
+void AddCheckCommand(CLI::App& app, int& exitCode);
+void AddRewriteCommand(CLI::App& app, int& exitCode);
 
 }  // namespace talveno::cli

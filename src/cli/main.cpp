@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     int exitCode = 0;
     talveno::cli::AddCatalogueCommand(app, exitCode);
+    talveno::cli::AddCheckCommand(app, exitCode);
+    talveno::cli::AddRewriteCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
