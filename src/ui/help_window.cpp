@@ -1,0 +1,166 @@
+#include "ui/help_window.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QPushButton>
+#include <QStringList>
+#include <QStyle>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QWidget>
+#include <iterator>
+
+namespace talveno {
+namespace {
+
+constexpr int kClientWidth = 471;
+constexpr int kMemoHeight = 264;
+constexpr int kPanelHeight = 44;
+
+// Blank lines and trailing spaces are part of the text as it has always been shown.
+const char* const kHelpLines[] = {
+    "",
+    "PROJECT:",
+    "Talveno",
+    "",
+    "VERSION:",
+    "0.3 (Untested)",
+    "",
+    "GAME DESCRIPTION:",
+    "In this game you play against the computer, alternately.",
+    "You are setting the elements (X's or O's) on the 12 x 12 play board.",
+    "The winner is the one who first joins 5 consecutive elements in any direction. ",
+    "",
+    "GAME MENU:",
+    "",
+    "1.Game",
+    "1.1.New!",
+    "(Re)starts a new game.",
+    "If the computer has to start first, this command triggers the computer's move.",
+    "  ",
+    "1.2.Open...",
+    "Loads a previously saved game position",
+    "and shows the current state onto the play board.",
+    "      ",
+    "1.3.Save...",
+    "Saves the current position of the game.",
+    "      ",
+    "1.4.Exit!",
+    "Exits the game.",
+    "",
+    "2.Settings",
+    "2.1.Options",
+    "- Chose The Game Mode...",
+    "( ) Score",
+    "(*) First To Win",
+    "This switch is not implemented in the current version of the game.",
+    "Only the \"First To Win\"  is active.",
+    "        ",
+    "- Chose Your Sign ...",
+    "( ) X's",
+    "(*) O's",
+    "Determines the player's favour sign.",
+    "        ",
+    "- Who'll Take the First Move ...",
+    "( ) Computer",
+    "(*) Player",
+    "Determines who'll take the first move.",
+    "        ",
+    "- Level of Difficulty ...",
+    "( ) 50 %",
+    "( ) 60 %",
+    "( ) 70 %",
+    "( ) 80 %",
+    "( ) 90 %",
+    "(*) 100 %",
+    "Determines the game difficulty.",
+    "        ",
+    "- Extra Settings ...",
+    "[x] Show Computer Think",
+    "Determines whether or not the computer's thinking will be displayed.",
+    "[x] Play Sounds",
+    "This command is not implemented in the current version of the game.",
+    "        ",
+    "2.2.Reset!",
+    "Resets the default settings of this game.",
+    "",
+    "3.Help",
+    "3.1.About",
+    "Notes about the game and the author.",
+    "",
+    "3.2.Help",
+    "This help.",
+    "",
+    "TIPS AND TRICKS:",
+    "Try to click on any item from the moves list",
+    "&",
+    "Try to click the right mouse button on the playboard",
+    "",
+    "BUG REPORT:",
+    "Please report any bugs to the author.",
+    "",
+};
+static_assert(std::size(kHelpLines) == 80);
+
+}  // namespace
+
+QString HelpText() {
+    QStringList lines;
+    for (const char* line : kHelpLines) lines << QString::fromLatin1(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+TForm4::TForm4(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Help"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kClientWidth, kMemoHeight + kPanelHeight);
+    createMemo();
+    createPanel();
+}
+
+// Read-only, every line centred, wrapped at the field's width, no scroll bars
+// (the wheel and the keys still scroll it).
+void TForm4::createMemo() {
+    auto* memo = new QTextEdit(this);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setGeometry(0, 0, kClientWidth, kMemoHeight);
+    memo->setReadOnly(true);
+    memo->setAcceptRichText(false);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setLineWrapMode(QTextEdit::WidgetWidth);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    memo->setFont(font);
+    QPalette silver = memo->palette();
+    silver.setColor(QPalette::Base, QColor(192, 192, 192));
+    silver.setColor(QPalette::Text, palette().color(QPalette::WindowText));
+    memo->setPalette(silver);
+
+    memo->setPlainText(HelpText());
+    QTextCursor cursor(memo->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.mergeBlockFormat(centred);
+    memo->moveCursor(QTextCursor::Start);
+}
+
+void TForm4::createPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(0, kMemoHeight, kClientWidth, kPanelHeight);
+
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), panel);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setGeometry(200, 16, 71, 25);
+    connect(ok, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
+}
+
+void TForm4::BitBtn1Click() { accept(); }
+
+}  // namespace talveno

@@ -1,0 +1,26 @@
+// The Help window: a fixed text about the game and its menu.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+namespace talveno {
+
+class TForm4 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm4(QWidget* parent = nullptr);
+
+public slots:
+    void BitBtn1Click();
+
+private:
+    void createMemo();
+    void createPanel();
+};
+
+// The help text, one line per entry, joined with line breaks (80 lines).
+QString HelpText();
+
+}  // namespace talveno

@@ -1,0 +1,452 @@
+// The Options dialog, the About box and the Help window, driven offscreen.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QtTest>
+#include <cstring>
+#include <memory>
+
+#include "game/game.h"
+#include "game/moves.h"
+#include "ui/about_dialog.h"
+#include "ui/help_window.h"
+#include "ui/message_boxes.h"
+#include "ui/options_dialog.h"
+
+using namespace talveno;
+
+namespace {
+
+// What a question box looked like and how the test answered it.
+struct AnsweredBox {
+    int count = 0;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Answers every message box with `answer` and notes the last one.
+void AnswerBoxes(AnsweredBox& seen, QMessageBox::StandardButton answer, std::function<void()> whileOpen = {}) {
+    SetMessagePresenter([&seen, answer, whileOpen](QMessageBox& box) {
+        ++seen.count;
+        seen.title = box.windowTitle();
+        seen.text = box.text();
+        seen.icon = box.icon();
+        seen.buttons = box.standardButtons();
+        if (whileOpen) whileOpen();
+        return answer;
+    });
+}
+
+std::unique_ptr<Game> NewGame() {
+    auto game = std::make_unique<Game>();
+    InitGame(*game);
+    return game;
+}
+
+void PlayTwoStones(Game& game) {
+    RecordMove(game, 7, 7, PlayerStone);
+    RecordMove(game, 6, 6, ComputerStone);
+    std::strcpy(game.computerMove.reason, "Simple Move !");
+}
+
+bool IsChecked(QWidget& form, const char* name) {
+    auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    return button != nullptr && button->isChecked();
+}
+
+void Click(QWidget& form, const char* name) {
+    auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    QVERIFY2(button != nullptr, name);
+    button->click();
+}
+
+// Chooses, in the shown dialog, the opposite of the defaults: Score, X's,
+// Computer first, 60 %, thinking off, sounds on.
+void ChooseNonDefaults(TForm2& form) {
+    for (const char* name : {"RadioButton1", "RadioButton3", "RadioButton5", "RadioButton8", "CheckBox1"}) {
+        Click(form, name);
+    }
+}
+
+void ExpectNonDefaults(const GameSettings& settings) {
+    QCOMPARE(settings.gameMode, 0);
+    QCOMPARE(settings.yourSign, 0);
+    QCOMPARE(settings.firstMove, 0);
+    QCOMPARE(settings.level, 1);
+    QCOMPARE(settings.thinking, 0);
+    QCOMPARE(settings.sounds, 1);
+}
+
+bool SameGame(const Game& a, const Game& b) {
+    return std::memcmp(&a.gameSettings, &b.gameSettings, sizeof a.gameSettings) == 0 && a.moveCount == b.moveCount &&
+           std::memcmp(a.board, b.board, sizeof a.board) == 0 &&
+           std::memcmp(a.moveLines, b.moveLines, sizeof a.moveLines) == 0 &&
+           std::strcmp(a.computerMove.reason, b.computerMove.reason) == 0;
+}
+
+}  // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SetMessagePresenter({}); }
+
+    void optionsControlsHaveTheirCaptions_data();
+    void optionsControlsHaveTheirCaptions();
+    void optionsShowsTheGameSettings_data();
+    void optionsShowsTheGameSettings();
+    void optionsCopiesSettingsOnEveryShowing();
+    void okOnAnEmptyBoardAppliesWithoutAsking();
+    void okDuringAGameAsksToRestart_data();
+    void okDuringAGameAsksToRestart();
+    void choicesSurviveTheReactivationAfterTheQuestion();
+    void cancelAndFrameCloseChangeNothing_data();
+    void cancelAndFrameCloseChangeNothing();
+    void enterAndEscapePressNoButton();
+    void emptyLevelGroupKeepsTheLevel();
+
+    void aboutShowsItsTextsAndPicture();
+    void aboutAndHelpCloseWithOk_data();
+    void aboutAndHelpCloseWithOk();
+    void helpHoldsItsTextLineByLine();
+};
+
+void DialogsTest::optionsControlsHaveTheirCaptions_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    const char* const rows[][2] = {
+        {"RadioButton1", "Score"},
+        {"RadioButton2", "First To Win"},
+        {"RadioButton3", "X's"},
+        {"RadioButton4", "O's"},
+        {"RadioButton5", "Computer"},
+        {"RadioButton6", "Player"},
+        {"RadioButton7", "50 %"},
+        {"RadioButton8", "60 %"},
+        {"RadioButton9", "70 %"},
+        {"RadioButton10", "80 %"},
+        {"RadioButton11", "90 %"},
+        {"RadioButton12", "100 %"},
+        {"CheckBox1", "Show Computer Thinking"},
+        {"CheckBox2", "Play Sounds"},
+        {"Button1", "OK"},
+        {"Button2", "Cancel"},
+    };
+    for (const auto& row : rows) QTest::newRow(row[0]) << row[0] << row[1];
+    const char* const groups[][2] = {
+        {"GroupBox1", "Chose the Game Mode ..."},        {"GroupBox2", "Chose Your Sign ..."},
+        {"GroupBox3", "Who'll Take the First Move ..."}, {"GroupBox4", "Extra Settings ..."},
+        {"GroupBox5", "Level of Difficulty ..."},
+    };
+    for (const auto& row : groups) QTest::newRow(row[0]) << row[0] << row[1];
+}
+
+void DialogsTest::optionsControlsHaveTheirCaptions() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    auto game = NewGame();
+    TForm2 form(*game);
+    QCOMPARE(form.objectName(), QStringLiteral("Form2"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Options"));
+    QCOMPARE(form.size(), QSize(544, 341));
+    if (auto* box = form.findChild<QGroupBox*>(name)) {
+        QCOMPARE(box->title(), caption);
+    } else {
+        auto* button = form.findChild<QAbstractButton*>(name);
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->text(), caption);
+    }
+}
+
+void DialogsTest::optionsShowsTheGameSettings_data() {
+    QTest::addColumn<int>("gameMode");
+    QTest::addColumn<int>("yourSign");
+    QTest::addColumn<int>("firstMove");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("thinking");
+    QTest::addColumn<int>("sounds");
+    QTest::addColumn<QStringList>("checked");
+    QTest::newRow("defaults") << 1 << 1 << 1 << 5 << 1 << 1
+                              << QStringList{"RadioButton2",  "RadioButton4", "RadioButton6",
+                                             "RadioButton12", "CheckBox1",    "CheckBox2"};
+    QTest::newRow("all low") << 0 << 0 << 0 << 0 << 0 << 0
+                             << QStringList{"RadioButton1", "RadioButton3", "RadioButton5", "RadioButton7"};
+    QTest::newRow("mixed") << 0 << 1 << 0 << 3 << 0 << 1
+                           << QStringList{"RadioButton1", "RadioButton4", "RadioButton5", "RadioButton10", "CheckBox2"};
+}
+
+void DialogsTest::optionsShowsTheGameSettings() {
+    QFETCH(int, gameMode);
+    QFETCH(int, yourSign);
+    QFETCH(int, firstMove);
+    QFETCH(int, level);
+    QFETCH(int, thinking);
+    QFETCH(int, sounds);
+    QFETCH(QStringList, checked);
+    auto game = NewGame();
+    game->gameSettings.gameMode = gameMode;
+    game->gameSettings.yourSign = yourSign;
+    game->gameSettings.firstMove = firstMove;
+    game->gameSettings.level = level;
+    game->gameSettings.thinking = thinking;
+    game->gameSettings.sounds = sounds;
+    TForm2 form(*game);
+    form.show();
+    for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+        if (button->objectName().startsWith("Button")) continue;
+        QCOMPARE(qMakePair(button->objectName(), button->isChecked()),
+                 qMakePair(button->objectName(), checked.contains(button->objectName())));
+    }
+}
+
+void DialogsTest::optionsCopiesSettingsOnEveryShowing() {
+    auto game = NewGame();
+    TForm2 form(*game);
+    form.show();
+    ChooseNonDefaults(form);
+    form.hide();
+    form.show();
+    QVERIFY(IsChecked(form, "RadioButton2"));
+    QVERIFY(IsChecked(form, "RadioButton12"));
+    QVERIFY(IsChecked(form, "CheckBox1"));
+    form.hide();
+    game->gameSettings.level = 2;
+    form.show();
+    QVERIFY(IsChecked(form, "RadioButton9"));
+}
+
+void DialogsTest::okOnAnEmptyBoardAppliesWithoutAsking() {
+    auto game = NewGame();
+    AnsweredBox seen;
+    AnswerBoxes(seen, QMessageBox::No);
+    TForm2 form(*game);
+    QSignalSpy reasonCleared(&form, &TForm2::reasonCleared);
+    QSignalSpy gameCleared(&form, &TForm2::gameCleared);
+    form.show();
+    ChooseNonDefaults(form);
+    Click(form, "Button1");
+    QCOMPARE(seen.count, 0);
+    ExpectNonDefaults(game->gameSettings);
+    QCOMPARE(reasonCleared.count(), 0);
+    QCOMPARE(gameCleared.count(), 1);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+}
+
+void DialogsTest::okDuringAGameAsksToRestart_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("restarts");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+    // Anything but No counts as Yes.
+    QTest::newRow("closed otherwise") << int(QMessageBox::Cancel) << true;
+}
+
+void DialogsTest::okDuringAGameAsksToRestart() {
+    QFETCH(int, answer);
+    QFETCH(bool, restarts);
+    auto game = NewGame();
+    PlayTwoStones(*game);
+    auto before = std::make_unique<Game>(*game);
+    AnsweredBox seen;
+    AnswerBoxes(seen, static_cast<QMessageBox::StandardButton>(answer));
+    TForm2 form(*game);
+    QSignalSpy reasonCleared(&form, &TForm2::reasonCleared);
+    QSignalSpy gameCleared(&form, &TForm2::gameCleared);
+    form.show();
+    ChooseNonDefaults(form);
+    Click(form, "Button1");
+
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.title, QStringLiteral("Confirm"));
+    QCOMPARE(seen.text, QStringLiteral("Restart the Game?"));
+    QCOMPARE(seen.icon, QMessageBox::Question);
+    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(!form.isVisible());
+    if (restarts) {
+        ExpectNonDefaults(game->gameSettings);
+        QCOMPARE(game->moveCount, 0);
+        QCOMPARE(GetCell(*game, 7, 7), 0);
+        QCOMPARE(GetCell(*game, 6, 6), 0);
+        QCOMPARE(game->computerMove.reason[0], '\0');
+        QCOMPARE(reasonCleared.count(), 1);
+        QCOMPARE(gameCleared.count(), 1);
+    } else {
+        QVERIFY(SameGame(*game, *before));
+        QCOMPARE(reasonCleared.count(), 0);
+        QCOMPARE(gameCleared.count(), 0);
+        form.show();
+        QVERIFY(IsChecked(form, "RadioButton2"));  // the old settings again
+    }
+}
+
+// The dialog is activated again when the question box closes; the choices
+// made before the question must be the ones applied.
+void DialogsTest::choicesSurviveTheReactivationAfterTheQuestion() {
+    auto game = NewGame();
+    PlayTwoStones(*game);
+    TForm2 form(*game);
+    AnsweredBox seen;
+    AnswerBoxes(seen, QMessageBox::Yes, [&form] {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&form, &deactivate);
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&form, &activate);
+        QEvent change(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(&form, &change);
+    });
+    form.show();
+    ChooseNonDefaults(form);
+    Click(form, "Button1");
+    QCOMPARE(seen.count, 1);
+    ExpectNonDefaults(game->gameSettings);
+}
+
+void DialogsTest::cancelAndFrameCloseChangeNothing_data() {
+    QTest::addColumn<bool>("byFrame");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("frame") << true;
+}
+
+void DialogsTest::cancelAndFrameCloseChangeNothing() {
+    QFETCH(bool, byFrame);
+    auto game = NewGame();
+    PlayTwoStones(*game);
+    auto before = std::make_unique<Game>(*game);
+    AnsweredBox seen;
+    AnswerBoxes(seen, QMessageBox::Yes);
+    TForm2 form(*game);
+    QSignalSpy gameCleared(&form, &TForm2::gameCleared);
+    form.show();
+    ChooseNonDefaults(form);
+    if (byFrame) {
+        form.close();
+    } else {
+        Click(form, "Button2");
+    }
+    QVERIFY(!form.isVisible());
+    QCOMPARE(seen.count, 0);
+    QCOMPARE(gameCleared.count(), 0);
+    QVERIFY(SameGame(*game, *before));
+}
+
+void DialogsTest::enterAndEscapePressNoButton() {
+    auto game = NewGame();
+    TForm2 form(*game);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ChooseNonDefaults(form);
+    auto* ok = form.findChild<QPushButton*>("Button1");
+    ok->setFocus();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QTest::keyClick(ok, key);
+        QTest::keyClick(&form, key);
+        QVERIFY(form.isVisible());
+    }
+    QCOMPARE(game->gameSettings.gameMode, 1);
+}
+
+// Auto-exclusive buttons cannot be all unchecked by the user, but a group
+// with none checked must not invent a level.
+void DialogsTest::emptyLevelGroupKeepsTheLevel() {
+    auto game = NewGame();
+    game->gameSettings.level = 3;
+    TForm2 form(*game);
+    form.show();
+    for (int number = 7; number <= 12; ++number) {
+        auto* button = form.findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(number));
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+    }
+    Click(form, "Button1");
+    QCOMPARE(game->gameSettings.level, 3);
+}
+
+void DialogsTest::aboutShowsItsTextsAndPicture() {
+    TForm3 form;
+    QCOMPARE(form.objectName(), QStringLiteral("Form3"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("About"));
+    QCOMPARE(form.size(), QSize(433, 178));
+    const char* const texts[][2] = {
+        {"Label1", "Ostrel Software Design"},
+        {"Label2", "Presents:"},
+        {"Label3", "TALVENO"},
+        {"Label4", "Version 0.4"},
+    };
+    for (const auto& row : texts) QCOMPARE(form.findChild<QLabel*>(row[0])->text(), QString::fromLatin1(row[1]));
+    const QString credit = form.findChild<QLabel*>("Label5")->text();
+    QVERIFY(credit.startsWith("Coded by:"));
+    QVERIFY(credit.endsWith("The TALVENO Team"));
+    auto* image = form.findChild<QLabel*>("Image1");
+    QCOMPARE(image->geometry(), QRect(281, 24, 128, 89));
+    const QImage picture = image->pixmap().toImage();
+    QCOMPARE(picture.size(), QSize(128, 85));
+    QCOMPARE(picture.depth() == 24 || picture.depth() == 32, true);
+    QVERIFY(picture.pixelColor(0, 84) != picture.pixelColor(40, 40));  // something is drawn
+}
+
+void DialogsTest::aboutAndHelpCloseWithOk_data() {
+    QTest::addColumn<int>("which");
+    QTest::newRow("About") << 3;
+    QTest::newRow("Help") << 4;
+}
+
+void DialogsTest::aboutAndHelpCloseWithOk() {
+    QFETCH(int, which);
+    std::unique_ptr<QDialog> form;
+    const char* okName = "Button1";
+    if (which == 3) {
+        form = std::make_unique<TForm3>();
+    } else {
+        form = std::make_unique<TForm4>();
+        okName = "BitBtn1";
+    }
+    for (int showing = 0; showing < 2; ++showing) {
+        form->show();
+        QVERIFY(form->isVisible());
+        auto* ok = form->findChild<QPushButton*>(okName);
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        ok->click();
+        QVERIFY(!form->isVisible());
+    }
+}
+
+void DialogsTest::helpHoldsItsTextLineByLine() {
+    TForm4 form;
+    QCOMPARE(form.objectName(), QStringLiteral("Form4"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Help"));
+    QCOMPARE(form.size(), QSize(471, 308));
+    auto* memo = form.findChild<QTextEdit*>("Memo1");
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(memo->geometry(), QRect(0, 0, 471, 264));
+    const QStringList lines = memo->toPlainText().split('\n');
+    QCOMPARE(lines.size(), 80);
+    QCOMPARE(lines[0], QString());
+    QCOMPARE(lines[1], QStringLiteral("PROJECT:"));
+    QCOMPARE(lines[10],
+             QStringLiteral("The winner is the one who first joins 5 consecutive elements in any direction. "));
+    QCOMPARE(lines[18], QStringLiteral("  "));
+    QCOMPARE(lines[22], QStringLiteral("      "));
+    QCOMPARE(lines[35], QStringLiteral("Only the \"First To Win\"  is active."));
+    QCOMPARE(lines[36], QStringLiteral("        "));
+    QCOMPARE(lines[57], QStringLiteral("[x] Show Computer Think"));
+    QCOMPARE(lines[74], QStringLiteral("&"));
+    QCOMPARE(lines[78], QStringLiteral("Please report any bugs to the author."));
+    QCOMPARE(lines[79], QString());
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+}
+
+QTEST_MAIN(DialogsTest)
+#include "test_dialogs.moc"
