@@ -1,0 +1,42 @@
+// What the turn cycle needs from a window: drawing on the board, the status
+// line, the list of played moves, an immediate repaint and a message box.
+// The play logic talks to the screen only through this, so it runs and is
+// tested without any window system.
+#pragma once
+
+namespace talveno {
+
+class GameView {
+public:
+    virtual ~GameView() = default;
+
+    // Repaints the whole board from the Game (grid, labels, stones and the
+    // winning line of a won game), then runs ShowStatus.
+    virtual void DrawBoard() = 0;
+    virtual void DrawCross(int column, int row) = 0;
+    virtual void DrawRing(int column, int row) = 0;
+    // Fills the cell's inner square black; the grid lines stay.
+    virtual void EraseCell(int column, int row) = 0;
+    // The line through the five that starts at (column, row) in `direction`.
+    virtual void DrawWinLine(int column, int row, int direction) = 0;
+
+    virtual void SetStatusText(const char* text) = 0;
+    virtual void RepaintStatus() = 0;
+
+    // The list of played moves, one 17-character line per move.
+    virtual void ClearMoveList() = 0;
+    // Adds the line as the last item, repaints the list at once and scrolls it to the bottom.
+    virtual void AppendMoveLine(const char* text) = 0;
+    // Copies item `index` (from 0) into `text` and NUL-terminates it; an
+    // item that does not exist reads as an empty text.
+    virtual void ReadMoveItem(int index, char* text, int capacity) = 0;
+    // Removes item `index` and scrolls the list to its bottom.
+    virtual void DeleteMoveItem(int index) = 0;
+
+    // Paints at once whatever part of the window needs painting, without handling input.
+    virtual void UpdateWindow() = 0;
+    // A modal message box with the text and an OK button.
+    virtual void ShowMessage(const char* text) = 0;
+};
+
+}  // namespace talveno

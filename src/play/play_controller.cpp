@@ -1,0 +1,230 @@
+#include "play/play_controller.h"
+
+#include <cstring>
+
+#include "engine/move_choice.h"
+#include "engine/threat_table.h"
+#include "game/game.h"
+#include "game/moves.h"
+#include "play/game_view.h"
+#include "play/wait_clock.h"
+
+namespace talveno {
+namespace {
+
+constexpr int kPitch = 32;
+constexpr int kBoardFirstPixel = 31;
+constexpr int kBoardLastPixel = 414;
+constexpr int kBlinkCount = 3;
+
+bool IsOutcomeText(const char* text) {
+    return std::strcmp(text, kNoWinnerText) == 0 || std::strcmp(text, kComputerWinText) == 0 ||
+           std::strcmp(text, kPlayerWinText) == 0;
+}
+
+void SetReason(Game& game, const char* text) {
+    std::strncpy(game.computerMove.reason, text, sizeof game.computerMove.reason - 1);
+    game.computerMove.reason[sizeof game.computerMove.reason - 1] = '\0';
+}
+
+bool IsEmptyPlayableCell(const Game& game, int column, int row) {
+    return column >= 1 && column <= kBoardSize && row >= 1 && row <= kBoardSize && GetCell(game, column, row) < BorderCell;
+}
+
+}  // namespace
+
+void ShowStatus(const Game& game, GameView& view) {
+    const char* reason = game.computerMove.reason;
+    if (GetThinking(game) == 1 || IsOutcomeText(reason)) view.SetStatusText(reason);
+    view.RepaintStatus();
+}
+
+PlayController::PlayController(Game& game, GameView& view, WaitClock& clock)
+    : game_(game), view_(view), clock_(clock) {}
+
+void PlayController::ShowStatus() { talveno::ShowStatus(game_, view_); }
+
+void PlayController::NewGame() {
+    ClearGame(game_);
+    game_.computerMove.reason[0] = '\0';
+    ShowStatus();
+    view_.DrawBoard();
+    view_.ClearMoveList();
+    if (IsPlayerToMove(game_)) return;
+    ChooseComputerMove(game_);
+    PlaceComputerStone(true);
+}
+
+void PlayController::ResetSettings() {
+    InitGame(game_);
+    game_.computerMove.reason[0] = '\0';
+    ShowStatus();
+    view_.ClearMoveList();
+    view_.DrawBoard();
+}
+
+void PlayController::MouseDown(MouseButton button, int x, int y) {
+    if (button == MouseButton::Left) {
+        PlayerMove(x, y);
+    } else {
+        TakeBack();
+    }
+}
+
+// Steps of a recorded stone with the window between them: count, sign, (the
+// status after New!), list line, then cell, neighbour counts and bounds.
+void PlayController::PlaceStone(int column, int row, int32_t stone, SignShow show, bool showStatusBeforeListing) {
+    IncrementMoveCount(game_);
+    if (show == SignShow::Blink) {
+        BlinkLastMoveSign(column, row);
+    } else {
+        DrawLastMoveSign(column, row);
+    }
+    if (showStatusBeforeListing) ShowStatus();
+    FormatMoveLine(game_, column, row);
+    view_.AppendMoveLine(game_.moveLines[GetMoveCount(game_)]);
+    SetCell(game_, column, row, stone);
+    UpdateNeighbourCounts(game_);
+    ExtendMoveBounds(game_, column, row);
+}
+
+// The computer's chosen cell is checked before it is used, so that a cell
+// off the board or under a stone can never corrupt the game.
+void PlayController::PlaceComputerStone(bool showStatusBeforeListing) {
+    const int column = GetComputerMoveColumn(game_);
+    const int row = GetComputerMoveRow(game_);
+    if (!IsEmptyPlayableCell(game_, column, row) || GetMoveCount(game_) >= kMaxMoves) return;
+    PlaceStone(column, row, ComputerStone, SignShow::Blink, showStatusBeforeListing);
+}
+
+void PlayController::PlayerMove(int x, int y) {
+    if (!IsPlayerToMove(game_) || GetStatus(game_) != InProgress) return;
+    if (x < kBoardFirstPixel || x > kBoardLastPixel || y < kBoardFirstPixel || y > kBoardLastPixel) return;
+    const int column = (x + 1) / kPitch;
+    const int row = (y + 1) / kPitch;
+    if (GetCell(game_, column, row) > 8) return;
+    PlaceStone(column, row, PlayerStone, SignShow::Draw, false);
+    ChooseComputerMove(game_);
+    AnswerPlayerMove();
+}
+
+void PlayController::AnswerPlayerMove() {
+    const WinLine& line = game_.winLine;
+    switch (GetStatus(game_)) {
+        case InProgress:
+            PlaceComputerStone(false);
+            ShowStatus();
+            if (GetMoveCount(game_) == kMaxMoves) ShowOutcome(kNoWinnerText);
+            break;
+        case ComputerWin:
+            if (GetComputerMoveColumn(game_) != 0 || GetComputerMoveRow(game_) != 0) PlaceComputerStone(false);
+            view_.DrawWinLine(line.column, line.row, line.direction);
+            ShowOutcome(kComputerWinText);
+            break;
+        case PlayerWin:
+            view_.DrawWinLine(line.column, line.row, line.direction);
+            ShowOutcome(kPlayerWinText);
+            break;
+        case NoWinner:
+            ShowOutcome(kNoWinnerText);
+            break;
+    }
+}
+
+void PlayController::ShowOutcome(const char* text) {
+    SetReason(game_, text);
+    ShowStatus();
+}
+
+// Takes back the last move, or the last two, so that the player is to move:
+// only the player's own last stone after a win of the player, or after the
+// player's stone filled the board.
+void PlayController::TakeBack() {
+    if (GetMoveCount(game_) < 2) {
+        view_.ShowMessage(kInsufficientMovesText);
+        return;
+    }
+    if (!TakeBackLastMove()) return;
+    const GameStatus status = GetStatus(game_);
+    const bool playerAlone = status == PlayerWin || (status == NoWinner && IsPlayerToMove(game_));
+    if (!playerAlone) TakeBackLastMove();
+    SetStatus(game_, InProgress);
+    view_.DrawBoard();
+}
+
+// Reads the cell of the last move back from the last list line. A line that
+// does not name a stone on the board leaves the game and the list untouched.
+bool PlayController::TakeBackLastMove() {
+    const int count = GetMoveCount(game_);
+    if (count < 1) return false;
+    char text[kMoveLineWidth];
+    view_.ReadMoveItem(count - 1, text, kMoveLineWidth);
+    int column = 0;
+    int row = 0;
+    if (std::strlen(text) < kMoveTextLength || !ParseMoveLineCell(text, column, row)) return false;
+    if (GetCell(game_, column, row) <= BorderCell) return false;
+    view_.DeleteMoveItem(count - 1);
+    view_.EraseCell(column, row);
+    TakeBackMove(game_, column, row);
+    ShowStatus();
+    return true;
+}
+
+void PlayController::ReplayMove(int index) {
+    if (index < 0) return;
+    char text[kMoveLineWidth];
+    view_.ReadMoveItem(index, text, kMoveLineWidth);
+    int column = 0;
+    int row = 0;
+    if (std::strlen(text) < kMoveTextLength || !ParseMoveLineCell(text, column, row)) return;
+    BlinkMoveSign(column, row, text[10]);
+    view_.DrawBoard();
+}
+
+void PlayController::DrawLastMoveSign(int column, int row) {
+    if (IsCrossMove(game_, GetMoveCount(game_))) {
+        view_.DrawCross(column, row);
+    } else {
+        view_.DrawRing(column, row);
+    }
+}
+
+void PlayController::DrawMoveSign(int column, int row, char signLetter) {
+    if (signLetter == 'X') {
+        view_.DrawCross(column, row);
+    } else {
+        view_.DrawRing(column, row);
+    }
+}
+
+void PlayController::BlinkLastMoveSign(int column, int row) {
+    for (int i = 0; i < kBlinkCount; ++i) {
+        DrawLastMoveSign(column, row);
+        Wait(kBlinkStepMilliseconds);
+        view_.EraseCell(column, row);
+        Wait(kBlinkStepMilliseconds);
+    }
+    DrawLastMoveSign(column, row);
+}
+
+void PlayController::BlinkMoveSign(int column, int row, char signLetter) {
+    for (int i = 0; i < kBlinkCount; ++i) {
+        DrawMoveSign(column, row, signLetter);
+        Wait(kBlinkStepMilliseconds);
+        view_.EraseCell(column, row);
+        Wait(kBlinkStepMilliseconds);
+    }
+    DrawMoveSign(column, row, signLetter);
+}
+
+// Lets only the window repaint until the tick counter has moved on by the
+// given time; the difference is unsigned, so a wrap of the counter is harmless.
+void PlayController::Wait(uint32_t milliseconds) {
+    const uint32_t start = clock_.TickCount();
+    while (static_cast<uint32_t>(clock_.TickCount() - start) < milliseconds) {
+        view_.UpdateWindow();
+        clock_.Pause();
+    }
+}
+
+}  // namespace talveno

@@ -1,0 +1,69 @@
+// The turn cycle: the player's click, the computer's answer, taking moves
+// back, a new game and the reset of the settings, and the status line. It
+// works on the one Game and reaches the window only through a GameView.
+#pragma once
+
+#include <cstdint>
+
+namespace talveno {
+
+struct Game;
+class GameView;
+class WaitClock;
+
+enum class MouseButton : uint8_t { Left, Right, Middle };
+
+// The outcome texts; the status line shows them even with thinking hidden.
+inline constexpr const char* kNoWinnerText = "No Winner !";
+inline constexpr const char* kComputerWinText = "Computer Win !";
+inline constexpr const char* kPlayerWinText = "Player Win !";
+inline constexpr const char* kInsufficientMovesText = "Insufficient Number of Moves !";
+
+// How long a blinking sign stays shown, then hidden, in milliseconds.
+inline constexpr uint32_t kBlinkStepMilliseconds = 160;
+
+// Shows the computer's reason when thinking is shown, or when the reason is an
+// outcome text; in every case the status line is repainted at once.
+void ShowStatus(const Game& game, GameView& view);
+
+class PlayController {
+public:
+    PlayController(Game& game, GameView& view, WaitClock& clock);
+
+    // "New!": a cleared game; the computer opens it when it is first to move.
+    void NewGame();
+    // A mouse button pressed on the window's free client area, in client pixels.
+    // The left button places the player's stone; any other takes moves back.
+    void MouseDown(MouseButton button, int x, int y);
+    // "Reset!": every setting back to its default and a cleared game.
+    void ResetSettings();
+    // Blinks the sign written in item `index` of the move list, then repaints the board.
+    void ReplayMove(int index);
+
+    void ShowStatus();
+    // Draws the sign of move number moveCount in the cell.
+    void DrawLastMoveSign(int column, int row);
+    // Shows and hides that sign three times, 160 ms each, and leaves it shown.
+    void BlinkLastMoveSign(int column, int row);
+    // The sign of a listed move: an X for 'X', a ring otherwise.
+    void DrawMoveSign(int column, int row, char signLetter);
+    void BlinkMoveSign(int column, int row, char signLetter);
+
+private:
+    enum class SignShow : uint8_t { Draw, Blink };
+
+    void PlaceStone(int column, int row, int32_t stone, SignShow show, bool showStatusBeforeListing);
+    void PlaceComputerStone(bool showStatusBeforeListing);
+    void PlayerMove(int x, int y);
+    void AnswerPlayerMove();
+    void ShowOutcome(const char* text);
+    void TakeBack();
+    bool TakeBackLastMove();
+    void Wait(uint32_t milliseconds);
+
+    Game& game_;
+    GameView& view_;
+    WaitClock& clock_;
+};
+
+}  // namespace talveno

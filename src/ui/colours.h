@@ -1,0 +1,16 @@
+// The few colours of the main window and the board.
+#pragma once
+
+#include <QColor>
+#include <QRgb>
+
+namespace talveno {
+
+// The window, the grid lines and the background of every text on the window.
+inline constexpr QRgb BoardColour = qRgb(97, 110, 133);
+inline constexpr QRgb BlackColour = qRgb(0, 0, 0);
+inline constexpr QRgb WhiteColour = qRgb(255, 255, 255);
+inline constexpr QRgb RedColour = qRgb(255, 0, 0);
+inline constexpr QRgb YellowColour = qRgb(255, 255, 0);
+
+}  // namespace talveno

@@ -1,0 +1,264 @@
+#include "ui/main_window.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <cstring>
+
+#include "game/game.h"
+#include "ui/board_drawing.h"
+#include "ui/client_area.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/message_boxes.h"
+
+namespace talveno {
+namespace {
+
+// The client area the fixed layout was made for; the window frame adds to it.
+constexpr int kClientWidth = 641;
+constexpr int kClientHeight = 465;
+// The outer size the window is centred with.
+constexpr int kOuterWidth = 657;
+constexpr int kOuterHeight = 523;
+constexpr int kListItemHeight = 17;
+
+// Every item of the list of played moves is 17 pixels high.
+class MoveItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kListItemHeight);
+    }
+};
+
+void PaintOn(QWidget* widget, QRgb background, QRgb text) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) palette.setColor(role, QColor(background));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) palette.setColor(role, QColor(text));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("TALVENO"));
+    setFont(SansFont(13));
+    FormCreate();
+    createClientArea();
+    createMenus();
+    createLabel();
+    createListBox();
+    createStatusLine();
+    placeOnScreen();
+    DrawBoard();
+    CreateDialogs();
+}
+
+TForm1::~TForm1() = default;
+
+// The Game and its catalogue exist before any window is shown.
+void TForm1::FormCreate() {
+    game_ = std::make_unique<Game>();
+    InitGame(*game_);
+    controller_ = std::make_unique<PlayController>(*game_, *this, clock_);
+}
+
+void TForm1::createClientArea() {
+    client_ = new ClientArea(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setFont(font());
+    client_->GetCanvas().SetFont(SansFont(13));
+    connect(client_, &ClientArea::mousePressed, this, &TForm1::FormMouseDown);
+    setCentralWidget(client_);
+}
+
+void TForm1::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setNativeMenuBar(false);
+
+    QMenu* game = addMenu("Game1", "Game");
+    addItem(game, "New1", "New!", &TForm1::New1Click);
+    addItem(game, "Open1", "Open ...", &TForm1::Open1Click);
+    addItem(game, "Save1", "Save ...", &TForm1::Save1Click);
+    addSeparator(game, "N1");
+    addItem(game, "Exit1", "Exit!", &TForm1::Exit1Click);
+
+    QMenu* settings = addMenu("Settings1", "Settings");
+    addItem(settings, "Options1", "Options", &TForm1::Options1Click);
+    addItem(settings, "Reset1", "Reset!", &TForm1::Reset1Click);
+
+    QMenu* help = addMenu("Help1", "Help");
+    addItem(help, "About1", "About", &TForm1::About1Click);
+    addSeparator(help, "N2");
+    addItem(help, "Help2", "Help", &TForm1::Help2Click);
+}
+
+QMenu* TForm1::addMenu(const char* name, const char* caption) {
+    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+// Captions are taken literally: no item has a shortcut or a mnemonic.
+void TForm1::addItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)()) {
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, handler);
+}
+
+void TForm1::addSeparator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); }
+
+void TForm1::createLabel() {
+    Label1 = new QLabel(QStringLiteral("List of Played Moves"), client_);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(448, 10, 147, 18);
+    Label1->setFont(SansFont(15, true));
+    PaintOn(Label1, BoardColour, WhiteColour);
+    // A click on the label is not a click on the board.
+    Label1->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void TForm1::createListBox() {
+    ListBox1 = new QListWidget(client_);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(448, 34, 177, 378);
+    ListBox1->setFrameShape(QFrame::NoFrame);
+    ListBox1->setFont(MonoFont(15));
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setFocusPolicy(Qt::ClickFocus);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setItemDelegate(new MoveItemDelegate(ListBox1));
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PaintOn(ListBox1, BoardColour, WhiteColour);
+    PaintOn(ListBox1->viewport(), BoardColour, WhiteColour);
+    ListBox1->setAttribute(Qt::WA_NoMousePropagation);
+    ListBox1->viewport()->setAttribute(Qt::WA_NoMousePropagation);
+    connect(ListBox1, &QListWidget::clicked, this, &TForm1::ListBox1Click);
+}
+
+void TForm1::createStatusLine() {
+    Panel2 = new QLabel(client_);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(31, 432, 384, 25);
+    Panel2->setFont(SansFont(16, true));
+    Panel2->setAlignment(Qt::AlignCenter);
+    Panel2->setFrameShape(QFrame::NoFrame);
+    PaintOn(Panel2, BoardColour, WhiteColour);
+    Panel2->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+// The client area keeps the size of the fixed layout; the window is centred
+// with the outer size it has where a window manager adds a frame.
+void TForm1::placeOnScreen() {
+    setMinimumSize(1, 1);
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.x() + (available.width() - kOuterWidth) / 2,
+             available.y() + (available.height() - kOuterHeight) / 2);
+    }
+}
+
+void TForm1::FormPaint() { DrawBoard(); }
+
+void TForm1::ShowStatus() { talveno::ShowStatus(*game_, *this); }
+
+void TForm1::showDrawing() { client_->InvalidateDrawn(); }
+
+void TForm1::DrawBoard() {
+    talveno::DrawBoard(client_->GetCanvas(), *game_);
+    showDrawing();
+    ShowStatus();
+}
+
+void TForm1::DrawCross(int column, int row) {
+    talveno::DrawCross(client_->GetCanvas(), column, row);
+    showDrawing();
+}
+
+void TForm1::DrawRing(int column, int row) {
+    talveno::DrawRing(client_->GetCanvas(), column, row);
+    showDrawing();
+}
+
+void TForm1::EraseCell(int column, int row) {
+    talveno::EraseCell(client_->GetCanvas(), column, row);
+    showDrawing();
+}
+
+void TForm1::DrawWinLine(int column, int row, int direction) {
+    talveno::DrawWinLine(client_->GetCanvas(), column, row, direction);
+    showDrawing();
+}
+
+void TForm1::SetStatusText(const char* text) { Panel2->setText(QString::fromLatin1(text)); }
+
+void TForm1::RepaintStatus() { Panel2->repaint(); }
+
+void TForm1::ClearMoveList() { ListBox1->clear(); }
+
+void TForm1::AppendMoveLine(const char* text) {
+    ListBox1->addItem(QString::fromLatin1(text));
+    ListBox1->scrollToBottom();
+    ListBox1->viewport()->repaint();
+}
+
+void TForm1::ReadMoveItem(int index, char* text, int capacity) {
+    if (capacity <= 0) return;
+    text[0] = '\0';
+    const QListWidgetItem* item = ListBox1->item(index);
+    if (item == nullptr) return;
+    const QByteArray bytes = item->text().toLatin1();
+    const int length = std::min<int>(static_cast<int>(bytes.size()), capacity - 1);
+    std::memcpy(text, bytes.constData(), static_cast<size_t>(length));
+    text[length] = '\0';
+}
+
+void TForm1::DeleteMoveItem(int index) {
+    delete ListBox1->takeItem(index);
+    ListBox1->scrollToBottom();
+}
+
+// Paints what is waiting to be painted and handles nothing else: input that
+// arrives meanwhile stays queued until the current command has finished.
+void TForm1::UpdateWindow() {
+    client_->PaintPendingNow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+void TForm1::ShowMessage(const char* text) { ShowModalMessage(this, QString::fromLatin1(text)); }
+
+void TForm1::New1Click() { controller_->NewGame(); }
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::Reset1Click() { controller_->ResetSettings(); }
+
+void TForm1::ListBox1Click() {
+    const int row = ListBox1->currentRow();
+    if (row < 0) return;
+    controller_->ReplayMove(row);
+}
+
+void TForm1::FormMouseDown(Qt::MouseButton button, int x, int y) {
+    MouseButton pressed = MouseButton::Right;
+    if (button == Qt::LeftButton) pressed = MouseButton::Left;
+    if (button == Qt::MiddleButton) pressed = MouseButton::Middle;
+    controller_->MouseDown(pressed, x, y);
+}
+
+}  // namespace talveno

@@ -1,0 +1,91 @@
+// The main window: the board drawn on its client area, the list of played
+// moves beside it, the status line below and the menu from which every
+// command starts. It owns the one Game and forwards the player's actions to
+// the PlayController; it only draws and forwards.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "play/game_view.h"
+#include "play/play_controller.h"
+#include "play/wait_clock.h"
+
+class QLabel;
+class QListWidget;
+class QMenu;
+
+namespace talveno {
+
+class ClientArea;
+struct Game;
+
+class TForm1 : public QMainWindow, public GameView {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Game& GetGame() { return *game_; }
+    PlayController& Controller() { return *controller_; }
+    QListWidget* MoveListBox() { return ListBox1; }
+    ClientArea* Client() { return client_; }
+
+    // Repaints the whole board from the Game and refreshes the status line
+    // (the paint handler that other commands call after changing the Game).
+    void FormPaint();
+    void ShowStatus();
+
+    // GameView
+    void DrawBoard() override;
+    void DrawCross(int column, int row) override;
+    void DrawRing(int column, int row) override;
+    void EraseCell(int column, int row) override;
+    void DrawWinLine(int column, int row, int direction) override;
+    void SetStatusText(const char* text) override;
+    void RepaintStatus() override;
+    void ClearMoveList() override;
+    void AppendMoveLine(const char* text) override;
+    void ReadMoveItem(int index, char* text, int capacity) override;
+    void DeleteMoveItem(int index) override;
+    void UpdateWindow() override;
+    void ShowMessage(const char* text) override;
+
+public slots:
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void Exit1Click();
+    void Options1Click();
+    void Reset1Click();
+    void About1Click();
+    void Help2Click();
+    void ListBox1Click();
+    void FormMouseDown(Qt::MouseButton button, int x, int y);
+
+private:
+    void FormCreate();
+    void createClientArea();
+    void createMenus();
+    QMenu* addMenu(const char* name, const char* caption);
+    void addItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
+    void addSeparator(QMenu* menu, const char* name);
+    void createLabel();
+    void createListBox();
+    void createStatusLine();
+    void placeOnScreen();
+    void showDrawing();
+    // Creates the dialogs, hidden, once the main window exists.
+    void CreateDialogs();
+
+    std::unique_ptr<Game> game_;
+    SteadyWaitClock clock_;
+    std::unique_ptr<PlayController> controller_;
+    ClientArea* client_ = nullptr;
+    QLabel* Label1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QLabel* Panel2 = nullptr;
+};
+
+}  // namespace talveno
