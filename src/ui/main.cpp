@@ -1,10 +1,15 @@
 // TALVENO: five-in-a-row against the computer on a 12 x 12 board.
 #include <QApplication>
+#include <QIcon>
 
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The menu entry's icon, also for every window; the desktop file name lets
+    // Wayland compositors match the windows to that entry.
+    application.setWindowIcon(QIcon(QStringLiteral(":/icons/talveno-256.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.talveno.Talveno"));
     talveno::TForm1 form;
     form.show();
     application.exec();
