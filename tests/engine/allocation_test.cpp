@@ -1,0 +1,82 @@
+// The move choice must not touch the free store: every global operator new
+// of this program is counted, and the count must not move while the
+// computer chooses.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "diagram.h"
+#include "engine/move_choice.h"
+#include "engine/random.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace talveno {
+namespace {
+
+using test::Diagram;
+
+class AllocationTest : public ::testing::TestWithParam<Diagram> {};
+
+TEST_P(AllocationTest, ChoosingAMoveAllocatesNothing) {
+    auto game = test::GameFromDiagram(GetParam());
+    for (int round = 0; round < 2; ++round) {  // the first call also builds the compiled catalogue
+        auto copy = std::make_unique<Game>(*game);
+        const long before = allocations.load();
+        ChooseComputerMove(*copy);
+        ChooseComputerMoveWith(*copy, Matcher::ByCells);
+        EXPECT_EQ(allocations.load() - before, 0) << "round " << round;
+    }
+}
+
+TEST(AllocationCounterTest, CountsAnAllocation) {
+    const long before = allocations.load();
+    auto probe = std::make_unique<int>(1);
+    EXPECT_EQ(allocations.load() - before, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, AllocationTest,
+    ::testing::Values(
+        // opening
+        Diagram{"............", "............", "............", "............", "............", "............",
+                "............", "............", "............", "............", "............", "............"},
+        // early move
+        Diagram{"............", "............", "............", "............", "............", ".....xo.....",
+                "............", "............", "............", "............", "............", "............"},
+        // a five
+        Diagram{"............", "..xxxxx.....", "............", "............", "............", "o.o.o.o.....",
+                "............", "............", "............", "............", "............", "............"},
+        // the player's open threes: resign check and random pick
+        Diagram{"............", "............", "...ooo......", "............", "............", "............",
+                "............", "............", "...ooo......", "............", "x..........x", ".....x.....x"},
+        // a sparse middle game that scans everything and ends in a near match
+        Diagram{"o...........", "......x.....", "..o.......x.", "............", ".x.....o....", "............",
+                "....x.....o.", "............", "..o.....x...", "............", "x......o....", "...........x"},
+        // the full board
+        Diagram{"oxxooxxooxxo", "xooxxooxxoox", "oxxooxxooxxo", "xooxxooxxoox", "oxxooxxooxxo", "xooxxooxxoox",
+                "oxxooxxooxxo", "xooxxooxxoox", "oxxooxxooxxo", "xooxxooxxoox", "oxxooxxooxxo", "xooxxooxxoox"}));
+
+}  // namespace
+}  // namespace talveno
