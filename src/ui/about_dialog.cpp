@@ -1,7 +1,6 @@
 #include "ui/about_dialog.h"
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -9,10 +8,12 @@
 #include <QPen>
 #include <QPushButton>
 
+#include "ui/colours.h"
+#include "ui/fonts.h"
+
 namespace talveno {
 namespace {
 
-const QColor kBoardColour(97, 110, 133);
 constexpr int kPictureWidth = 128;
 constexpr int kPictureHeight = 85;
 constexpr int kCell = 16;
@@ -32,7 +33,7 @@ void DrawRingAt(QPainter& painter, int column, int row) {
 
 QPixmap DrawAboutPicture() {
     QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB888);
-    image.fill(kBoardColour);
+    image.fill(QColor(BoardColour));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 1));
@@ -78,10 +79,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
 void TForm3::addLabel(const char* name, const QString& text, int left, int top) {
     auto* label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(SansFont(12, true));
     label->move(left, top);
     label->adjustSize();
 }

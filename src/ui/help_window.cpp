@@ -1,7 +1,6 @@
 #include "ui/help_window.h"
 
 #include <QColor>
-#include <QFont>
 #include <QPalette>
 #include <QPushButton>
 #include <QStringList>
@@ -11,6 +10,8 @@
 #include <QTextEdit>
 #include <QWidget>
 #include <iterator>
+
+#include "ui/fonts.h"
 
 namespace talveno {
 namespace {
@@ -133,9 +134,7 @@ void TForm4::createMemo() {
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setLineWrapMode(QTextEdit::WidgetWidth);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    memo->setFont(font);
+    memo->setFont(SansFont(12));
     QPalette silver = memo->palette();
     silver.setColor(QPalette::Base, QColor(192, 192, 192));
     silver.setColor(QPalette::Text, palette().color(QPalette::WindowText));

@@ -1,20 +1,86 @@
 // The commands of the main window that open dialogs or files.
-#include <QDialog>
+#include <QByteArray>
+#include <QFile>
+#include <QFileDialog>
+#include <QString>
+#include <optional>
 
+#include "game/game.h"
+#include "storage/game_file.h"
+#include "ui/about_dialog.h"
+#include "ui/file_dialogs.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/message_boxes.h"
+#include "ui/options_dialog.h"
 
 namespace talveno {
+namespace {
 
-void TForm1::CreateDialogs() {}
+// The file dialogs are made on first use and kept, like the other dialogs;
+// each showing starts in the game folder, made again if it was removed.
+QFileDialog* GameFileDialog(QWidget* owner, const char* name, QFileDialog::AcceptMode mode) {
+    auto* dialog = owner->findChild<QFileDialog*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    if (dialog == nullptr) {
+        dialog = new QFileDialog(owner);
+        dialog->setObjectName(QString::fromLatin1(name));
+    }
+    ConfigureGameFileDialog(*dialog, mode);
+    return dialog;
+}
 
-void TForm1::Open1Click() { ShowMessage("Not available yet"); }
+// The reader and writer take the name as the file system spells it.
+QByteArray NativeName(const QString& name) { return QFile::encodeName(name); }
 
-void TForm1::Save1Click() { ShowMessage("Not available yet"); }
+template <typename Dialog>
+void ShowDialog(QWidget* owner, const char* name) {
+    if (auto* dialog = owner->findChild<Dialog*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)) {
+        dialog->exec();
+    }
+}
 
-void TForm1::Options1Click() { ShowMessage("Not available yet"); }
+}  // namespace
 
-void TForm1::About1Click() { ShowMessage("Not available yet"); }
+void TForm1::CreateDialogs() {
+    auto* options = new TForm2(*game_, this);
+    connect(options, &TForm2::reasonCleared, this, &TForm1::ShowStatus);
+    connect(options, &TForm2::gameCleared, this, [this] {
+        ClearMoveList();
+        DrawBoard();
+    });
+    new TForm3(this);
+    new TForm4(this);
+}
 
-void TForm1::Help2Click() { ShowMessage("Not available yet"); }
+void TForm1::Open1Click() {
+    QFileDialog* dialog = GameFileDialog(this, "OpenDialog1", QFileDialog::AcceptOpen);
+    const std::optional<QString> name = ChooseFileName(*dialog);
+    if (!name) return;
+    const int result = ReadGameFile(*game_, NativeName(*name).constData());
+    if (result != ReadLoaded) {
+        ShowModalMessage(this, QString::fromLatin1(OpenErrorMessage(result)));
+        return;
+    }
+    CopyStagedMoveLines(*game_);
+    ClearMoveList();
+    for (int move = 1; move <= game_->moveCount; ++move) AppendMoveLine(game_->moveLines[move]);
+    FormPaint();
+}
+
+// A game that could not be written is reported, so nobody quits believing it saved.
+void TForm1::Save1Click() {
+    QFileDialog* dialog = GameFileDialog(this, "SaveDialog1", QFileDialog::AcceptSave);
+    const std::optional<QString> name = ChooseFileName(*dialog);
+    if (!name) return;
+    if (WriteGameFile(*game_, NativeName(*name).constData()) < 0) {
+        ShowModalMessage(this, QStringLiteral("Save Error!"));
+    }
+}
+
+void TForm1::Options1Click() { ShowDialog<TForm2>(this, "Form2"); }
+
+void TForm1::About1Click() { ShowDialog<TForm3>(this, "Form3"); }
+
+void TForm1::Help2Click() { ShowDialog<TForm4>(this, "Form4"); }
 
 }  // namespace talveno

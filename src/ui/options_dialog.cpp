@@ -1,7 +1,6 @@
 #include "ui/options_dialog.h"
 
 #include <QCheckBox>
-#include <QFont>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 #include <QString>
 
 #include "game/game.h"
+#include "ui/fonts.h"
 #include "ui/message_boxes.h"
 
 namespace talveno {
@@ -29,9 +29,7 @@ TForm2::TForm2(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(544, 341);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    setFont(font);
+    setFont(SansFont(13));
 
     createGameModeGroup();
     createSignGroup();

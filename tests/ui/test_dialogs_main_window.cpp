@@ -1,0 +1,184 @@
+// The dialogs as the main window's menu shows them: modally, each answered
+// by the test while it is open.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "game/game.h"
+#include "game/moves.h"
+#include "play/play_controller.h"
+#include "ui/client_area.h"
+#include "ui/main_window.h"
+#include "ui/message_boxes.h"
+
+using namespace talveno;
+
+namespace {
+
+void Click(QWidget& form, const char* name) {
+    auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    QVERIFY2(button != nullptr, name);
+    button->click();
+}
+
+// Runs `open`, which shows a modal dialog, and acts on that dialog once it is up.
+// Returns the object name of the dialog that was seen.
+QString WhileModal(const std::function<void()>& open, const std::function<void(QWidget&)>& act) {
+    QString seen;
+    QTimer poll;
+    poll.setInterval(10);
+    int tries = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr && ++tries < 300) return;
+        poll.stop();
+        if (modal == nullptr) return;
+        seen = modal->objectName();
+        act(*modal);
+        if (modal->isVisible()) modal->close();  // never leave the test hanging
+    });
+    poll.start();
+    open();
+    poll.stop();
+    return seen;
+}
+
+}  // namespace
+
+class DialogsMainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup() { SetMessagePresenter({}); }
+
+    void computerFirstWaitsForNewAfterOptions();
+    void optionsDuringAGame_data();
+    void optionsDuringAGame();
+    void aboutAndHelpChangeNothing_data();
+    void aboutAndHelpChangeNothing();
+
+private:
+    QTemporaryDir home_;
+    QStringList messages_;
+    QMessageBox::StandardButton answer_ = QMessageBox::Yes;
+};
+
+// The window's file dialogs would make their folder in the user's documents.
+void DialogsMainWindowTest::initTestCase() {
+    QVERIFY(home_.isValid());
+    qputenv("HOME", home_.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+void DialogsMainWindowTest::init() {
+    messages_.clear();
+    SetMessagePresenter([this](QMessageBox& box) {
+        messages_ << box.text();
+        return answer_;
+    });
+}
+
+void DialogsMainWindowTest::computerFirstWaitsForNewAfterOptions() {
+    TForm1 window;
+    const QString seen = WhileModal([&] { window.Options1Click(); },
+                                    [](QWidget& form) {
+                                        QVERIFY(form.findChild<QAbstractButton*>("RadioButton6")->isChecked());
+                                        Click(form, "RadioButton5");
+                                        Click(form, "Button1");
+                                    });
+    QCOMPARE(seen, QStringLiteral("Form2"));
+    QVERIFY(messages_.isEmpty());  // nothing asked on an empty board
+    const Game& game = window.GetGame();
+    QCOMPARE(game.gameSettings.firstMove, 0);
+    QCOMPARE(game.moveCount, 0);
+
+    window.Controller().MouseDown(MouseButton::Left, 223, 223);
+    QCOMPARE(game.moveCount, 0);
+    QCOMPARE(window.MoveListBox()->count(), 0);
+
+    window.New1Click();
+    QCOMPARE(game.moveCount, 1);
+    QCOMPARE(window.MoveListBox()->count(), 1);
+    int column = 0, row = 0;
+    QVERIFY(ParseMoveLineCell(game.moveLines[1], column, row));
+    QVERIFY(column >= 5 && column <= 8 && row >= 5 && row <= 8);
+    QCOMPARE(GetCell(game, column, row), ComputerStone);
+}
+
+void DialogsMainWindowTest::optionsDuringAGame_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes restarts") << true;
+    QTest::newRow("No keeps the game") << false;
+}
+
+void DialogsMainWindowTest::optionsDuringAGame() {
+    QFETCH(bool, yes);
+    answer_ = yes ? QMessageBox::Yes : QMessageBox::No;
+    TForm1 window;
+    window.Controller().MouseDown(MouseButton::Left, 223, 223);
+    QCOMPARE(window.GetGame().moveCount, 2);
+    auto before = std::make_unique<Game>(window.GetGame());
+    const QString statusBefore = window.findChild<QLabel*>("Panel2")->text();
+    QVERIFY(!statusBefore.isEmpty());
+
+    WhileModal([&] { window.Options1Click(); },
+               [](QWidget& form) {
+                   Click(form, "CheckBox2");
+                   Click(form, "Button1");
+               });
+    QCOMPARE(messages_, QStringList{"Restart the Game?"});
+    const Game& game = window.GetGame();
+    const QString status = window.findChild<QLabel*>("Panel2")->text();
+    if (yes) {
+        QCOMPARE(game.moveCount, 0);
+        QCOMPARE(game.gameSettings.sounds, 0);
+        QCOMPARE(window.MoveListBox()->count(), 0);
+        QCOMPARE(status, QString());
+        TForm1 fresh;
+        QCOMPARE(window.Client()->GetCanvas().Image(), fresh.Client()->GetCanvas().Image());
+    } else {
+        QCOMPARE(std::memcmp(&game, before.get(), sizeof(Game)), 0);
+        QCOMPARE(window.MoveListBox()->count(), 2);
+        QCOMPARE(status, statusBefore);
+    }
+}
+
+void DialogsMainWindowTest::aboutAndHelpChangeNothing_data() {
+    QTest::addColumn<bool>("about");
+    QTest::newRow("About") << true;
+    QTest::newRow("Help") << false;
+}
+
+void DialogsMainWindowTest::aboutAndHelpChangeNothing() {
+    QFETCH(bool, about);
+    TForm1 window;
+    RecordMove(window.GetGame(), 7, 7, PlayerStone);
+    window.AppendMoveLine(window.GetGame().moveLines[1]);
+    window.FormPaint();
+    auto before = std::make_unique<Game>(window.GetGame());
+    const QImage board = window.Client()->GetCanvas().Image().copy();
+
+    for (int showing = 0; showing < 2; ++showing) {
+        const QString seen = WhileModal([&] { about ? window.About1Click() : window.Help2Click(); },
+                                        [about](QWidget& form) { Click(form, about ? "Button1" : "BitBtn1"); });
+        QCOMPARE(seen, QString::fromLatin1(about ? "Form3" : "Form4"));
+    }
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(std::memcmp(&window.GetGame(), before.get(), sizeof(Game)), 0);
+    QCOMPARE(window.MoveListBox()->count(), 1);
+    QCOMPARE(window.Client()->GetCanvas().Image(), board);
+}
+
+QTEST_MAIN(DialogsMainWindowTest)
+#include "test_dialogs_main_window.moc"
