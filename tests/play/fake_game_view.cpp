@@ -1,0 +1,147 @@
+#include "fake_game_view.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "engine/random.h"
+#include "engine/threat_table.h"
+#include "game/moves.h"
+
+namespace talveno::testing {
+namespace {
+
+std::string Cell(int column, int row) { return std::to_string(column) + " " + std::to_string(row); }
+
+std::unique_ptr<Game> NewGame() {
+    auto game = std::make_unique<Game>();
+    InitGame(*game);
+    return game;
+}
+
+}  // namespace
+
+void FakeGameView::DrawBoard() {
+    Note("DrawBoard");
+    ShowStatus(game_, *this);
+}
+
+void FakeGameView::DrawCross(int column, int row) { Note("DrawCross " + Cell(column, row)); }
+void FakeGameView::DrawRing(int column, int row) { Note("DrawRing " + Cell(column, row)); }
+void FakeGameView::EraseCell(int column, int row) { Note("EraseCell " + Cell(column, row)); }
+
+void FakeGameView::DrawWinLine(int column, int row, int direction) {
+    Note("DrawWinLine " + Cell(column, row) + " " + std::to_string(direction));
+}
+
+void FakeGameView::SetStatusText(const char* text) {
+    statusText = text;
+    Note(std::string("SetStatusText ") + text);
+}
+
+void FakeGameView::RepaintStatus() { Note("RepaintStatus"); }
+
+void FakeGameView::ClearMoveList() {
+    items.clear();
+    Note("Clear");
+}
+
+void FakeGameView::AppendMoveLine(const char* text) {
+    items.emplace_back(text);
+    Note(std::string("Append ") + text);
+}
+
+void FakeGameView::ReadMoveItem(int index, char* text, int capacity) {
+    text[0] = '\0';
+    if (index < 0 || index >= static_cast<int>(items.size()) || capacity <= 0) return;
+    const std::string& item = items[static_cast<std::size_t>(index)];
+    const std::size_t length = std::min(item.size(), static_cast<std::size_t>(capacity - 1));
+    std::memcpy(text, item.data(), length);
+    text[length] = '\0';
+}
+
+void FakeGameView::DeleteMoveItem(int index) {
+    if (index >= 0 && index < static_cast<int>(items.size())) items.erase(items.begin() + index);
+    Note("Delete " + std::to_string(index));
+}
+
+void FakeGameView::ShowMessage(const char* text) {
+    messages.emplace_back(text);
+    Note(std::string("ShowMessage ") + text);
+}
+
+PlayFixture::PlayFixture() : game(NewGame()), view(*game), controller(*game, view, clock) { FixRandomSeed(7); }
+
+PlayFixture::~PlayFixture() { UseClockSeed(); }
+
+void PlayFixture::SetUpPosition(const Diagram& diagram) {
+    std::vector<std::pair<int, int>> player;
+    std::vector<std::pair<int, int>> computer;
+    for (int row = 1; row <= kBoardSize; ++row) {
+        ASSERT_EQ(std::strlen(diagram[row - 1]), 12u) << "row " << row;
+        for (int column = 1; column <= kBoardSize; ++column) {
+            const char mark = diagram[row - 1][column - 1];
+            if (mark == 'o') player.emplace_back(column, row);
+            if (mark == 'x') computer.emplace_back(column, row);
+        }
+    }
+    std::size_t nextPlayer = 0;
+    std::size_t nextComputer = 0;
+    const int total = static_cast<int>(player.size() + computer.size());
+    for (int move = 1; move <= total; ++move) {
+        const bool computers = StoneOfMove(*game, move) == ComputerStone;
+        std::vector<std::pair<int, int>>& side = computers ? computer : player;
+        std::size_t& next = computers ? nextComputer : nextPlayer;
+        ASSERT_LT(next, side.size()) << "the diagram's stone counts do not fit who moves first";
+        const auto [column, row] = side[next++];
+        RecordMove(*game, column, row, computers ? ComputerStone : PlayerStone);
+        view.items.emplace_back(game->moveLines[move]);
+    }
+}
+
+void PlayFixture::ClickCell(int column, int row) { controller.MouseDown(MouseButton::Left, 32 * column + 15, 32 * row + 15); }
+
+void PlayFixture::RightClick() { controller.MouseDown(MouseButton::Right, 500, 450); }
+
+bool PlayFixture::CalledSince(std::size_t from, const std::string& call) const {
+    return std::find(view.calls.begin() + static_cast<std::ptrdiff_t>(from), view.calls.end(), call) != view.calls.end();
+}
+
+void ExpectConsistent(const Game& game, const FakeGameView& view) {
+    const int count = game.moveCount;
+    ASSERT_GE(count, 0);
+    ASSERT_LE(count, kMaxMoves);
+    ASSERT_EQ(static_cast<int>(view.items.size()), count);
+    int stones = 0;
+    for (int column = 0; column <= 13; ++column) {
+        for (int row = 0; row <= 13; ++row) {
+            const int32_t cell = GetCell(game, column, row);
+            const bool border = column == 0 || row == 0 || column == 13 || row == 13;
+            if (border) {
+                ASSERT_EQ(cell, BorderCell) << column << "," << row;
+            } else {
+                ASSERT_TRUE(cell >= 0 && cell <= 8 ? true : cell == PlayerStone || cell == ComputerStone)
+                    << column << "," << row << " holds " << cell;
+                if (cell > BorderCell) ++stones;
+            }
+        }
+    }
+    ASSERT_EQ(stones, count);
+    for (int move = 1; move <= count; ++move) {
+        const std::string& item = view.items[static_cast<std::size_t>(move - 1)];
+        ASSERT_EQ(item, std::string(game.moveLines[move])) << "move " << move;
+        int column = 0;
+        int row = 0;
+        ASSERT_TRUE(ParseMoveLineCell(item.c_str(), column, row)) << item;
+        ASSERT_EQ(GetCell(game, column, row), StoneOfMove(game, move)) << item;
+    }
+    // The neighbour counts are what a fresh count gives.
+    static const std::unique_ptr<Game> fresh = std::make_unique<Game>();
+    std::memcpy(fresh->board, game.board, sizeof game.board);
+    UpdateNeighbourCounts(*fresh);
+    ASSERT_EQ(std::memcmp(fresh->board, game.board, sizeof game.board), 0);
+}
+
+}  // namespace talveno::testing

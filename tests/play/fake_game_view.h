@@ -1,0 +1,95 @@
+// A GameView that records what the turn cycle asks of the window, and a
+// clock whose pauses move time on at once, so a blink costs nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "play/game_view.h"
+#include "play/play_controller.h"
+#include "play/wait_clock.h"
+
+namespace talveno::testing {
+
+class FakeGameView : public GameView {
+public:
+    explicit FakeGameView(const Game& game) : game_(game) {}
+
+    void DrawBoard() override;
+    void DrawCross(int column, int row) override;
+    void DrawRing(int column, int row) override;
+    void EraseCell(int column, int row) override;
+    void DrawWinLine(int column, int row, int direction) override;
+    void SetStatusText(const char* text) override;
+    void RepaintStatus() override;
+    void ClearMoveList() override;
+    void AppendMoveLine(const char* text) override;
+    void ReadMoveItem(int index, char* text, int capacity) override;
+    void DeleteMoveItem(int index) override;
+    void UpdateWindow() override { ++updates; }
+    void ShowMessage(const char* text) override;
+
+    // Every call but UpdateWindow, in order, e.g. "DrawCross 6 6" or "Append 002.Comp (X) F-6 ".
+    std::vector<std::string> calls;
+    std::vector<std::string> items;
+    std::vector<std::string> messages;
+    std::string statusText;
+    int updates = 0;
+
+private:
+    void Note(const std::string& call) { calls.push_back(call); }
+
+    const Game& game_;
+};
+
+class FakeClock : public WaitClock {
+public:
+    explicit FakeClock(uint32_t start = 1000) : now(start) {}
+    uint32_t TickCount() override { return now; }
+    void Pause() override {
+        now += step;
+        ++pauses;
+    }
+
+    uint32_t now;
+    uint32_t step = 10;
+    int pauses = 0;
+};
+
+// 12 rows of 12 characters: '.' empty, 'o' a stone of the player, 'x' one of
+// the computer (with the default signs the player plays O's).
+using Diagram = std::array<const char*, 12>;
+
+// A Game, a recording view, a fake clock and the controller over them, with
+// the random draws of the computer fixed so that every run plays alike.
+class PlayFixture {
+public:
+    PlayFixture();
+    ~PlayFixture();
+
+    // Records the diagram's stones as alternate moves of the two sides, in
+    // reading order for each side, and lists them; the player's and the
+    // computer's counts must fit the side that moves first.
+    void SetUpPosition(const Diagram& diagram);
+    // Where a click lands in the middle of the cell.
+    void ClickCell(int column, int row);
+    void RightClick();
+
+    int Items() const { return static_cast<int>(view.items.size()); }
+    // Whether `call` was made after the index `from` of the call log.
+    bool CalledSince(std::size_t from, const std::string& call) const;
+
+    std::unique_ptr<Game> game;
+    FakeGameView view;
+    FakeClock clock;
+    PlayController controller;
+};
+
+// Checks that the list, the board and the count of moves agree.
+void ExpectConsistent(const Game& game, const FakeGameView& view);
+
+}  // namespace talveno::testing
