@@ -140,7 +140,16 @@ status=0
 output="$(appstreamcli validate --no-net "$scratch/usr/share/metainfo/$app_id.metainfo.xml" 2>&1)" || status=$?
 echo "$output"
 [ "$status" -eq 0 ] || fail "appstreamcli validate failed"
-if grep -E '^[EW]:' <<<"$output" >/dev/null; then fail "appstreamcli reported errors or warnings"; fi
+if grep -E '^ *[EW]:' <<<"$output" >/dev/null; then fail "appstreamcli reported errors or warnings"; fi
+# The whole tree too: the metainfo's launchable must name the shipped desktop entry.
+output="$(appstreamcli validate-tree --no-net "$scratch" 2>&1)" || {
+  echo "$output" >&2
+  fail "appstreamcli validate-tree failed"
+}
+if grep -E '^ *[EW]:' <<<"$output" >/dev/null; then
+  echo "$output" >&2
+  fail "appstreamcli validate-tree reported errors or warnings"
+fi
 
 step "Manual pages"
 for page in "$scratch"/usr/share/man/man*/*.gz; do
