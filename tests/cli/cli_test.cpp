@@ -105,10 +105,12 @@ TEST_F(CliTest, CheckPrintsCodeAndMessage) {
 TEST_F(CliTest, RewriteWritesTheCanonicalFile) {
     // LF line ends, trailing text after keys and lines after the moves all
     // disappear: the output is what the game itself would save.
-    std::string loose = kGame;
-    for (std::size_t at; (at = loose.find("\r\n")) != std::string::npos;) loose.replace(at, 2, "\n");
-    loose.replace(loose.find("SOUNDS=YES"), 10, "SOUNDS=YES, loud");
-    loose.replace(loose.find("END OF FILE"), 11, "MOVES=004.Comp (X) A-1 \nanything");
+    const std::string loose =
+        "3\n0\n0\n0\n"
+        "STATUS=GAMEINPROGRESS\nGAMEMODE=FIRSTTOWIN\nYOURSIGN=O\nFIRSTMOVE=PLAYER\n"
+        "LEVEL=6\nTHINKING=YES\nSOUNDS=YES, loud\n"
+        "MOVES=001.Play (O) F-6 \nMOVES=002.Comp (X) G-7 \nMOVES=003.Play (O) F-7 \n"
+        "MOVES=004.Comp (X) A-1 \nanything";
     const std::string in = Write("in.qgm", loose);
     const std::string out = folder + "/out.qgm";
     const CliResult run = RunCli("rewrite '" + in + "' '" + out + "'");

@@ -184,8 +184,11 @@ protected:
     // The game's bytes apart from the staging area.
     static std::vector<unsigned char> Snapshot(const Game& game) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(&game);
-        std::vector<unsigned char> copy(bytes, bytes + offsetof(Game, loadStaging));
-        copy.insert(copy.end(), bytes + offsetof(Game, analysisTables), bytes + sizeof(Game));
+        constexpr std::size_t head = offsetof(Game, loadStaging);
+        constexpr std::size_t tail = sizeof(Game) - offsetof(Game, analysisTables);
+        std::vector<unsigned char> copy(head + tail);
+        std::memcpy(copy.data(), bytes, head);
+        std::memcpy(copy.data() + head, bytes + offsetof(Game, analysisTables), tail);
         return copy;
     }
 
