@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <algorithm>
 
 #include "game/game.h"
 #include "ui/fonts.h"
@@ -59,7 +60,8 @@ QRadioButton* TForm2::addRadioButton(QGroupBox* box, int number, const char* cap
 QCheckBox* TForm2::addCheckBox(QGroupBox* box, int number, const char* caption, int top, int width) {
     auto* check = new QCheckBox(QString::fromLatin1(caption), box);
     check->setObjectName(NumberedName("CheckBox", number));
-    check->setGeometry(8, top, width, kControlHeight);
+    // The layout's widths fit narrower check marks; a caption is never cut off.
+    check->setGeometry(8, top, std::clamp(check->sizeHint().width(), width, kGroupWidth - 16), kControlHeight);
     check->setChecked(true);
     return check;
 }

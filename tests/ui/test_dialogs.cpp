@@ -165,6 +165,7 @@ void DialogsTest::optionsControlsHaveTheirCaptions() {
         auto* button = form.findChild<QAbstractButton*>(name);
         QVERIFY(button != nullptr);
         QCOMPARE(button->text(), caption);
+        QVERIFY2(button->width() >= button->sizeHint().width(), "caption cut off");
     }
 }
 
