@@ -75,27 +75,31 @@ CornerRange CornersFor(const MoveBounds& bounds, int spanColumns, int spanRows, 
 }
 
 // Bits firstColumn..lastColumn set; none when the range is empty.
-uint32_t ColumnBits(int firstColumn, int lastColumn) {
+uint64_t ColumnBits(int firstColumn, int lastColumn) {
     if (firstColumn > lastColumn) return 0;
-    const uint32_t upTo = (2u << lastColumn) - 1;
-    const uint32_t below = (1u << firstColumn) - 1;
+    const uint64_t upTo = (2ull << lastColumn) - 1;
+    const uint64_t below = (1ull << firstColumn) - 1;
     return upTo & ~below;
 }
 
 }  // namespace
 
 BoardMasks MasksOfBoard(const Game& game) {
-    BoardMasks masks{};
+    uint64_t computer[14 + kMaskLanes] = {};
+    uint64_t player[14 + kMaskLanes] = {};
     for (int row = 1; row <= kBoardSize; ++row) {
-        uint32_t computer = 0;
-        uint32_t player = 0;
         for (int column = 1; column <= kBoardSize; ++column) {
             const int32_t cell = game.board[column][row];
-            if (cell == ComputerStone) computer |= 1u << column;
-            if (cell == PlayerStone) player |= 1u << column;
+            if (cell == ComputerStone) computer[row] |= 1ull << column;
+            if (cell == PlayerStone) player[row] |= 1ull << column;
         }
-        masks.computerRows[row] = computer;
-        masks.playerRows[row] = player;
+    }
+    BoardMasks masks{};
+    for (int row = 0; row < 14; ++row) {
+        for (int lane = 0; lane < kMaskLanes; ++lane) {
+            masks.computerRows[row] |= computer[row + lane] << (kMaskLaneBits * lane);
+            masks.playerRows[row] |= player[row + lane] << (kMaskLaneBits * lane);
+        }
     }
     return masks;
 }
@@ -156,57 +160,67 @@ MatchResult MatchPattern(Game& game, Side side, int patternIndex) {
     return MatchPattern(game, side, patternIndex, MasksOfBoard(game));
 }
 
-// Works on a whole row of corners at once: bit c0 of each word stands for the
-// placement with its corner at column c0. For every stone cell the side's row
-// is shifted so that the cell lands on its corner's bit; counting the missing
-// stones up to two with two words tells full matches (none missing) from near
-// matches (one missing), and an OR of the opponent's shifted rows over all
-// cells rejects placements. The corners that survive are then visited in
-// ascending column order, which keeps the entries in the reference order.
+// Works on four rows of corners at once: in each 64-bit word, bit
+// 16 * lane + c0 stands for the placement with its corner at (c0, r0 + lane).
+// For every stone cell the side's rows are shifted so that the cell lands on
+// its corner's bit; counting the missing stones up to two with two words tells
+// full matches (none missing) from near matches (one missing), and an OR of
+// the opponent's shifted rows over all cells rejects placements. A shift
+// carries bits of the next lane into the top of a lane, but only above column
+// 12 - offset, where no admissible corner lies. The corners that survive are
+// visited lowest bit first, that is row by row and column by column, which
+// keeps the entries in the reference order.
 MatchResult MatchPattern(Game& game, Side side, int patternIndex, const BoardMasks& masks) {
     const PatternMask& mask = PatternMaskAt(patternIndex);
     const PatternClass patternClass = ClassOfPattern(patternIndex);
     const bool computer = side == Side::Computer;
-    const uint32_t* ownRows = computer ? masks.computerRows : masks.playerRows;
-    const uint32_t* opponentRows = computer ? masks.playerRows : masks.computerRows;
+    const uint64_t* ownRows = computer ? masks.computerRows : masks.playerRows;
+    const uint64_t* opponentRows = computer ? masks.playerRows : masks.computerRows;
     const CornerRange corners = CornersFor(game.moveBounds, mask.spanColumns, mask.spanRows, mask.marginLeft,
                                            mask.marginRight, mask.marginTop, mask.marginBottom);
-    const uint32_t columns = ColumnBits(corners.firstColumn, corners.lastColumn);
+    const uint64_t columns = ColumnBits(corners.firstColumn, corners.lastColumn);
     if (columns == 0) return kNothing;
-    for (int32_t r0 = corners.firstRow; r0 <= corners.lastRow; ++r0) {
-        uint32_t missingOne = 0;
-        uint32_t missingTwo = 0;
+    const uint64_t columnsInEveryLane = columns * 0x0001000100010001ull;
+    for (int32_t r0 = corners.firstRow; r0 <= corners.lastRow; r0 += kMaskLanes) {
+        const int lanes = std::min(kMaskLanes, corners.lastRow - r0 + 1);
+        const uint64_t allowed =
+            lanes == kMaskLanes ? columnsInEveryLane : columnsInEveryLane & ((1ull << (kMaskLaneBits * lanes)) - 1);
+        uint64_t missingOne = 0;
+        uint64_t missingTwo = 0;
         for (int k = 0; k < mask.stoneCount; ++k) {
-            const uint32_t missing = ~ownRows[r0 + mask.stoneRow[k]] >> mask.stoneColumn[k];
+            const uint64_t missing = ~ownRows[r0 + mask.stoneRow[k]] >> mask.stoneColumn[k];
             missingTwo |= missingOne & missing;
             missingOne |= missing;
+            if ((allowed & ~missingTwo) == 0) break;  // every corner already lacks two stones
         }
-        uint32_t candidates = columns & ~missingTwo;
+        uint64_t candidates = allowed & ~missingTwo;
         if (patternClass == Fives) candidates &= ~missingOne;
         if (candidates == 0) continue;
-        uint32_t blocked = 0;
+        uint64_t blocked = 0;
         for (int k = 0; k < mask.stoneCount; ++k) blocked |= opponentRows[r0 + mask.stoneRow[k]] >> mask.stoneColumn[k];
         for (int k = 0; k < mask.spaceCount; ++k) blocked |= opponentRows[r0 + mask.spaceRow[k]] >> mask.spaceColumn[k];
         candidates &= ~blocked;
         while (candidates != 0) {
-            const int32_t c0 = __builtin_ctz(candidates);
+            const int bit = __builtin_ctzll(candidates);
             candidates &= candidates - 1;
-            if (patternClass == Fives) return MatchResult{MatchOutcome::FiveFound, c0, r0};
+            const int32_t c0 = bit % kMaskLaneBits;
+            const int32_t row0 = r0 + bit / kMaskLaneBits;
+            if (patternClass == Fives) return MatchResult{MatchOutcome::FiveFound, c0, row0};
             EmptyCells empty{};
             for (int k = 0; k < mask.spaceCount; ++k) {
                 empty.columns[k] = c0 + mask.spaceColumn[k];
-                empty.rows[k] = r0 + mask.spaceRow[k];
+                empty.rows[k] = row0 + mask.spaceRow[k];
             }
             empty.count = mask.spaceCount;
-            if ((missingOne >> c0 & 1u) == 0) {
-                int32_t corner[2] = {c0, r0};
-                RecordFullMatch(game, side, patternIndex, patternClass, corner, c0 + mask.keyColumn, r0 + mask.keyRow,
+            if ((missingOne >> bit & 1u) == 0) {
+                int32_t corner[2] = {c0, row0};
+                RecordFullMatch(game, side, patternIndex, patternClass, corner, c0 + mask.keyColumn, row0 + mask.keyRow,
                                 empty);
                 continue;
             }
             for (int k = 0; k < mask.stoneCount; ++k) {
                 const int32_t column = c0 + mask.stoneColumn[k];
-                const int32_t row = r0 + mask.stoneRow[k];
+                const int32_t row = row0 + mask.stoneRow[k];
                 if (game.board[column][row] < BorderCell) RecordNearMatch(game, side, patternClass, column, row, empty);
             }
         }

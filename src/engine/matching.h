@@ -22,12 +22,16 @@ struct MatchResult {
     int32_t row;
 };
 
-// One bit per playable column (bit c for column c) of each side's stones, row
-// by row; rows 0 and 13 stay empty. Built once per move choice: the board does
+// Each side's stones as bits, four rows to a word: element r holds rows r,
+// r + 1, r + 2 and r + 3 in 16-bit lanes, bit c of a lane standing for column
+// c; rows off the board are empty. Built once per move choice: the board does
 // not change while the catalogue is matched.
+inline constexpr int kMaskLanes = 4;
+inline constexpr int kMaskLaneBits = 16;
+
 struct BoardMasks {
-    uint32_t computerRows[14];
-    uint32_t playerRows[14];
+    uint64_t computerRows[14];
+    uint64_t playerRows[14];
 };
 
 BoardMasks MasksOfBoard(const Game& game);
