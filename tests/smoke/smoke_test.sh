@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Starts the real program on a private X server, clicks the middle of the
+# board and checks by screenshot that the player's ring and the computer's
+# cross were drawn and the list holds two lines, then ends it with "Exit!".
+# Usage: smoke_test.sh path/to/talveno
+set -euo pipefail
+
+program="$(realpath "$1")"
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work="$(mktemp -d)"
+server=""
+game=""
+finish() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$server" ] && kill "$server" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$work/shot.png" ] && cp "$work/shot.png" "${SMOKE_SHOT:-/tmp/talveno-smoke-failure.png}" &&
+    echo "last screenshot: ${SMOKE_SHOT:-/tmp/talveno-smoke-failure.png}"
+  exit 1
+}
+
+# Xvfb picks a free display itself and tells us its number.
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+server=$!
+read -r -t 20 number <&3 || fail "Xvfb did not start"
+export DISPLAY=":$number"
+echo "X server on $DISPLAY"
+
+QT_QPA_PLATFORM=xcb "$program" >"$work/talveno.log" 2>&1 &
+game=$!
+
+# The main window: the visible window with the caption. With no window
+# manager it sits where the program put it, without a frame.
+window=""
+for _ in $(seq 100); do
+  window="$(xdotool search --onlyvisible --name '^TALVENO$' 2>/dev/null | head -n 1 || true)"
+  [ -n "$window" ] && break
+  kill -0 "$game" 2>/dev/null || fail "talveno ended at start: $(cat "$work/talveno.log")"
+  sleep 0.2
+done
+[ -n "$window" ] || fail "no window appeared"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window $WIDTH x $HEIGHT at $X, $Y"
+menu=$((HEIGHT - 465))
+((WIDTH >= 625 && HEIGHT - menu >= 457 && menu > 0 && menu < 60)) || fail "unexpected window size $WIDTH x $HEIGHT"
+left=$X
+top=$((Y + menu))  # client pixel (0, 0)
+
+shoot() { import -window root "$work/shot.png"; }
+
+# Classifies the pixels of the board and the list from one screenshot:
+# "cells R W" counts cells holding red and cells holding white pixels,
+# "lines N" counts list bands of 17 pixels holding white text.
+analyse() {
+  convert "$work/shot.png" -crop "641x465+$left+$top" +repage -depth 8 txt:- | awk '
+    NR > 1 {
+      split($1, at, /[,:]/); x = at[1]; y = at[2]
+      colour = $3
+      if (x >= 32 && x < 416 && y >= 32 && y < 416) {
+        cell = int(x / 32) "," int(y / 32)
+        if (colour == "#FF0000") red[cell] = 1
+        if (colour == "#FFFFFF") white[cell] = 1
+      }
+      if (x >= 448 && x < 625 && y >= 34 && y < 412 && colour == "#FFFFFF") band[int((y - 34) / 17)] = 1
+    }
+    END {
+      r = 0; w = 0; n = 0
+      for (c in red) r++
+      for (c in white) w++
+      for (b in band) n++
+      printf "cells %d %d lines %d\n", r, w, n
+    }'
+}
+
+shoot
+read -r _ red white _ lines < <(analyse)
+[ "$red $white $lines" = "0 0 0" ] || fail "the board or the list is not empty at start ($red $white $lines)"
+
+xdotool mousemove --sync $((left + 223)) $((top + 223)) click 1
+result=""
+for _ in $(seq 60); do
+  sleep 0.5
+  shoot
+  read -r _ red white _ lines < <(analyse)
+  result="red cells $red, white cells $white, list lines $lines"
+  [ "$red" = 1 ] && [ "$white" = 1 ] && [ "$lines" = 2 ] && break
+done
+echo "after the click: $result"
+[ "$red" = 1 ] && [ "$white" = 1 ] && [ "$lines" = 2 ] || fail "expected one cross, one ring and two lines; $result"
+
+# "Exit!" is the last item of the Game menu, which opens under "Game".
+xdotool mousemove --sync $((left + 20)) $((Y + menu / 2)) click 1
+sleep 0.5
+xdotool key Up Return
+for _ in $(seq 50); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$game" 2>/dev/null && fail "talveno is still running after Exit!"
+status=0
+wait "$game" || status=$?
+game=""
+[ "$status" = 0 ] || fail "talveno exited with $status: $(cat "$work/talveno.log")"
+echo "PASS"
