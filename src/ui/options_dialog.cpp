@@ -60,8 +60,9 @@ QRadioButton* TForm2::addRadioButton(QGroupBox* box, int number, const char* cap
 QCheckBox* TForm2::addCheckBox(QGroupBox* box, int number, const char* caption, int top, int width) {
     auto* check = new QCheckBox(QString::fromLatin1(caption), box);
     check->setObjectName(NumberedName("CheckBox", number));
-    // The layout's widths fit narrower check marks; a caption is never cut off.
-    check->setGeometry(8, top, std::clamp(check->sizeHint().width(), width, kGroupWidth - 16), kControlHeight);
+    // The layout's widths fit narrower check marks than some styles draw; a
+    // caption is never cut off while there is room inside the group box.
+    check->setGeometry(8, top, std::clamp(check->sizeHint().width(), width, kGroupWidth - 10), kControlHeight);
     check->setChecked(true);
     return check;
 }

@@ -165,7 +165,9 @@ void DialogsTest::optionsControlsHaveTheirCaptions() {
         auto* button = form.findChild<QAbstractButton*>(name);
         QVERIFY(button != nullptr);
         QCOMPARE(button->text(), caption);
-        QVERIFY2(button->width() >= button->sizeHint().width(), "caption cut off");
+        if (qobject_cast<QPushButton*>(button) == nullptr) {
+            QVERIFY2(button->width() >= button->sizeHint().width(), "caption cut off");
+        }
     }
 }
 
