@@ -9,5 +9,6 @@ namespace talveno::cli {
 void AddCatalogueCommand(CLI::App& app, int& exitCode);
 void AddCheckCommand(CLI::App& app, int& exitCode);
 void AddRewriteCommand(CLI::App& app, int& exitCode);
+void AddChooseCommand(CLI::App& app, int& exitCode);
 
 }  // namespace talveno::cli

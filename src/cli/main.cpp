@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     talveno::cli::AddCatalogueCommand(app, exitCode);
     talveno::cli::AddCheckCommand(app, exitCode);
     talveno::cli::AddRewriteCommand(app, exitCode);
+    talveno::cli::AddChooseCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

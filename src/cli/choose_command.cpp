@@ -1,0 +1,123 @@
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "commands.h"
+#include "engine/move_choice.h"
+#include "engine/random.h"
+#include "engine/threat_table.h"
+#include "game/game.h"
+#include "storage/game_file.h"
+
+namespace talveno::cli {
+
+namespace {
+
+struct ChooseOptions {
+    std::string path;
+    bool json = false;
+    uint32_t seed = 0;
+    bool seedGiven = false;
+};
+
+const char* StatusName(GameStatus status) {
+    switch (status) {
+        case InProgress:
+            return "InProgress";
+        case NoWinner:
+            return "NoWinner";
+        case ComputerWin:
+            return "ComputerWin";
+        case PlayerWin:
+            return "PlayerWin";
+    }
+    return "InProgress";
+}
+
+// What the status line would show once the turn cycle has acted on the verdict.
+const char* OutcomeText(GameStatus status) {
+    switch (status) {
+        case NoWinner:
+            return "No Winner !";
+        case ComputerWin:
+            return "Computer Win !";
+        case PlayerWin:
+            return "Player Win !";
+        default:
+            return "";
+    }
+}
+
+void PrintJson(const Game& game) {
+    nlohmann::ordered_json out;
+    out["status"] = StatusName(game.gameSettings.status);
+    out["column"] = game.computerMove.column;
+    out["row"] = game.computerMove.row;
+    out["reason"] = game.computerMove.reason;
+    out["reasonPrefix"] = game.computerMove.reasonPrefix;
+    out["winLine"] = {
+        {"column", game.winLine.column}, {"row", game.winLine.row}, {"direction", game.winLine.direction}};
+    std::printf("%s\n", out.dump().c_str());
+}
+
+// "G-6  Mate in 2 moves"; a decided game says who won, after the cell that
+// completes the computer's five if there is one.
+void PrintLine(const Game& game) {
+    const int column = game.computerMove.column;
+    const int row = game.computerMove.row;
+    const GameStatus status = game.gameSettings.status;
+    const char* text = status == InProgress ? game.computerMove.reason : OutcomeText(status);
+    if (column >= 1 && row >= 1) {
+        std::printf("%c-%d  %s\n", static_cast<char>('A' + column - 1), row, text);
+    } else {
+        std::printf("%s\n", text);
+    }
+}
+
+int Choose(const ChooseOptions& options) {
+    auto game = std::make_unique<Game>();
+    InitGame(*game);
+    const int code = ReadGameFile(*game, options.path.c_str());
+    if (code != ReadLoaded) {
+        std::fprintf(stderr, "%s\n", OpenErrorMessage(code));
+        return 1;
+    }
+    CopyStagedMoveLines(*game);
+    // The moment after the player's stone was recorded, which recounts the
+    // neighbours; a loaded game still holds 0 in every empty cell.
+    UpdateNeighbourCounts(*game);
+    if (game->gameSettings.status == InProgress) {
+        if (options.seedGiven) FixRandomSeed(options.seed);
+        ChooseComputerMove(*game);
+    } else {
+        game->computerMove.column = 0;
+        game->computerMove.row = 0;
+        game->computerMove.reason[0] = '\0';
+    }
+    if (options.json) {
+        PrintJson(*game);
+    } else {
+        PrintLine(*game);
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+// Loads a game file as Open does and lets the computer answer the position once.
+void AddChooseCommand(CLI::App& app, int& exitCode) {
+    CLI::App* command = app.add_subcommand("choose", "Load a game file and print the computer's answer to it");
+    auto options = std::make_shared<ChooseOptions>();
+    command->add_option("FILE", options->path, "The game file to answer")->required();
+    command->add_flag("--json", options->json, "Print one JSON object on one line");
+    CLI::Option* seed =
+        command->add_option("--seed", options->seed, "Fix the random generator for a reproducible answer");
+    command->callback([&exitCode, options, seed] {
+        options->seedGiven = seed->count() > 0;
+        exitCode = Choose(*options);
+    });
+}
+
+}  // namespace talveno::cli

@@ -1,0 +1,151 @@
+// Black-box checks of `talveno-cli choose`: game files written the way the
+// program saves them, answered by the built tool.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "storage/game_file.h"
+
+namespace {
+
+struct CliRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class ChooseCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "talveno-choose-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    // A game file: the numbers and keys, then one "MOVES=" line per move text
+    // (17 characters each), all ending in CR LF.
+    std::string WriteGame(const char* name, const char* header, std::initializer_list<const char*> moves) {
+        const std::string path = folder_ + "/" + name;
+        std::ofstream out(path, std::ios::binary);
+        out << header;
+        for (const char* move : moves) out << "MOVES=" << move << "\r\n";
+        out << "END OF FILE\r\n";
+        return path;
+    }
+
+    CliRun Choose(const std::string& arguments) {
+        const std::string errPath = folder_ + "/stderr.txt";
+        const std::string command = std::string(TALVENO_CLI_PATH) + " choose " + arguments + " 2>" + errPath;
+        CliRun run{-1, "", ""};
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) return run;
+        char buffer[512];
+        size_t read = 0;
+        while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, read);
+        const int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.err = ReadAll(errPath);
+        return run;
+    }
+
+    std::string folder_;
+};
+
+const char* const kPlayerFirstInProgress =
+    "5\r\n0\r\n0\r\n0\r\nSTATUS=GAMEINPROGRESS\r\nGAMEMODE=FIRSTTOWIN\r\nYOURSIGN=O\r\nFIRSTMOVE=PLAYER\r\n"
+    "LEVEL=6\r\nTHINKING=YES\r\nSOUNDS=YES\r\n";
+
+// F6, G7, F7 is an early position: the simple move, which needs the
+// neighbour counts recomputed after loading (else it would be A1).
+TEST_F(ChooseCommandTest, AnswersAnEarlyPositionWithTheSimpleMove) {
+    const std::string path =
+        WriteGame("early.qgm",
+                  "3\r\n0\r\n0\r\n0\r\nSTATUS=GAMEINPROGRESS\r\nGAMEMODE=FIRSTTOWIN\r\nYOURSIGN=O\r\n"
+                  "FIRSTMOVE=PLAYER\r\nLEVEL=6\r\nTHINKING=YES\r\nSOUNDS=YES\r\n",
+                  {"001.Play (O) F-6 ", "002.Comp (X) G-7 ", "003.Play (O) F-7 "});
+    const CliRun json = Choose("--json " + path);
+    EXPECT_EQ(json.exitCode, 0);
+    EXPECT_EQ(json.out,
+              "{\"status\":\"InProgress\",\"column\":7,\"row\":6,\"reason\":\"Simple Move !\",\"reasonPrefix\":\"\","
+              "\"winLine\":{\"column\":0,\"row\":0,\"direction\":0}}\n");
+    EXPECT_EQ(json.err, "");
+    const CliRun text = Choose(path);
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_EQ(text.out, "G-6  Simple Move !\n");
+}
+
+// The player's open three D6..F6 is stopped at C6 or G6; a fixed seed
+// repeats the choice.
+TEST_F(ChooseCommandTest, BlocksAnOpenThreeReproduciblyWithASeed) {
+    const std::string path = WriteGame(
+        "three.qgm", kPlayerFirstInProgress,
+        {"001.Play (O) D-6 ", "002.Comp (X) A-1 ", "003.Play (O) E-6 ", "004.Comp (X) L-12", "005.Play (O) F-6 "});
+    const CliRun first = Choose("--json --seed 5 " + path);
+    const CliRun second = Choose(path + " --seed 5 --json");
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, second.out);
+    const std::string g6 =
+        "{\"status\":\"InProgress\",\"column\":7,\"row\":6,\"reason\":\"Avoid mate in 2 moves\",\"reasonPrefix\":\"\","
+        "\"winLine\":{\"column\":0,\"row\":0,\"direction\":0}}\n";
+    const std::string c6 =
+        "{\"status\":\"InProgress\",\"column\":3,\"row\":6,\"reason\":\"Avoid mate in 2 moves\",\"reasonPrefix\":\"\","
+        "\"winLine\":{\"column\":0,\"row\":0,\"direction\":0}}\n";
+    EXPECT_TRUE(first.out == g6 || first.out == c6) << first.out;
+}
+
+// Two open threes with no common answer: the whole stored reason carries the
+// prefix, and the prefix is reported on its own too.
+TEST_F(ChooseCommandTest, ReportsTheResignPrefix) {
+    const std::string path = WriteGame(
+        "resign.qgm",
+        "11\r\n0\r\n0\r\n0\r\nSTATUS=GAMEINPROGRESS\r\nGAMEMODE=FIRSTTOWIN\r\nYOURSIGN=O\r\nFIRSTMOVE=PLAYER\r\n"
+        "LEVEL=6\r\nTHINKING=YES\r\nSOUNDS=YES\r\n",
+        {"001.Play (O) D-3 ", "002.Comp (X) A-11", "003.Play (O) E-3 ", "004.Comp (X) L-11", "005.Play (O) F-3 ",
+         "006.Comp (X) F-12", "007.Play (O) D-9 ", "008.Comp (X) L-12", "009.Play (O) E-9 ", "010.Comp (X) A-1 ",
+         "011.Play (O) F-9 "});
+    const CliRun run = Choose("--json --seed 1 " + path);
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("\"reason\":\"Computer Resigns, Avoid mate in 2 moves\",\"reasonPrefix\":\"Computer "
+                           "Resigns, \""),
+              std::string::npos)
+        << run.out;
+}
+
+TEST_F(ChooseCommandTest, ADecidedGameIsReportedAsLoaded) {
+    const std::string path = WriteGame(
+        "won.qgm",
+        "5\r\n2\r\n3\r\n1\r\nSTATUS=PLAYERWIN\r\nGAMEMODE=FIRSTTOWIN\r\nYOURSIGN=O\r\n"
+        "FIRSTMOVE=PLAYER\r\nLEVEL=6\r\nTHINKING=YES\r\nSOUNDS=YES\r\n",
+        {"001.Play (O) D-6 ", "002.Comp (X) A-1 ", "003.Play (O) E-6 ", "004.Comp (X) L-12", "005.Play (O) F-6 "});
+    const CliRun json = Choose("--json " + path);
+    EXPECT_EQ(json.exitCode, 0);
+    EXPECT_EQ(json.out,
+              "{\"status\":\"PlayerWin\",\"column\":0,\"row\":0,\"reason\":\"\",\"reasonPrefix\":\"\","
+              "\"winLine\":{\"column\":2,\"row\":3,\"direction\":1}}\n");
+    EXPECT_EQ(Choose(path).out, "Player Win !\n");
+}
+
+TEST_F(ChooseCommandTest, ARejectedFileGivesItsMessageAndExitCodeOne) {
+    const std::string tooMany = WriteGame("count.qgm", "145\r\n", {});
+    for (const auto& [path, code] : {std::pair{tooMany, -11}, std::pair{folder_ + "/missing.qgm", -1}}) {
+        const CliRun run = Choose("--json " + path);
+        EXPECT_EQ(run.exitCode, 1) << path;
+        EXPECT_EQ(run.out, "") << path;
+        EXPECT_EQ(run.err, std::string(talveno::OpenErrorMessage(code)) + "\n") << path;
+    }
+}
+
+}  // namespace
