@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <cstring>
 #include <functional>
@@ -16,6 +15,7 @@
 #include "game/game.h"
 #include "game/moves.h"
 #include "play/play_controller.h"
+#include "test_dialogs_modal.h"
 #include "ui/client_area.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -28,28 +28,6 @@ void Click(QWidget& form, const char* name) {
     auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
     QVERIFY2(button != nullptr, name);
     button->click();
-}
-
-// Runs `open`, which shows a modal dialog, and acts on that dialog once it is up.
-// Returns the object name of the dialog that was seen.
-QString WhileModal(const std::function<void()>& open, const std::function<void(QWidget&)>& act) {
-    QString seen;
-    QTimer poll;
-    poll.setInterval(10);
-    int tries = 0;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr && ++tries < 300) return;
-        poll.stop();
-        if (modal == nullptr) return;
-        seen = modal->objectName();
-        act(*modal);
-        if (modal->isVisible()) modal->close();  // never leave the test hanging
-    });
-    poll.start();
-    open();
-    poll.stop();
-    return seen;
 }
 
 }  // namespace

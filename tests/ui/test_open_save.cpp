@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -18,6 +19,7 @@
 
 #include "game/game.h"
 #include "play/play_controller.h"
+#include "test_dialogs_modal.h"
 #include "ui/client_area.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
@@ -130,6 +132,7 @@ private slots:
     void openLeavesTheStatusLineToThinking_data();
     void openLeavesTheStatusLineToThinking();
     void savedGameOpensAsItWasPlayed();
+    void theFileDialogsGiveTheChosenName();
     void failedSaveIsReportedAndDamagesNothing_data();
     void failedSaveIsReportedAndDamagesNothing();
 
@@ -416,6 +419,35 @@ void OpenSaveTest::savedGameOpensAsItWasPlayed() {
     QFile second(path);
     QVERIFY(second.open(QIODevice::ReadOnly));
     QCOMPARE(second.readAll(), bytes);
+}
+
+// The dialogs themselves, with a name typed and then OK or Cancel, as a person would.
+void OpenSaveTest::theFileDialogsGiveTheChosenName() {
+    TForm1 source;
+    LoadThreeMoves(source);
+    SetFileNameProvider({});
+    const QString folder = files_.path();
+    auto typeName = [folder](const char* name) {
+        return [folder, name](QWidget& widget) {
+            auto& dialog = static_cast<QFileDialog&>(widget);
+            dialog.setDirectory(folder);
+            auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(edit != nullptr);
+            edit->setText(QString::fromLatin1(name));
+            static_cast<QDialog&>(dialog).accept();  // QFileDialog::accept, as OK does
+        };
+    };
+    QCOMPARE(WhileModal([&] { source.Save1Click(); }, typeName("typed")), QStringLiteral("SaveDialog1"));
+    QVERIFY(QFileInfo::exists(files_.filePath("typed.qgm")));  // the suffix completes a bare name
+
+    TForm1 target;
+    QCOMPARE(WhileModal([&] { target.Open1Click(); }, [](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); }),
+             QStringLiteral("OpenDialog1"));
+    QCOMPARE(target.GetGame().moveCount, 0);
+
+    QCOMPARE(WhileModal([&] { target.Open1Click(); }, typeName("typed.qgm")), QStringLiteral("OpenDialog1"));
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(Items(*target.MoveListBox()), Items(*source.MoveListBox()));
 }
 
 void OpenSaveTest::failedSaveIsReportedAndDamagesNothing_data() {
