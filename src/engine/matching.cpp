@@ -171,7 +171,7 @@ MatchResult MatchPattern(Game& game, Side side, int patternIndex) {
 // visited lowest bit first, that is row by row and column by column, which
 // keeps the entries in the reference order.
 MatchResult MatchPattern(Game& game, Side side, int patternIndex, const BoardMasks& masks) {
-    const PatternMask& mask = PatternMaskAt(patternIndex);
+    const PatternMask& mask = CompiledCatalogue(game.patternCatalogue)[patternIndex];
     const PatternClass patternClass = ClassOfPattern(patternIndex);
     const bool computer = side == Side::Computer;
     const uint64_t* ownRows = computer ? masks.computerRows : masks.playerRows;

@@ -1,30 +1,6 @@
 #include "engine/pattern_masks.h"
 
-#include <cstring>
-
 namespace talveno {
-
-namespace {
-
-struct CompiledCatalogue {
-    PatternMask masks[kPatternCount];
-};
-
-// The catalogue is the same in every Game (it depends on nothing but the
-// generation rules), so one compiled copy serves them all. Both live in
-// static storage: they are too large for the stack and must not allocate.
-bool BuildCompiledCatalogue(CompiledCatalogue& compiled) {
-    static Pattern catalogue[kPatternCount];
-    std::memcpy(catalogue, BasePatterns, sizeof BasePatterns);
-    AddCrossingPatterns(catalogue, kFamilyAFirst, LineKind::Four, LineKind::Four);
-    AddCrossingPatterns(catalogue, kFamilyBFirst, LineKind::Four, LineKind::Three);
-    AddCrossingPatterns(catalogue, kFamilyCFirst, LineKind::Three, LineKind::Four);
-    AddCrossingPatterns(catalogue, kFamilyDFirst, LineKind::Three, LineKind::Three);
-    for (int index = 0; index < kPatternCount; ++index) compiled.masks[index] = MaskOfPattern(catalogue[index]);
-    return true;
-}
-
-}  // namespace
 
 PatternMask MaskOfPattern(const Pattern& pattern) {
     PatternMask mask{};
@@ -52,11 +28,14 @@ PatternMask MaskOfPattern(const Pattern& pattern) {
     return mask;
 }
 
-const PatternMask& PatternMaskAt(int index) {
-    static CompiledCatalogue compiled;
-    static const bool built = BuildCompiledCatalogue(compiled);
+const PatternMask* CompiledCatalogue(const Pattern* catalogue) {
+    static PatternMask compiled[kPatternCount];
+    static const bool built = [catalogue] {
+        for (int index = 0; index < kPatternCount; ++index) compiled[index] = MaskOfPattern(catalogue[index]);
+        return true;
+    }();
     (void)built;
-    return compiled.masks[index];
+    return compiled;
 }
 
 }  // namespace talveno

@@ -1,7 +1,6 @@
 // The catalogue in the form the fast matcher reads: the stone cells and the
 // empty cells of each pattern as small offset lists, next to its box and
-// margins. Built once, from the same rules as the catalogue, into fixed
-// static storage.
+// margins.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +32,11 @@ struct PatternMask {
 // Compiles one catalogue record.
 PatternMask MaskOfPattern(const Pattern& pattern);
 
-// The compiled record of catalogue entry `index` (0..6183). The first call
-// builds all of them; nothing is allocated.
-const PatternMask& PatternMaskAt(int index);
+// The compiled records of a whole catalogue, indexed like it. The first call
+// compiles `catalogue` into static storage and later calls return that copy:
+// every Game builds the same catalogue from the same rules, and reading the
+// digit strings afresh for every placement would cost more than matching.
+// Nothing is allocated.
+const PatternMask* CompiledCatalogue(const Pattern* catalogue);
 
 }  // namespace talveno

@@ -86,7 +86,8 @@ TEST(MatchPatternTest, CompiledMasksDescribeTheGamesCatalogue) {
     InitGame(*game);
     for (int p = 0; p < kPatternCount; ++p) {
         const PatternMask expected = MaskOfPattern(game->patternCatalogue[p]);
-        ASSERT_EQ(0, std::memcmp(&expected, &PatternMaskAt(p), sizeof expected)) << "pattern " << p;
+        ASSERT_EQ(0, std::memcmp(&expected, &CompiledCatalogue(game->patternCatalogue)[p], sizeof expected))
+            << "pattern " << p;
         ASSERT_EQ(expected.stoneCount, RequiredStones(p)) << "pattern " << p;
     }
 }
