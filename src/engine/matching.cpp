@@ -47,13 +47,13 @@ struct EmptyCells {
 
 // A full match proposes the key cell; the computer's fours also remember
 // where their five would lie, for the win line.
-void RecordFullMatch(Game& game, Side side, int patternIndex, PatternClass patternClass, int32_t corner[2],
-                     int32_t keyColumn, int32_t keyRow, const EmptyCells& empty) {
+void RecordFullMatch(Game& game, Side side, int patternIndex, PatternClass patternClass, int32_t cornerColumn,
+                     int32_t cornerRow, int32_t keyColumn, int32_t keyRow, const EmptyCells& empty) {
     const int entry =
         AppendEntry(FullTable(game, side, patternClass), keyColumn, keyRow, empty.columns, empty.rows, empty.count);
     if (side == Side::Computer && patternClass == Fours) {
-        game.analysisTables.fourCorners.column[entry - 1] = corner[0];
-        game.analysisTables.fourCorners.row[entry - 1] = corner[1];
+        game.analysisTables.fourCorners.column[entry - 1] = cornerColumn;
+        game.analysisTables.fourCorners.row[entry - 1] = cornerRow;
         game.winLine.patternIndex = patternIndex;
     }
 }
@@ -139,8 +139,7 @@ MatchResult MatchPatternByCells(Game& game, Side side, int patternIndex) {
                 ++empty.count;
             }
             if (stones == required) {
-                int32_t corner[2] = {c0, r0};
-                RecordFullMatch(game, side, patternIndex, patternClass, corner, c0 + pattern.keyColumn,
+                RecordFullMatch(game, side, patternIndex, patternClass, c0, r0, c0 + pattern.keyColumn,
                                 r0 + pattern.keyRow, empty);
                 continue;
             }
@@ -213,9 +212,8 @@ MatchResult MatchPattern(Game& game, Side side, int patternIndex, const BoardMas
             }
             empty.count = mask.spaceCount;
             if ((missingOne >> bit & 1u) == 0) {
-                int32_t corner[2] = {c0, row0};
-                RecordFullMatch(game, side, patternIndex, patternClass, corner, c0 + mask.keyColumn, row0 + mask.keyRow,
-                                empty);
+                RecordFullMatch(game, side, patternIndex, patternClass, c0, row0, c0 + mask.keyColumn,
+                                row0 + mask.keyRow, empty);
                 continue;
             }
             for (int k = 0; k < mask.stoneCount; ++k) {
