@@ -1,7 +1,9 @@
 // How long the computer takes to choose a move, with the row-mask matcher and
 // with the cell-by-cell reference matcher.
 //
-//   bench_move_choice --benchmark_filter=Sweep
+//   cmake --preset release && cmake --build --preset release --target bench_move_choice
+//   build/release/bench/bench_move_choice                 # everything
+//   build/release/bench/bench_move_choice --benchmark_filter=Sweep
 //
 // BM_Position times one fixed position over and over. BM_Sweep times every
 // position of a set once per iteration, each call on its own, and reports the
