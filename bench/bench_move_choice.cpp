@@ -6,9 +6,10 @@
 //   build/release/bench/bench_move_choice --benchmark_filter=Sweep
 //
 // BM_Position times one fixed position over and over. BM_Sweep times every
-// position of a set once per iteration, each call on its own, and reports the
-// median and the slowest single call in microseconds (counters median_us and
-// worst_us). The "sparse" set is the slowest kind: stones spread over the
+// position of a set once per iteration, timing each call on its own in thread
+// CPU time, and reports in microseconds the median and the slowest position
+// (median_us, worst_us; each position's best call) and the slowest single call
+// seen (slowest_call_us). The "sparse" set is the slowest kind: stones spread over the
 // whole board, so MoveBounds are wide, and no full match anywhere, so both
 // sides go through every class before a near match or the simple move.
 #include <benchmark/benchmark.h>
