@@ -47,11 +47,10 @@ double Since(Clock::time_point start) {
 
 // The colour of one pixel of the window, as 0xRRGGBB, or -1 when unreadable.
 long PixelOf(xcb_connection_t* connection, xcb_window_t window, int x, int y) {
-    xcb_get_image_cookie_t cookie =
-        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<int16_t>(x), static_cast<int16_t>(y),
-                      1, 1, 0xFFFFFFFFu);
+    xcb_get_image_cookie_t cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                                                  static_cast<int16_t>(x), static_cast<int16_t>(y), 1, 1, 0xFFFFFFFFu);
     std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(xcb_get_image_reply(connection, cookie, nullptr),
-                                                                      &std::free);
+                                                                       &std::free);
     if (!reply || xcb_get_image_data_length(reply.get()) < 4) return -1;
     uint32_t value = 0;
     std::memcpy(&value, xcb_get_image_data(reply.get()), 4);

@@ -28,7 +28,8 @@ void SetReason(Game& game, const char* text) {
 }
 
 bool IsEmptyPlayableCell(const Game& game, int column, int row) {
-    return column >= 1 && column <= kBoardSize && row >= 1 && row <= kBoardSize && GetCell(game, column, row) < BorderCell;
+    return column >= 1 && column <= kBoardSize && row >= 1 && row <= kBoardSize &&
+           GetCell(game, column, row) < BorderCell;
 }
 
 }  // namespace

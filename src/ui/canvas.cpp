@@ -100,7 +100,8 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
             const double u = x + 0.5 - centreX;
             const double v = y + 0.5 - centreY;
             if ((u * u) / (radiusX * radiusX) + (v * v) / (radiusY * radiusY) > 1.0) continue;
-            const bool inside = innerX > 0 && innerY > 0 && (u * u) / (innerX * innerX) + (v * v) / (innerY * innerY) <= 1.0;
+            const bool inside =
+                innerX > 0 && innerY > 0 && (u * u) / (innerX * innerX) + (v * v) / (innerY * innerY) <= 1.0;
             Plot(x, y, inside ? brushColour_ : penColour_);
         }
     }

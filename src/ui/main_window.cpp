@@ -120,7 +120,9 @@ void TForm1::addItem(QMenu* menu, const char* name, const char* caption, void (T
     connect(action, &QAction::triggered, this, handler);
 }
 
-void TForm1::addSeparator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); }
+void TForm1::addSeparator(QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+}
 
 void TForm1::createLabel() {
     Label1 = new QLabel(QStringLiteral("List of Played Moves"), client_);

@@ -101,12 +101,15 @@ void PlayFixture::SetUpPosition(const Diagram& diagram) {
     }
 }
 
-void PlayFixture::ClickCell(int column, int row) { controller.MouseDown(MouseButton::Left, 32 * column + 15, 32 * row + 15); }
+void PlayFixture::ClickCell(int column, int row) {
+    controller.MouseDown(MouseButton::Left, 32 * column + 15, 32 * row + 15);
+}
 
 void PlayFixture::RightClick() { controller.MouseDown(MouseButton::Right, 500, 450); }
 
 bool PlayFixture::CalledSince(std::size_t from, const std::string& call) const {
-    return std::find(view.calls.begin() + static_cast<std::ptrdiff_t>(from), view.calls.end(), call) != view.calls.end();
+    return std::find(view.calls.begin() + static_cast<std::ptrdiff_t>(from), view.calls.end(), call) !=
+           view.calls.end();
 }
 
 void ExpectConsistent(const Game& game, const FakeGameView& view) {

@@ -32,13 +32,14 @@ TEST_P(ShowStatusTest, ShowsTheReasonOnlyWithThinkingOrForAnOutcome) {
     EXPECT_EQ(play.view.calls.back(), "RepaintStatus") << "repainted in every case";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ShowStatusTest,
-    ::testing::Values(StatusCase{1, "Simple Move !", "Simple Move !"}, StatusCase{1, "", ""},
-                      StatusCase{1, "Player Win !", "Player Win !"}, StatusCase{0, "Simple Move !", "before"},
-                      StatusCase{0, "", "before"}, StatusCase{0, "No Winner !", "No Winner !"},
-                      StatusCase{0, "Computer Win !", "Computer Win !"}, StatusCase{0, "Player Win !", "Player Win !"},
-                      StatusCase{0, "Player Win", "before"}));
+INSTANTIATE_TEST_SUITE_P(Texts, ShowStatusTest,
+                         ::testing::Values(StatusCase{1, "Simple Move !", "Simple Move !"}, StatusCase{1, "", ""},
+                                           StatusCase{1, "Player Win !", "Player Win !"},
+                                           StatusCase{0, "Simple Move !", "before"}, StatusCase{0, "", "before"},
+                                           StatusCase{0, "No Winner !", "No Winner !"},
+                                           StatusCase{0, "Computer Win !", "Computer Win !"},
+                                           StatusCase{0, "Player Win !", "Player Win !"},
+                                           StatusCase{0, "Player Win", "before"}));
 
 class StatusLineTest : public ::testing::Test, public PlayFixture {};
 
@@ -109,9 +110,9 @@ TEST_F(StatusLineTest, ReplayBlinksTheListedSignInItsCellThenRepaints) {
     });
     view.calls.clear();
     controller.ReplayMove(0);
-    EXPECT_THAT(view.calls, ElementsAre("DrawRing 2 10", "EraseCell 2 10", "DrawRing 2 10", "EraseCell 2 10",
-                                        "DrawRing 2 10", "EraseCell 2 10", "DrawRing 2 10", "DrawBoard",
-                                        "SetStatusText ", "RepaintStatus"));
+    EXPECT_THAT(view.calls,
+                ElementsAre("DrawRing 2 10", "EraseCell 2 10", "DrawRing 2 10", "EraseCell 2 10", "DrawRing 2 10",
+                            "EraseCell 2 10", "DrawRing 2 10", "DrawBoard", "SetStatusText ", "RepaintStatus"));
     view.calls.clear();
     controller.ReplayMove(1);
     EXPECT_EQ(view.calls.front(), "DrawCross 11 12");

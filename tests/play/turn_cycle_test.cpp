@@ -216,7 +216,7 @@ Diagram FullBoardWithout(int emptyColumn, int emptyRow, int otherColumn = 0, int
 }
 
 TEST_F(TurnCycleTest, PlayersStoneFillingTheBoardEndsWithNoWinner) {
-    SetFirstMove(*game, 0);  // so that move 144 is the player's
+    SetFirstMove(*game, 0);         // so that move 144 is the player's
     ASSERT_EQ((2 / 2 + 1) % 2, 0);  // (2, 1) is one of the player's cells
     SetUpPosition(FullBoardWithout(2, 1));
     ASSERT_EQ(game->moveCount, 143);

@@ -26,11 +26,10 @@ QString Name(QRgb colour) {
 void CheckPixels(const QImage& image, std::initializer_list<Expect> expected) {
     for (const Expect& pixel : expected) {
         const QRgb actual = image.pixel(pixel.x, pixel.y) | 0xFF000000u;
-        QVERIFY2(actual == (pixel.colour | 0xFF000000u),
-                 qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                                .arg(pixel.x)
-                                .arg(pixel.y)
-                                .arg(Name(actual), Name(pixel.colour))));
+        QVERIFY2(actual == (pixel.colour | 0xFF000000u), qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                                                                        .arg(pixel.x)
+                                                                        .arg(pixel.y)
+                                                                        .arg(Name(actual), Name(pixel.colour))));
     }
 }
 
@@ -128,8 +127,8 @@ private slots:
         SetYourSign(*game, static_cast<uint8_t>(yourSign));
         SetCell(*game, 1, 1, stone);
         DrawBoard(*canvas, *game);
-        CheckPixels(canvas->Image(), {{46, 46, cross ? RedColour : BlackColour},
-                                      {36, 47, cross ? BlackColour : WhiteColour}});
+        CheckPixels(canvas->Image(),
+                    {{46, 46, cross ? RedColour : BlackColour}, {36, 47, cross ? BlackColour : WhiteColour}});
     }
 
     void eraseFillsTheInnerSquareAndLeavesTheGrid() {
@@ -181,7 +180,9 @@ private slots:
         SetStatus(*game, ComputerWin);
         game->winLine = WinLine{8, 3, 3, 0};
         DrawBoard(*canvas, *game);
-        CheckPixels(canvas->Image(), {{272, 238, YellowColour}, {271, 239, BlackColour}, {398, 110, YellowColour}, {400, 111, BlackColour}});
+        CheckPixels(
+            canvas->Image(),
+            {{272, 238, YellowColour}, {271, 239, BlackColour}, {398, 110, YellowColour}, {400, 111, BlackColour}});
     }
 
     void noLineUnlessTheGameWasWon_data() {

@@ -92,12 +92,10 @@ private slots:
         QCOMPARE(menus.size(), 3);
         const QStringList titles{"Game", "Settings", "Help"};
         const QStringList menuNames{"Game1", "Settings1", "Help1"};
-        const QList<QStringList> captions{{"New!", "Open ...", "Save ...", "-", "Exit!"},
-                                          {"Options", "Reset!"},
-                                          {"About", "-", "Help"}};
-        const QList<QStringList> names{{"New1", "Open1", "Save1", "N1", "Exit1"},
-                                       {"Options1", "Reset1"},
-                                       {"About1", "N2", "Help2"}};
+        const QList<QStringList> captions{
+            {"New!", "Open ...", "Save ...", "-", "Exit!"}, {"Options", "Reset!"}, {"About", "-", "Help"}};
+        const QList<QStringList> names{
+            {"New1", "Open1", "Save1", "N1", "Exit1"}, {"Options1", "Reset1"}, {"About1", "N2", "Help2"}};
         for (int m = 0; m < 3; ++m) {
             QCOMPARE(menus[m]->text(), titles[m]);
             QMenu* menu = menus[m]->menu();
@@ -139,7 +137,7 @@ private slots:
         QCOMPARE(form->findChild<QLabel*>("Panel2")->text(), QStringLiteral("Simple Move !"));
         const QImage& image = form->Client()->GetCanvas().Image();
         QCOMPARE(image.pixel(32 * 7 + 4, 32 * 7 + 15) | 0xFF000000u, WhiteColour | 0xFF000000u);  // the ring
-        QCOMPARE(image.pixel(32 * 6 + 14, 32 * 6 + 14) | 0xFF000000u, RedColour | 0xFF000000u);  // the cross
+        QCOMPARE(image.pixel(32 * 6 + 14, 32 * 6 + 14) | 0xFF000000u, RedColour | 0xFF000000u);   // the cross
     }
 
     void rightClickOnTheFreeClientAreaTakesBack() {
