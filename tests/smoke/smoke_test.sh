@@ -98,9 +98,17 @@ done
 echo "after the click: $result"
 [ "$red" = 1 ] && [ "$white" = 1 ] && [ "$lines" = 2 ] || fail "expected one cross, one ring and two lines; $result"
 
-# "Exit!" is the last item of the Game menu, which opens under "Game".
+# "Exit!" is the last item of the Game menu, which opens under "Game" as a
+# window of its own; Up from no item chooses the last one.
 xdotool mousemove --sync $((left + 20)) $((Y + menu / 2)) click 1
-sleep 0.5
+popup=""
+for _ in $(seq 50); do
+  popup="$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | grep -v -x "$window" | head -n 1 || true)"
+  [ -n "$popup" ] && break
+  sleep 0.2
+done
+[ -n "$popup" ] || fail "the Game menu did not open"
+sleep 0.2
 xdotool key Up Return
 for _ in $(seq 50); do
   kill -0 "$game" 2>/dev/null || break
