@@ -166,7 +166,6 @@ void TForm1::createStatusLine() {
 // The client area keeps the size of the fixed layout; the window is centred
 // with the outer size it has where a window manager adds a frame.
 void TForm1::placeOnScreen() {
-    setMinimumSize(1, 1);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
