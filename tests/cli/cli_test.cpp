@@ -1,40 +1,17 @@
+// Black-box tests: they run the built talveno-cli the way a user would.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
-#include <vector>
+
+#include "support/cli_runner.h"
 
 namespace {
 
-struct CliResult {
-    int exitCode;
-    std::string out;
-};
-
-// Runs talveno-cli with `arguments` (already quoted for the shell);
-// `stderrTo` says where its error output goes.
-CliResult RunCli(const std::string& arguments, const std::string& stderrTo = "/dev/null") {
-    const std::string command = std::string("'") + TALVENO_CLI_PATH + "' " + arguments + " 2>" + stderrTo;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {-1, ""};
-    std::string out;
-    char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using talveno::testing::CliRun;
+using talveno::testing::ReadBytes;
+using talveno::testing::TempFolder;
 
 const char kGame[] =
     "3\r\n0\r\n0\r\n0\r\n"
@@ -45,22 +22,14 @@ const char kGame[] =
 
 class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "talveno-cli-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = folder + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-    std::string folder;
+    std::string Write(const std::string& name, const std::string& bytes) { return temp.Write(name, bytes); }
+    CliRun RunCli(const std::string& arguments) { return talveno::testing::RunCli(temp, arguments); }
+    TempFolder temp;
+    const std::string folder = temp.Root();
 };
 
 TEST_F(CliTest, CatalogueHasOneLineOf13FieldsPerRecord) {
-    const CliResult run = RunCli("catalogue");
+    const CliRun run = RunCli("catalogue");
     ASSERT_EQ(run.exitCode, 0);
     std::istringstream lines(run.out);
     int count = 0;
@@ -91,12 +60,12 @@ TEST_F(CliTest, CheckPrintsCodeAndMessage) {
     };
     for (const Case& c : cases) {
         const std::string path = Write("game.qgm", c.bytes);
-        const CliResult run = RunCli("check '" + path + "'");
+        const CliRun run = RunCli("check '" + path + "'");
         EXPECT_EQ(run.out, c.line);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.line;
     }
     for (const std::string& path : {folder + "/missing.qgm", folder}) {
-        const CliResult run = RunCli("check '" + path + "'");
+        const CliRun run = RunCli("check '" + path + "'");
         EXPECT_EQ(run.out, "-1\tOpen Error!\n");
         EXPECT_EQ(run.exitCode, 1);
     }
@@ -113,7 +82,7 @@ TEST_F(CliTest, RewriteWritesTheCanonicalFile) {
         "MOVES=004.Comp (X) A-1 \nanything";
     const std::string in = Write("in.qgm", loose);
     const std::string out = folder + "/out.qgm";
-    const CliResult run = RunCli("rewrite '" + in + "' '" + out + "'");
+    const CliRun run = RunCli("rewrite '" + in + "' '" + out + "'");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(ReadBytes(out), kGame);
 }
@@ -121,18 +90,17 @@ TEST_F(CliTest, RewriteWritesTheCanonicalFile) {
 TEST_F(CliTest, RewriteFailuresSayWhyAndWriteNothing) {
     const std::string good = Write("good.qgm", kGame);
     const std::string bad = Write("bad.qgm", "145\r\n");
-    const std::string errors = folder + "/errors.txt";
 
-    CliResult run = RunCli("rewrite '" + bad + "' '" + folder + "/out.qgm'", errors);
+    CliRun run = RunCli("rewrite '" + bad + "' '" + folder + "/out.qgm'");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(ReadBytes(errors).find("Number of Moves Error"), std::string::npos);
+    EXPECT_NE(run.err.find("Number of Moves Error"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder + "/out.qgm"));
 
-    run = RunCli("rewrite '" + good + "' '" + folder + "'", errors);
+    run = RunCli("rewrite '" + good + "' '" + folder + "'");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(ReadBytes(errors).find("cannot write"), std::string::npos);
+    EXPECT_NE(run.err.find("cannot write"), std::string::npos);
 
-    run = RunCli("rewrite '" + good + "' '" + good + "/out.qgm'", errors);
+    run = RunCli("rewrite '" + good + "' '" + good + "/out.qgm'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(ReadBytes(good), kGame);
 }
@@ -142,7 +110,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
         EXPECT_EQ(RunCli(arguments).exitCode, 2) << arguments;
     }
     for (const char* arguments : {"--help", "check --help", "rewrite --help", "catalogue --help"}) {
-        const CliResult run = RunCli(arguments);
+        const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.exitCode, 0) << arguments;
         EXPECT_NE(run.out.find("Usage"), std::string::npos) << arguments;
     }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "storage/game_file.h"
-#include "temp_folder.h"
+#include "game_helpers.h"
 
 namespace talveno {
 namespace {

@@ -7,7 +7,7 @@
 #include <new>
 
 #include "storage/game_file.h"
-#include "temp_folder.h"
+#include "game_helpers.h"
 
 namespace {
 std::atomic<bool> counting{false};

@@ -1,67 +1,33 @@
 // Black-box checks of `talveno-cli choose`: game files written the way the
 // program saves them, answered by the built tool.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "storage/game_file.h"
+#include "support/cli_runner.h"
 
 namespace {
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using talveno::testing::CliRun;
+using talveno::testing::TempFolder;
 
 class ChooseCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "talveno-choose-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     // A game file: the numbers and keys, then one "MOVES=" line per move text
     // (17 characters each), all ending in CR LF.
     std::string WriteGame(const char* name, const char* header, std::initializer_list<const char*> moves) {
-        const std::string path = folder_ + "/" + name;
-        std::ofstream out(path, std::ios::binary);
-        out << header;
-        for (const char* move : moves) out << "MOVES=" << move << "\r\n";
-        out << "END OF FILE\r\n";
-        return path;
+        std::string bytes = header;
+        for (const char* move : moves) bytes += std::string("MOVES=") + move + "\r\n";
+        return temp_.Write(name, bytes + "END OF FILE\r\n");
     }
 
-    CliRun Choose(const std::string& arguments) {
-        const std::string errPath = folder_ + "/stderr.txt";
-        const std::string command = std::string(TALVENO_CLI_PATH) + " choose " + arguments + " 2>" + errPath;
-        CliRun run{-1, "", ""};
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return run;
-        char buffer[512];
-        size_t read = 0;
-        while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, read);
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = ReadAll(errPath);
-        return run;
-    }
+    CliRun Choose(const std::string& arguments) { return talveno::testing::RunCli(temp_, "choose " + arguments); }
 
-    std::string folder_;
+    TempFolder temp_;
+    const std::string folder_ = temp_.Root();
 };
 
 const char* const kPlayerFirstInProgress =

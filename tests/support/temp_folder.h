@@ -1,4 +1,4 @@
-// A fresh folder per test and small helpers for the game files in it.
+// A fresh folder per test, removed with everything in it afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,12 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
-
-#include "game/game.h"
-#include "game/moves.h"
 
 namespace talveno::testing {
 
@@ -61,47 +57,6 @@ private:
 inline std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline std::unique_ptr<Game> NewGame() {
-    auto game = std::make_unique<Game>();
-    InitGame(*game);
-    return game;
-}
-
-// Records stones alternately as the turn order has them.
-inline void PlayMoves(Game& game, const std::vector<std::pair<int, int>>& cells) {
-    for (const auto& [column, row] : cells) {
-        RecordMove(game, column, row, StoneOfMove(game, game.moveCount + 1));
-    }
-}
-
-// Every cell of the board, column by column: a full 144-move game.
-inline std::vector<std::pair<int, int>> AllCells() {
-    std::vector<std::pair<int, int>> cells;
-    for (int column = 1; column <= kBoardSize; ++column) {
-        for (int row = 1; row <= kBoardSize; ++row) cells.emplace_back(column, row);
-    }
-    return cells;
-}
-
-// The stones as drawn: one string per row, '.' empty, 'x' and 'o' by sign.
-inline std::vector<std::string> Diagram(const Game& game) {
-    std::vector<std::string> rows;
-    for (int row = 1; row <= kBoardSize; ++row) {
-        std::string line;
-        for (int column = 1; column <= kBoardSize; ++column) {
-            const int32_t cell = GetCell(game, column, row);
-            if (cell < ComputerStone) {
-                line += '.';
-            } else {
-                const bool computer = cell == ComputerStone;
-                line += computer == (game.gameSettings.yourSign == 1) ? 'x' : 'o';
-            }
-        }
-        rows.push_back(line);
-    }
-    return rows;
 }
 
 }  // namespace talveno::testing
