@@ -12,10 +12,6 @@ namespace talveno {
 
 namespace {
 
-void SetReason(Game& game, const char* text) {
-    std::snprintf(game.computerMove.reason, sizeof game.computerMove.reason, "%s", text);
-}
-
 // A reason that shows the resign prefix in front, e.g. "Computer Resigns, Avoid mate in 2 moves".
 void SetReasonWithPrefix(Game& game, const char* text) {
     std::snprintf(game.computerMove.reason, sizeof game.computerMove.reason, "%s%s", game.computerMove.reasonPrefix,

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace talveno {
@@ -59,6 +60,10 @@ void ClearGame(Game& game) {
     InitMoveBounds(game);
     game.moveCount = 0;
     ClearReasonsAndWinLine(game);
+}
+
+void SetReason(Game& game, const char* text) {
+    std::snprintf(game.computerMove.reason, sizeof game.computerMove.reason, "%s", text);
 }
 
 bool IsPlayerToMove(const Game& game) { return (game.moveCount + game.gameSettings.firstMove) % 2 == 1; }

@@ -100,6 +100,9 @@ void InitBoard(Game& game);
 void InitMoveList(Game& game);
 void InitMoveBounds(Game& game);
 
+// Sets the computer's reason (or an outcome text), cut to what the field holds.
+void SetReason(Game& game, const char* text);
+
 // True when the next stone is the player's: moveCount + firstMove is odd.
 bool IsPlayerToMove(const Game& game);
 

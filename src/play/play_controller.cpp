@@ -22,11 +22,6 @@ bool IsOutcomeText(const char* text) {
            std::strcmp(text, kPlayerWinText) == 0;
 }
 
-void SetReason(Game& game, const char* text) {
-    std::strncpy(game.computerMove.reason, text, sizeof game.computerMove.reason - 1);
-    game.computerMove.reason[sizeof game.computerMove.reason - 1] = '\0';
-}
-
 bool IsEmptyPlayableCell(const Game& game, int column, int row) {
     return column >= 1 && column <= kBoardSize && row >= 1 && row <= kBoardSize &&
            GetCell(game, column, row) < BorderCell;
