@@ -40,11 +40,11 @@ const char* StatusName(GameStatus status) {
 const char* OutcomeText(GameStatus status) {
     switch (status) {
         case NoWinner:
-            return "No Winner !";
+            return kNoWinnerText;
         case ComputerWin:
-            return "Computer Win !";
+            return kComputerWinText;
         case PlayerWin:
-            return "Player Win !";
+            return kPlayerWinText;
         default:
             return "";
     }

@@ -100,6 +100,12 @@ void InitBoard(Game& game);
 void InitMoveList(Game& game);
 void InitMoveBounds(Game& game);
 
+// The outcome texts that end a game's reason; the status line shows them
+// even with the computer's thinking hidden.
+inline constexpr const char* kNoWinnerText = "No Winner !";
+inline constexpr const char* kComputerWinText = "Computer Win !";
+inline constexpr const char* kPlayerWinText = "Player Win !";
+
 // Sets the computer's reason (or an outcome text), cut to what the field holds.
 void SetReason(Game& game, const char* text);
 

@@ -177,13 +177,9 @@ void PlayController::ReplayMove(int index) {
     view_.DrawBoard();
 }
 
-void PlayController::DrawLastMoveSign(int column, int row) {
-    if (IsCrossMove(game_, GetMoveCount(game_))) {
-        view_.DrawCross(column, row);
-    } else {
-        view_.DrawRing(column, row);
-    }
-}
+void PlayController::DrawLastMoveSign(int column, int row) { DrawMoveSign(column, row, LastMoveSignLetter()); }
+
+char PlayController::LastMoveSignLetter() const { return IsCrossMove(game_, GetMoveCount(game_)) ? 'X' : 'O'; }
 
 void PlayController::DrawMoveSign(int column, int row, char signLetter) {
     if (signLetter == 'X') {
@@ -193,15 +189,7 @@ void PlayController::DrawMoveSign(int column, int row, char signLetter) {
     }
 }
 
-void PlayController::BlinkLastMoveSign(int column, int row) {
-    for (int i = 0; i < kBlinkCount; ++i) {
-        DrawLastMoveSign(column, row);
-        Wait(kBlinkStepMilliseconds);
-        view_.EraseCell(column, row);
-        Wait(kBlinkStepMilliseconds);
-    }
-    DrawLastMoveSign(column, row);
-}
+void PlayController::BlinkLastMoveSign(int column, int row) { BlinkMoveSign(column, row, LastMoveSignLetter()); }
 
 void PlayController::BlinkMoveSign(int column, int row, char signLetter) {
     for (int i = 0; i < kBlinkCount; ++i) {

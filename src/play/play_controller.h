@@ -13,10 +13,6 @@ class WaitClock;
 
 enum class MouseButton : uint8_t { Left, Right, Middle };
 
-// The outcome texts; the status line shows them even with thinking hidden.
-inline constexpr const char* kNoWinnerText = "No Winner !";
-inline constexpr const char* kComputerWinText = "Computer Win !";
-inline constexpr const char* kPlayerWinText = "Player Win !";
 inline constexpr const char* kInsufficientMovesText = "Insufficient Number of Moves !";
 
 // How long a blinking sign stays shown, then hidden, in milliseconds.
@@ -50,6 +46,7 @@ public:
     void BlinkMoveSign(int column, int row, char signLetter);
 
 private:
+    char LastMoveSignLetter() const;
     enum class SignShow : uint8_t { Draw, Blink };
 
     void PlaceStone(int column, int row, int32_t stone, SignShow show, bool showStatusBeforeListing);
