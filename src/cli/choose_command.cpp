@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands.h"
+#include "decimal_option.h"
 #include "engine/move_choice.h"
 #include "engine/random.h"
 #include "engine/threat_table.h"
@@ -113,7 +114,7 @@ void AddChooseCommand(CLI::App& app, int& exitCode) {
     command->add_option("FILE", options->path, "The game file to answer")->required();
     command->add_flag("--json", options->json, "Print one JSON object on one line");
     CLI::Option* seed =
-        command->add_option("--seed", options->seed, "Fix the random generator for a reproducible answer");
+        AddDecimalOption(command, "--seed", options->seed, "Fix the random generator for a reproducible answer");
     command->callback([&exitCode, options, seed] {
         options->seedGiven = seed->count() > 0;
         exitCode = Choose(*options);
