@@ -71,30 +71,64 @@ bool IsSpace(int byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
 
 bool IsDigit(int byte) { return byte >= '0' && byte <= '9'; }
 
-void SkipSpace(ByteSource& source) {
-    while (IsSpace(source.Peek())) source.Get();
-}
+// The characters of one number field, its blanks included, that the reader
+// takes before giving up on it: a number fits in a few, and a file that keeps
+// growing must not be read for as long as it grows.
+constexpr int kNumberFieldLimit = 4096;
 
-// A formatted decimal integer: white space, an optional sign, digits, then
-// all white space after it (line ends and empty lines too). A value beyond
-// int32 is clamped to INT32_MIN or INT32_MAX, both outside every range the
-// file allows, so it is judged by what is written, never by a wrapped value.
-// Without digits `value` keeps what it held.
-void ReadNumber(ByteSource& source, int32_t& value) {
-    SkipSpace(source);
-    bool negative = false;
-    if (source.Peek() == '+' || source.Peek() == '-') negative = source.Get() == '-';
-    if (!IsDigit(source.Peek())) return;
-    int64_t magnitude = 0;
-    constexpr int64_t kCap = int64_t{INT32_MAX} + 1;
-    while (IsDigit(source.Peek())) {
-        magnitude = magnitude * 10 + (source.Get() - '0');
-        if (magnitude > kCap) magnitude = kCap;
+// One of the four numbers at the head of the file, read as a formatted
+// decimal integer: white space (line ends and empty lines too), an optional
+// sign, digits. Its text runs from the end of the number before it; the
+// white space after the last number counts with that one. Every method
+// returns false, having read no further, once the text grows longer than
+// kNumberFieldLimit.
+class NumberField {
+public:
+    explicit NumberField(ByteSource& source) : source_(source) {}
+
+    // A value beyond int32 is clamped to INT32_MIN or INT32_MAX, both outside
+    // every range the file allows, so it is judged by what is written, never
+    // by a wrapped value. Without digits `value` keeps what it held.
+    bool Read(int32_t& value) {
+        if (!SkipSpace()) return false;
+        int byte = 0;
+        bool negative = false;
+        if (source_.Peek() == '+' || source_.Peek() == '-') {
+            if (!Take(byte)) return false;
+            negative = byte == '-';
+        }
+        if (!IsDigit(source_.Peek())) return true;
+        int64_t magnitude = 0;
+        constexpr int64_t kCap = int64_t{INT32_MAX} + 1;
+        while (IsDigit(source_.Peek())) {
+            if (!Take(byte)) return false;
+            magnitude = magnitude * 10 + (byte - '0');
+            if (magnitude > kCap) magnitude = kCap;
+        }
+        const int64_t signedValue = negative ? -magnitude : magnitude;
+        value = static_cast<int32_t>(signedValue > INT32_MAX ? INT32_MAX : signedValue);
+        return true;
     }
-    const int64_t signedValue = negative ? -magnitude : magnitude;
-    value = static_cast<int32_t>(signedValue > INT32_MAX ? INT32_MAX : signedValue);
-    SkipSpace(source);
-}
+
+    bool SkipSpace() {
+        int byte = 0;
+        while (IsSpace(source_.Peek())) {
+            if (!Take(byte)) return false;
+        }
+        return true;
+    }
+
+private:
+    bool Take(int& byte) {
+        if (length_ == kNumberFieldLimit) return false;
+        ++length_;
+        byte = source_.Get();
+        return true;
+    }
+
+    ByteSource& source_;
+    int length_ = 0;
+};
 
 // Reads one line into the staging buffer: up to and including its '\n', but
 // at most kLineLimit bytes. Returns its length as a C string, or -1 when the
@@ -214,14 +248,17 @@ bool HasDuplicateCell(const LoadStaging& staging) {
 // Every check of the file, in order; writes nothing but the staging area
 // and `values`.
 int CheckFile(ByteSource& source, LoadStaging& staging, int (&values)[kKeyCount]) {
-    ReadNumber(source, staging.stagedMoveCount);
+    if (!NumberField(source).Read(staging.stagedMoveCount)) return ReadMoveCountError;
     if (staging.stagedMoveCount < 0 || staging.stagedMoveCount > kMaxMoves) return ReadMoveCountError;
-    ReadNumber(source, staging.stagedColumn);
+    if (!NumberField(source).Read(staging.stagedColumn)) return ReadWinLineError;
     if (staging.stagedColumn < 0 || staging.stagedColumn > kBoardSize) return ReadWinLineError;
-    ReadNumber(source, staging.stagedRow);
+    if (!NumberField(source).Read(staging.stagedRow)) return ReadWinLineError;
     if (staging.stagedRow < 0 || staging.stagedRow > kBoardSize) return ReadWinLineError;
-    ReadNumber(source, staging.stagedDirection);
+    NumberField direction(source);
+    if (!direction.Read(staging.stagedDirection)) return ReadWinLineError;
     if (staging.stagedDirection < 0 || staging.stagedDirection > 3) return ReadWinLineError;
+    // Empty lines may stand between the numbers and the first key.
+    if (!direction.SkipSpace()) return ReadWinLineError;
 
     for (int key = 0; key < kKeyCount; ++key) {
         if (ReadLine(source, staging.lineBuffer) < 0) return kKeyLines[key].errorCode;

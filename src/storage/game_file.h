@@ -29,7 +29,8 @@ enum ReadResult : int {
 // outcome, WinLine, moveCount, board and bounds. moveLines is left to the
 // caller (CopyStagedMoveLines). On failure the rest of `game` is untouched.
 // Only regular files are read; anything else, or a read error, gives
-// ReadOpenError. Allocates nothing.
+// ReadOpenError. A number field longer than 4096 characters, blanks included,
+// gives its line's code without reading further. Allocates nothing.
 int ReadGameFile(Game& game, const char* path);
 
 // Copies the staged move lines of the last successful read into moveLines,
@@ -37,9 +38,10 @@ int ReadGameFile(Game& game, const char* path);
 void CopyStagedMoveLines(Game& game);
 
 // Writes the game through a temporary file in the target's folder that then
-// replaces the target, so a failure never leaves a damaged file behind.
-// A symbolic link is followed and an existing file keeps its permission
-// bits. Returns 1 when written, -1 otherwise (errno tells why).
+// replaces the target (WriteFileAtomically), so a failure or a crash never
+// leaves a damaged file behind. A symbolic link is followed and an existing
+// file keeps its permission bits and owner. Returns 1 when written, -1
+// otherwise (errno tells why; the old file is then as it was).
 int WriteGameFile(const Game& game, const char* path);
 
 // The text the Open command shows for a negative ReadGameFile result, e.g.

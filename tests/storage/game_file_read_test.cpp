@@ -1,15 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "storage/game_file.h"
 #include "game_helpers.h"
+#include "storage/game_file.h"
 
 namespace talveno {
 namespace {
@@ -103,6 +106,22 @@ std::vector<ReadCase> ReadCases() {
         {"DirectionTooLarge", WithLine(3, "4"), ReadWinLineError},
         {"DirectionMissing", "3\r\n0\r\n0\r\n", ReadWinLineError},
         {"NumberRunsIntoText", "3\r\n0x\r\n0\r\n0\r\n", ReadWinLineError},
+
+        // A number field is read up to 4096 characters and no further. Its
+        // text runs from the end of the number before it, so the fields after
+        // the first begin with the line end before them; the blanks after the
+        // last number count with it.
+        {"FieldOf4096Characters", WithLine(0, std::string(4095, ' ') + "3"), ReadLoaded},
+        {"FieldOf4097Characters", WithLine(0, std::string(4096, ' ') + "3"), ReadMoveCountError},
+        {"LeadingZerosBeyondTheLimit", WithLine(0, std::string(4096, '0') + "3"), ReadMoveCountError},
+        {"ValidGameAfterAMegabyteOfBlanks", std::string(1 << 20, ' ') + Join(ExampleLines()), ReadMoveCountError},
+        {"BlankLinesBeforeColumnBeyondTheLimit", Example([](Lines& l) { l[0] += std::string(4094, '\n'); }),
+         ReadWinLineError},
+        {"ColumnFieldBeyondTheLimit", WithLine(1, std::string(5000, '\t') + "0"), ReadWinLineError},
+        {"BlankLinesAfterDirectionUpToTheLimit", Example([](Lines& l) { l[3] += std::string(4091, '\n'); }),
+         ReadLoaded},
+        {"BlankLinesAfterDirectionBeyondTheLimit", Example([](Lines& l) { l[3] += std::string(4092, '\n'); }),
+         ReadWinLineError},
 
         // The seven keys.
         {"StatusLowerCase", WithLine(4, "status=GAMEINPROGRESS"), ReadStatusError},
@@ -222,6 +241,31 @@ TEST_F(ReadCodeTest, OnlyRegularFilesAreRead) {
     }
     EXPECT_EQ(ReadGameFile(*game, nullptr), ReadOpenError);
     EXPECT_TRUE(Snapshot(*game) == before);
+}
+
+// A file that keeps growing while it is read (a log, a download) is given
+// up on after the first number field, not followed while it grows: the
+// writer below is still appending blanks when the reader has answered.
+TEST_F(ReadCodeTest, AGrowingFileIsNotFollowed) {
+    const std::string path = folder.Write("growing.qgm", std::string(1 << 16, ' '));
+    constexpr long kCap = 64L << 20;  // keeps the disk safe if the reader follows
+    std::atomic<bool> readerDone{false};
+    std::atomic<long> appended{0};
+    std::thread writer([&] {
+        const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        const std::string chunk(1 << 16, ' ');
+        while (fd >= 0 && !readerDone && appended < kCap) {
+            if (write(fd, chunk.data(), chunk.size()) <= 0) break;
+            appended += static_cast<long>(chunk.size());
+        }
+        if (fd >= 0) close(fd);
+    });
+    const int code = ReadGameFile(*game, path.c_str());
+    const long appendedWhenAnswered = appended;
+    readerDone = true;
+    writer.join();
+    EXPECT_EQ(code, ReadMoveCountError);
+    EXPECT_LT(appendedWhenAnswered, kCap) << "the reader waited for the file to stop growing";
 }
 
 TEST_F(ReadCodeTest, ALinkToAGameFileIsRead) {
