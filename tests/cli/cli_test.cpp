@@ -1,5 +1,6 @@
 // Black-box tests: they run the built talveno-cli the way a user would.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -11,6 +12,7 @@ namespace {
 
 using talveno::testing::CliRun;
 using talveno::testing::ReadBytes;
+using talveno::testing::RunShell;
 using talveno::testing::TempFolder;
 
 const char kGame[] =
@@ -114,6 +116,56 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
         EXPECT_EQ(run.exitCode, 0) << arguments;
         EXPECT_NE(run.out.find("Usage"), std::string::npos) << arguments;
     }
+}
+
+// A path in single quotes for the shell.
+std::string Quoted(const std::string& path) {
+    std::string text = "'";
+    text += path;
+    text += '\'';
+    return text;
+}
+
+// Numbers on the command line are plain decimal digits: CLI11 alone would
+// read an empty text as 0 and "010" as octal.
+TEST_F(CliTest, MalformedNumbersAreUsageErrors) {
+    const std::string game = Quoted(Write("game.qgm", kGame));
+    for (const char* seed : {"''", "' 5'", "'5 '", "+5", "-1", "0x10", "0b1", "1e3", "5abc", "4294967296"}) {
+        const CliRun run = RunCli(std::string("choose --seed ").append(seed).append(" ").append(game));
+        EXPECT_EQ(run.exitCode, 2) << seed;
+        EXPECT_NE(run.err.find("--seed"), std::string::npos) << seed << ": " << run.err;
+        EXPECT_EQ(run.out, "") << seed;
+    }
+    for (const char* seed : {"0", "010", "4294967295"}) {
+        EXPECT_EQ(RunCli(std::string("choose --seed ").append(seed).append(" ").append(game)).exitCode, 0) << seed;
+    }
+}
+
+// Output lost to a full device is a failure, for the usage text too.
+TEST_F(CliTest, OutputThatCannotBeWrittenExitsWithOne) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    const std::string game = Quoted(Write("game.qgm", kGame));
+    for (const std::string& arguments : {std::string("--help"), std::string("choose --help"), "check " + game,
+                                         "choose " + game, std::string("catalogue")}) {
+        const CliRun run = RunCli(arguments + " >/dev/full");
+        EXPECT_EQ(run.exitCode, 1) << arguments;
+        EXPECT_NE(run.err.find("error writing standard output"), std::string::npos) << arguments << ": " << run.err;
+    }
+}
+
+// Beyond the file size limit the write fails (EFBIG) instead of the signal
+// killing the program half way: a message, exit 1, the old file intact and
+// no temporary file. The message goes through the pipe, since the limit
+// applies to any file the program writes.
+TEST_F(CliTest, ASaveBeyondTheFileSizeLimitFailsCleanly) {
+    const std::string in = Write("in.qgm", kGame);
+    const std::string out = Write("out.qgm", "the old game");
+    const CliRun run =
+        RunShell("ulimit -f 0; " + Quoted(TALVENO_CLI_PATH) + " rewrite " + Quoted(in) + " " + Quoted(out) + " 2>&1");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("cannot write: File too large"), std::string::npos) << run.out;
+    EXPECT_EQ(ReadBytes(out), "the old game");
+    EXPECT_EQ(temp.Names(), (std::vector<std::string>{"in.qgm", "out.qgm"}));
 }
 
 }  // namespace

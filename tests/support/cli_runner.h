@@ -17,10 +17,9 @@ struct CliRun {
     std::string err;
 };
 
-// `arguments` are passed to the shell as they stand, so quote paths.
-inline CliRun RunCli(const TempFolder& folder, const std::string& arguments) {
-    const std::string errPath = folder.Path("stderr.txt");
-    const std::string command = std::string("'") + TALVENO_CLI_PATH + "' " + arguments + " 2>'" + errPath + "'";
+// Runs `command` with /bin/sh and keeps its standard output; the exit code
+// is the shell's (128 + the signal for a program the shell saw killed).
+inline CliRun RunShell(const std::string& command) {
     CliRun run{-1, "", ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -28,6 +27,13 @@ inline CliRun RunCli(const TempFolder& folder, const std::string& arguments) {
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// `arguments` are passed to the shell as they stand, so quote paths.
+inline CliRun RunCli(const TempFolder& folder, const std::string& arguments) {
+    const std::string errPath = folder.Path("stderr.txt");
+    CliRun run = RunShell(std::string("'") + TALVENO_CLI_PATH + "' " + arguments + " 2>'" + errPath + "'");
     run.err = ReadBytes(errPath);
     return run;
 }
