@@ -1,10 +1,15 @@
 // TALVENO: five-in-a-row against the computer on a 12 x 12 board.
 #include <QApplication>
 #include <QIcon>
+#include <csignal>
 
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
+    // A save beyond the file size limit (ulimit -f) then fails with EFBIG and
+    // shows "Save Error!", instead of the signal ending the program and the
+    // game on screen with it.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     // The menu entry's icon, also for every window; the desktop file name lets
     // Wayland compositors match the windows to that entry.
