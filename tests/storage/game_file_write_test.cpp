@@ -150,6 +150,21 @@ TEST_F(WriteTest, AnExistingFileKeepsItsPermissionBits) {
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"game.qgm"});
 }
 
+// Root saving a user's game must not hand the file over to root.
+TEST_F(WriteTest, AnExistingFileKeepsItsOwner) {
+    if (geteuid() != 0) GTEST_SKIP() << "changing the owner needs root";
+    const std::string path = folder.Write("game.qgm", "old contents");
+    ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    ASSERT_EQ(WriteGameFile(*game, path.c_str()), 1);
+    struct stat status;
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(status.st_gid, 65534u);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadBytes(path), kExampleFile);
+}
+
 TEST_F(WriteTest, APathUnderARegularFileFails) {
     const std::string file = folder.Write("plain", "not a folder");
     const std::string path = file + "/game.qgm";
