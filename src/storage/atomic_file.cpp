@@ -320,7 +320,8 @@ bool WriteNamed(const FolderEntry& target, const NewContents& contents) {
 // temporary file; only a save that gets the lock exclusively, when no other
 // save is under way there, removes temporary files, which are then all
 // leftovers of killed programs. The lock is advisory and never waited for
-// long: without it a save still works, it just removes nothing.
+// long (our own exclusive holds last a folder listing); a save that cannot
+// get it goes ahead without it and removes nothing.
 bool LockFolder(int folder, int operation) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (flock(folder, operation | LOCK_NB) == 0) return true;

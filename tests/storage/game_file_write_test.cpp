@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "storage/game_file.h"
 #include "game_helpers.h"
+#include "storage/game_file.h"
 
 namespace talveno {
 namespace {
