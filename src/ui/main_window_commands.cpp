@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "storage/game_file.h"
 #include "ui/about_dialog.h"
+#include "ui/dialog_placement.h"
 #include "ui/file_dialogs.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -24,6 +25,7 @@ QByteArray NativeName(const QString& name) { return QFile::encodeName(name); }
 template <typename Dialog>
 void ShowDialog(QWidget* owner, const char* name) {
     if (auto* dialog = owner->findChild<Dialog*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)) {
+        CentreOnScreen(*dialog, *owner);
         dialog->exec();
     }
 }
