@@ -16,6 +16,8 @@
 namespace talveno {
 namespace {
 
+// The memo and the button panel sit inside a border of button-face colour.
+constexpr int kBorder = 32;
 constexpr int kClientWidth = 471;
 constexpr int kMemoHeight = 264;
 constexpr int kPanelHeight = 44;
@@ -118,7 +120,11 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Help"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(kClientWidth, kMemoHeight + kPanelHeight);
+    setFixedSize(kBorder + kClientWidth + kBorder, kBorder + kMemoHeight + kPanelHeight + kBorder);
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+    setAutoFillBackground(true);
     createMemo();
     createPanel();
 }
@@ -128,7 +134,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
 void TForm4::createMemo() {
     auto* memo = new QTextEdit(this);
     memo->setObjectName(QStringLiteral("Memo1"));
-    memo->setGeometry(0, 0, kClientWidth, kMemoHeight);
+    memo->setGeometry(kBorder, kBorder, kClientWidth, kMemoHeight);
     memo->setReadOnly(true);
     memo->setAcceptRichText(false);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -152,7 +158,7 @@ void TForm4::createMemo() {
 void TForm4::createPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setGeometry(0, kMemoHeight, kClientWidth, kPanelHeight);
+    panel->setGeometry(kBorder, kBorder + kMemoHeight, kClientWidth, kPanelHeight);
 
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), panel);
     ok->setObjectName(QStringLiteral("BitBtn1"));

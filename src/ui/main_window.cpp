@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cstring>
@@ -32,12 +33,21 @@ constexpr int kOuterWidth = 657;
 constexpr int kOuterHeight = 523;
 constexpr int kListItemHeight = 17;
 
-// Every item of the list of played moves is 17 pixels high.
+// Every item of the list of played moves is 17 pixels high, and shows no
+// focus frame or hover highlight: the list keeps the focus from a click in an
+// earlier game, and when the window is entered again Qt makes line 001 the
+// current one, which would otherwise wear a frame nobody gave it.
 class MoveItemDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kListItemHeight);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     }
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 #include <memory>
 
 #include "play/game_view.h"
@@ -86,6 +87,8 @@ private:
     QLabel* Label1 = nullptr;
     QListWidget* ListBox1 = nullptr;
     QLabel* Panel2 = nullptr;
+    // The name last chosen in the Save dialog, offered again selected.
+    QString saveFileName_;
 };
 
 }  // namespace talveno

@@ -2,12 +2,14 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QString>
 #include <optional>
 
 #include "game/game.h"
 #include "storage/game_file.h"
 #include "ui/about_dialog.h"
+#include "ui/dialog_placement.h"
 #include "ui/file_dialogs.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -17,24 +19,13 @@
 namespace talveno {
 namespace {
 
-// The file dialogs are made on first use and kept, like the other dialogs;
-// each showing starts in the game folder, made again if it was removed.
-QFileDialog* GameFileDialog(QWidget* owner, const char* name, QFileDialog::AcceptMode mode) {
-    auto* dialog = owner->findChild<QFileDialog*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    if (dialog == nullptr) {
-        dialog = new QFileDialog(owner);
-        dialog->setObjectName(QString::fromLatin1(name));
-    }
-    ConfigureGameFileDialog(*dialog, mode);
-    return dialog;
-}
-
 // The reader and writer take the name as the file system spells it.
 QByteArray NativeName(const QString& name) { return QFile::encodeName(name); }
 
 template <typename Dialog>
 void ShowDialog(QWidget* owner, const char* name) {
     if (auto* dialog = owner->findChild<Dialog*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)) {
+        CentreOnScreen(*dialog, *owner);
         dialog->exec();
     }
 }
@@ -53,8 +44,7 @@ void TForm1::CreateDialogs() {
 }
 
 void TForm1::Open1Click() {
-    QFileDialog* dialog = GameFileDialog(this, "OpenDialog1", QFileDialog::AcceptOpen);
-    const std::optional<QString> name = ChooseFileName(*dialog);
+    const std::optional<QString> name = ChooseGameFile(this, "OpenDialog1", QFileDialog::AcceptOpen);
     if (!name) return;
     const int result = ReadGameFile(*game_, NativeName(*name).constData());
     if (result != ReadLoaded) {
@@ -69,9 +59,9 @@ void TForm1::Open1Click() {
 
 // A game that could not be written is reported, so nobody quits believing it saved.
 void TForm1::Save1Click() {
-    QFileDialog* dialog = GameFileDialog(this, "SaveDialog1", QFileDialog::AcceptSave);
-    const std::optional<QString> name = ChooseFileName(*dialog);
+    const std::optional<QString> name = ChooseGameFile(this, "SaveDialog1", QFileDialog::AcceptSave, saveFileName_);
     if (!name) return;
+    saveFileName_ = QFileInfo(*name).fileName();
     if (WriteGameFile(*game_, NativeName(*name).constData()) < 0) {
         ShowModalMessage(this, QStringLiteral("Save Error!"));
     }

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <QtTest>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "game/game.h"
@@ -93,6 +94,96 @@ bool SameGame(const Game& a, const Game& b) {
            std::strcmp(a.computerMove.reason, b.computerMove.reason) == 0;
 }
 
+// The Help text as the user has always read it, line by line.
+const char* const kHelpText[] = {
+    "",
+    "PROJECT:",
+    "Talveno",
+    "",
+    "VERSION:",
+    "0.3 (Untested)",
+    "",
+    "GAME DESCRIPTION:",
+    "In this game you play against the computer, alternately.",
+    "You are setting the elements (X's or O's) on the 12 x 12 play board.",
+    "The winner is the one who first joins 5 consecutive elements in any direction. ",
+    "",
+    "GAME MENU:",
+    "",
+    "1.Game",
+    "1.1.New!",
+    "(Re)starts a new game.",
+    "If the computer has to start first, this command triggers the computer's move.",
+    "  ",
+    "1.2.Open...",
+    "Loads a previously saved game position",
+    "and shows the current state onto the play board.",
+    "      ",
+    "1.3.Save...",
+    "Saves the current position of the game.",
+    "      ",
+    "1.4.Exit!",
+    "Exits the game.",
+    "",
+    "2.Settings",
+    "2.1.Options",
+    "- Chose The Game Mode...",
+    "( ) Score",
+    "(*) First To Win",
+    "This switch is not implemented in the current version of the game.",
+    "Only the \"First To Win\"  is active.",
+    "        ",
+    "- Chose Your Sign ...",
+    "( ) X's",
+    "(*) O's",
+    "Determines the player's favour sign.",
+    "        ",
+    "- Who'll Take the First Move ...",
+    "( ) Computer",
+    "(*) Player",
+    "Determines who'll take the first move.",
+    "        ",
+    "- Level of Difficulty ...",
+    "( ) 50 %",
+    "( ) 60 %",
+    "( ) 70 %",
+    "( ) 80 %",
+    "( ) 90 %",
+    "(*) 100 %",
+    "Determines the game difficulty.",
+    "        ",
+    "- Extra Settings ...",
+    "[x] Show Computer Think",
+    "Determines whether or not the computer's thinking will be displayed.",
+    "[x] Play Sounds",
+    "This command is not implemented in the current version of the game.",
+    "        ",
+    "2.2.Reset!",
+    "Resets the default settings of this game.",
+    "",
+    "3.Help",
+    "3.1.About",
+    "Notes about the game and the author.",
+    "",
+    "3.2.Help",
+    "This help.",
+    "",
+    "TIPS AND TRICKS:",
+    "Try to click on any item from the moves list",
+    "&",
+    "Try to click the right mouse button on the playboard",
+    "",
+    "BUG REPORT:",
+    "Please report any bugs to the author.",
+    "",
+};
+
+std::unique_ptr<QDialog> MakeForm(int number, Game& game) {
+    if (number == 2) return std::make_unique<TForm2>(game);
+    if (number == 3) return std::make_unique<TForm3>();
+    return std::make_unique<TForm4>();
+}
+
 }  // namespace
 
 class DialogsTest : public QObject {
@@ -119,6 +210,9 @@ private slots:
     void aboutAndHelpCloseWithOk_data();
     void aboutAndHelpCloseWithOk();
     void helpHoldsItsTextLineByLine();
+    void helpSitsInsideAButtonFaceBorder();
+    void controlsSitInTheirPlaces_data();
+    void controlsSitInTheirPlaces();
 };
 
 void DialogsTest::optionsControlsHaveTheirCaptions_data() {
@@ -428,26 +522,107 @@ void DialogsTest::helpHoldsItsTextLineByLine() {
     TForm4 form;
     QCOMPARE(form.objectName(), QStringLiteral("Form4"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Help"));
-    QCOMPARE(form.size(), QSize(471, 308));
     auto* memo = form.findChild<QTextEdit*>("Memo1");
     QVERIFY(memo->isReadOnly());
-    QCOMPARE(memo->geometry(), QRect(0, 0, 471, 264));
     const QStringList lines = memo->toPlainText().split('\n');
-    QCOMPARE(lines.size(), 80);
-    QCOMPARE(lines[0], QString());
-    QCOMPARE(lines[1], QStringLiteral("PROJECT:"));
-    QCOMPARE(lines[10],
-             QStringLiteral("The winner is the one who first joins 5 consecutive elements in any direction. "));
-    QCOMPARE(lines[18], QStringLiteral("  "));
-    QCOMPARE(lines[22], QStringLiteral("      "));
-    QCOMPARE(lines[35], QStringLiteral("Only the \"First To Win\"  is active."));
-    QCOMPARE(lines[36], QStringLiteral("        "));
-    QCOMPARE(lines[57], QStringLiteral("[x] Show Computer Think"));
-    QCOMPARE(lines[74], QStringLiteral("&"));
-    QCOMPARE(lines[78], QStringLiteral("Please report any bugs to the author."));
-    QCOMPARE(lines[79], QString());
+    QCOMPARE(lines.size(), int(std::size(kHelpText)));
+    for (int line = 0; line < lines.size(); ++line) {
+        QCOMPARE(qMakePair(line + 1, lines[line]), qMakePair(line + 1, QString::fromLatin1(kHelpText[line])));
+    }
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
         QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+}
+
+// The memo and the button panel fill a 471 x 308 area inside a border of
+// 32 pixels in the colour of a button's face.
+void DialogsTest::helpSitsInsideAButtonFaceBorder() {
+    TForm4 form;
+    QCOMPARE(form.size(), QSize(32 + 471 + 32, 32 + 308 + 32));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage shown = form.grab().toImage();
+    const QRgb face = form.palette().color(QPalette::Button).rgb();
+    for (QPoint border : {QPoint(0, 0), QPoint(31, 200), QPoint(250, 31), QPoint(503, 100), QPoint(534, 371),
+                          QPoint(250, 340), QPoint(5, 366)}) {
+        QCOMPARE(qMakePair(border, shown.pixel(border)), qMakePair(border, face));
+    }
+    QCOMPARE(shown.pixel(40, 40), qRgb(192, 192, 192));  // the memo's silver starts inside the border
+}
+
+// Every control where the layout puts it: inside its parent, left, top,
+// width and height. Labels size themselves to their texts (-1), and a check
+// box may grow inside its group box to show its whole caption.
+void DialogsTest::controlsSitInTheirPlaces_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place");
+    struct Row {
+        int form;
+        const char* name;
+        const char* parent;
+        QRect place;
+    };
+    const Row rows[] = {
+        {2, "GroupBox1", "Form2", {32, 32, 185, 81}},
+        {2, "RadioButton1", "GroupBox1", {8, 24, 113, 17}},
+        {2, "RadioButton2", "GroupBox1", {8, 48, 113, 17}},
+        {2, "GroupBox2", "Form2", {32, 128, 185, 81}},
+        {2, "RadioButton3", "GroupBox2", {8, 24, 113, 17}},
+        {2, "RadioButton4", "GroupBox2", {8, 48, 113, 17}},
+        {2, "GroupBox3", "Form2", {32, 224, 185, 81}},
+        {2, "RadioButton5", "GroupBox3", {8, 24, 113, 17}},
+        {2, "RadioButton6", "GroupBox3", {8, 48, 113, 17}},
+        {2, "GroupBox4", "Form2", {240, 224, 185, 81}},
+        {2, "CheckBox1", "GroupBox4", {8, 24, 145, 17}},
+        {2, "CheckBox2", "GroupBox4", {8, 48, 97, 17}},
+        {2, "GroupBox5", "Form2", {240, 32, 185, 177}},
+        {2, "RadioButton7", "GroupBox5", {8, 24, 113, 17}},
+        {2, "RadioButton8", "GroupBox5", {8, 48, 113, 17}},
+        {2, "RadioButton9", "GroupBox5", {8, 72, 113, 17}},
+        {2, "RadioButton10", "GroupBox5", {8, 96, 113, 17}},
+        {2, "RadioButton11", "GroupBox5", {8, 120, 113, 17}},
+        {2, "RadioButton12", "GroupBox5", {8, 144, 113, 17}},
+        {2, "Button1", "Form2", {448, 40, 75, 25}},
+        {2, "Button2", "Form2", {448, 80, 75, 25}},
+        {3, "Label1", "Form3", {60, 16, -1, -1}},
+        {3, "Label2", "Form3", {103, 40, -1, -1}},
+        {3, "Label3", "Form3", {35, 64, -1, -1}},
+        {3, "Label4", "Form3", {98, 87, -1, -1}},
+        {3, "Label5", "Form3", {46, 111, -1, -1}},
+        {3, "Image1", "Form3", {281, 24, 128, 89}},
+        {3, "Button1", "Form3", {308, 128, 75, 25}},
+        {4, "Memo1", "Form4", {32, 32, 471, 264}},
+        {4, "Panel1", "Form4", {32, 296, 471, 44}},
+        {4, "BitBtn1", "Panel1", {200, 16, 71, 25}},
+    };
+    for (const Row& row : rows) {
+        QTest::addRow("Form%d %s", row.form, row.name) << row.form << row.name << row.parent << row.place;
+    }
+}
+
+void DialogsTest::controlsSitInTheirPlaces() {
+    QFETCH(int, form);
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    auto game = NewGame();
+    std::unique_ptr<QDialog> dialog = MakeForm(form, *game);
+    dialog->show();
+    auto* control = dialog->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    const QRect shown = control->geometry();
+    QCOMPARE(shown.topLeft(), place.topLeft());
+    if (place.width() < 0) {
+        QCOMPARE(shown.size(), control->sizeHint());  // sized to its text
+    } else if (qobject_cast<QCheckBox*>(control) != nullptr) {
+        QCOMPARE(shown.height(), place.height());
+        QVERIFY(shown.width() >= place.width());
+        QVERIFY(shown.right() < control->parentWidget()->width());
+    } else {
+        QCOMPARE(shown.size(), place.size());
     }
 }
 

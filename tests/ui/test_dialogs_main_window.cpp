@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -45,6 +46,8 @@ private slots:
     void optionsDuringAGame();
     void aboutAndHelpChangeNothing_data();
     void aboutAndHelpChangeNothing();
+    void dialogsOpenInTheMiddleOfTheScreen_data();
+    void dialogsOpenInTheMiddleOfTheScreen();
 
 private:
     QTemporaryDir home_;
@@ -156,6 +159,50 @@ void DialogsMainWindowTest::aboutAndHelpChangeNothing() {
     QCOMPARE(std::memcmp(&window.GetGame(), before.get(), sizeof(Game)), 0);
     QCOMPARE(window.MoveListBox()->count(), 1);
     QCOMPARE(window.Client()->GetCanvas().Image(), board);
+}
+
+void DialogsMainWindowTest::dialogsOpenInTheMiddleOfTheScreen_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("closeButton");
+    QTest::newRow("Options") << "Form2"
+                             << "Button2";
+    QTest::newRow("About") << "Form3"
+                           << "Button1";
+    QTest::newRow("Help") << "Form4"
+                          << "BitBtn1";
+}
+
+// Centred on the screen the main window is on, wherever the main window is,
+// and every time they are shown.
+void DialogsMainWindowTest::dialogsOpenInTheMiddleOfTheScreen() {
+    QFETCH(QString, form);
+    QFETCH(QString, closeButton);
+    TForm1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    for (QPoint corner : {screen.topLeft(), screen.topLeft() + QPoint(150, 90)}) {
+        window.move(corner);
+        QRect placed;
+        const QString seen = WhileModal(
+            [&] {
+                if (form == "Form2") window.Options1Click();
+                if (form == "Form3") window.About1Click();
+                if (form == "Form4") window.Help2Click();
+            },
+            [&](QWidget& dialog) {
+                placed = dialog.frameGeometry();
+                Click(dialog, qPrintable(closeButton));
+            });
+        QCOMPARE(seen, form);
+        const QPoint offCentre = placed.center() - screen.center();
+        QVERIFY2(offCentre.manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("frame centred at %1,%2, screen centre %3,%4")
+                                .arg(placed.center().x())
+                                .arg(placed.center().y())
+                                .arg(screen.center().x())
+                                .arg(screen.center().y())));
+    }
 }
 
 QTEST_MAIN(DialogsMainWindowTest)
