@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <iterator>
 
+#include "ui/colours.h"
+#include "ui/fixed_palette.h"
 #include "ui/fonts.h"
 
 namespace talveno {
@@ -119,6 +121,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kMemoHeight + kPanelHeight);
+    setPalette(FixedPalette(ButtonFaceColour));
     createMemo();
     createPanel();
 }
@@ -136,8 +139,8 @@ void TForm4::createMemo() {
     memo->setLineWrapMode(QTextEdit::WidgetWidth);
     memo->setFont(SansFont(12));
     QPalette silver = memo->palette();
-    silver.setColor(QPalette::Base, QColor(192, 192, 192));
-    silver.setColor(QPalette::Text, palette().color(QPalette::WindowText));
+    silver.setColor(QPalette::Base, QColor(SilverColour));
+    silver.setColor(QPalette::Text, QColor(WindowTextColour));
     memo->setPalette(silver);
 
     memo->setPlainText(HelpText());
