@@ -87,11 +87,11 @@ int Canvas::Edge(int layout) const { return DeviceEdge(layout, scale_); }
 
 // A pen of width w covers the w x w layout pixels from at - w / 2, so that a
 // 2-pixel line sits on both sides of its mathematical path. Scaled, the
-// square keeps its centre and gets the pen's device width.
-int Canvas::PenStart(int at) const {
-    const double centre = at - penWidth_ / 2 + penWidth_ / 2.0;
-    return DeviceEdge(centre - DevicePenWidth(penWidth_, scale_) / (2.0 * scale_), scale_);
-}
+// square gets the pen's device width and ends where its layout pixels end:
+// a grid line then never reaches into the cell after it, which an erased
+// cell would cut, only into the cell's last pixels before it, which no sign
+// or erasure touches.
+int Canvas::PenStart(int at) const { return Edge(at - penWidth_ / 2 + penWidth_) - DevicePenWidth(penWidth_, scale_); }
 
 void Canvas::FillDevice(const QRect& rect, QRgb colour) {
     const QRect inside = rect.intersected(image_.rect());
