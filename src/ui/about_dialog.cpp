@@ -4,11 +4,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QPalette>
 #include <QPen>
 #include <QPushButton>
 
 #include "ui/colours.h"
+#include "ui/fixed_palette.h"
 #include "ui/fonts.h"
 
 namespace talveno {
@@ -58,9 +58,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(433, 178);
-    QPalette silver = palette();
-    silver.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(silver);
+    setPalette(FixedPalette(SilverColour));
     setAutoFillBackground(true);
 
     addLabel("Label1", QStringLiteral("Ostrel Software Design"), 60, 16);

@@ -1,12 +1,18 @@
-// The main window's client area below the menu bar. It shows the canvas the
-// board is drawn on and reports mouse presses on its free parts in client
-// pixels: the canvas pixel (x, y) is the client pixel (x, y).
+// The main window's client area below the menu bar. It shows the picture the
+// board is drawn on, zoomed to fit the area and centred, with the margins in
+// the window colour, and keeps the picture's child widgets (the list, its
+// label, the status line) on their places and at their zoomed font sizes.
+// Mouse presses on its free parts are reported in layout pixels, the
+// coordinates of the fixed 641 x 465 layout, whatever the zoom.
 #pragma once
 
 #include <QRegion>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 #include "ui/canvas.h"
+#include "ui/picture_zoom.h"
 
 namespace talveno {
 
@@ -17,6 +23,17 @@ public:
     explicit ClientArea(QWidget* parent = nullptr);
 
     Canvas& GetCanvas() { return canvas_; }
+    // Draws the whole picture from the game; run whenever the canvas gets a
+    // new resolution, since the drawing between repaints lives only in it.
+    void SetRedraw(std::function<void(Canvas&)> redraw) { redraw_ = std::move(redraw); }
+    // A child widget that is part of the picture: it is placed over the
+    // layout rectangle and its font, as it is now, zoomed with the picture.
+    void AddPictureWidget(QWidget* widget, const QRect& layoutGeometry);
+
+    const PictureZoom& Zoom() const { return zoom_; }
+    QPointF LayoutToWidget(QPointF layout) const { return zoom_.LayoutToWidget(layout); }
+    QPoint WidgetToLayout(QPointF widget) const { return zoom_.WidgetToLayout(widget); }
+
     // Marks what the canvas drew since the last call for painting.
     void InvalidateDrawn();
     // Paints at once whatever is marked for painting.
@@ -24,6 +41,8 @@ public:
 
 signals:
     void mousePressed(Qt::MouseButton button, int x, int y);
+    // The zoom changed and the picture widgets have been placed anew.
+    void zoomChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,7 +50,22 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct PictureWidget {
+        QWidget* widget;
+        QRect layoutGeometry;
+        int fontPixelSize;
+    };
+
+    void applyZoom();
+    void placePictureWidget(const PictureWidget& child) const;
+    QRect deviceToWidget(const QRect& device) const;
+    // Painted over the picture, with the painter in layout pixels.
+    void paintOverlays(QPainter& painter);
+
     Canvas canvas_;
+    PictureZoom zoom_;
+    std::function<void(Canvas&)> redraw_;
+    std::vector<PictureWidget> pictureWidgets_;
     QRegion pending_;
 };
 

@@ -1,4 +1,5 @@
-// The few colours of the main window and the board.
+// The few colours of the windows and the board. The windows keep them
+// whatever palette the desktop uses, so that they look as they were made.
 #pragma once
 
 #include <QColor>
@@ -12,5 +13,10 @@ inline constexpr QRgb BlackColour = qRgb(0, 0, 0);
 inline constexpr QRgb WhiteColour = qRgb(255, 255, 255);
 inline constexpr QRgb RedColour = qRgb(255, 0, 0);
 inline constexpr QRgb YellowColour = qRgb(255, 255, 0);
+
+// The faces of the dialogs and the colour of their texts.
+inline constexpr QRgb ButtonFaceColour = qRgb(240, 240, 240);
+inline constexpr QRgb SilverColour = qRgb(192, 192, 192);
+inline constexpr QRgb WindowTextColour = qRgb(0, 0, 0);
 
 }  // namespace talveno

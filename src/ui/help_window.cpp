@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <iterator>
 
+#include "ui/colours.h"
+#include "ui/fixed_palette.h"
 #include "ui/fonts.h"
 
 namespace talveno {
@@ -121,9 +123,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kBorder + kClientWidth + kBorder, kBorder + kMemoHeight + kPanelHeight + kBorder);
-    QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
-    setPalette(buttonFace);
+    setPalette(FixedPalette(ButtonFaceColour));
     setAutoFillBackground(true);
     createMemo();
     createPanel();
@@ -142,8 +142,8 @@ void TForm4::createMemo() {
     memo->setLineWrapMode(QTextEdit::WidgetWidth);
     memo->setFont(SansFont(12));
     QPalette silver = memo->palette();
-    silver.setColor(QPalette::Base, QColor(192, 192, 192));
-    silver.setColor(QPalette::Text, palette().color(QPalette::WindowText));
+    silver.setColor(QPalette::Base, QColor(SilverColour));
+    silver.setColor(QPalette::Text, QColor(WindowTextColour));
     memo->setPalette(silver);
 
     memo->setPlainText(HelpText());

@@ -10,9 +10,11 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "game/game.h"
@@ -33,15 +35,17 @@ constexpr int kOuterWidth = 657;
 constexpr int kOuterHeight = 523;
 constexpr int kListItemHeight = 17;
 
-// Every item of the list of played moves is 17 pixels high, and shows no
-// focus frame or hover highlight: the list keeps the focus from a click in an
-// earlier game, and when the window is entered again Qt makes line 001 the
-// current one, which would otherwise wear a frame nobody gave it.
+// Every item of the list of played moves is 17 pixels high, zoomed with the
+// window, and shows no focus frame or hover highlight: the list keeps the
+// focus from a click in an earlier game, and when the window is entered again
+// Qt makes line 001 the current one, which would otherwise wear a frame nobody
+// gave it.
 class MoveItemDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    void SetZoom(double zoom) { height_ = std::max(1, static_cast<int>(std::lround(kListItemHeight * zoom))); }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kListItemHeight);
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height_);
     }
 
 protected:
@@ -49,7 +53,20 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         option->state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     }
+
+private:
+    int height_ = kListItemHeight;
 };
+
+// The items take their zoomed height; a list that showed its last item still does.
+void ZoomListItems(QListWidget* list, double zoom) {
+    auto* delegate = dynamic_cast<MoveItemDelegate*>(list->itemDelegate());
+    if (delegate == nullptr) return;
+    const bool atBottom = list->verticalScrollBar()->value() == list->verticalScrollBar()->maximum();
+    delegate->SetZoom(zoom);
+    list->doItemsLayout();
+    if (atBottom) list->scrollToBottom();
+}
 
 void PaintOn(QWidget* widget, QRgb background, QRgb text) {
     QPalette palette = widget->palette();
@@ -90,7 +107,9 @@ void TForm1::createClientArea() {
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFont(font());
     client_->GetCanvas().SetFont(SansFont(13));
+    client_->SetRedraw([this](Canvas& canvas) { talveno::DrawBoard(canvas, *game_); });
     connect(client_, &ClientArea::mousePressed, this, &TForm1::FormMouseDown);
+    connect(client_, &ClientArea::zoomChanged, this, [this] { ZoomListItems(ListBox1, client_->Zoom().Zoom()); });
     setCentralWidget(client_);
 }
 
@@ -137,8 +156,8 @@ void TForm1::addSeparator(QMenu* menu, const char* name) {
 void TForm1::createLabel() {
     Label1 = new QLabel(QStringLiteral("List of Played Moves"), client_);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(448, 10, 147, 18);
     Label1->setFont(SansFont(15, true));
+    client_->AddPictureWidget(Label1, QRect(448, 10, 147, 18));
     PaintOn(Label1, BoardColour, WhiteColour);
     // A click on the label is not a click on the board.
     Label1->setAttribute(Qt::WA_NoMousePropagation);
@@ -147,9 +166,9 @@ void TForm1::createLabel() {
 void TForm1::createListBox() {
     ListBox1 = new QListWidget(client_);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(448, 34, 177, 378);
     ListBox1->setFrameShape(QFrame::NoFrame);
     ListBox1->setFont(MonoFont(15));
+    client_->AddPictureWidget(ListBox1, QRect(448, 34, 177, 378));
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setFocusPolicy(Qt::ClickFocus);
     ListBox1->setUniformItemSizes(true);
@@ -165,23 +184,33 @@ void TForm1::createListBox() {
 void TForm1::createStatusLine() {
     Panel2 = new QLabel(client_);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(31, 432, 384, 25);
     Panel2->setFont(SansFont(16, true));
+    client_->AddPictureWidget(Panel2, QRect(31, 432, 384, 25));
     Panel2->setAlignment(Qt::AlignCenter);
     Panel2->setFrameShape(QFrame::NoFrame);
     PaintOn(Panel2, BoardColour, WhiteColour);
     Panel2->setAttribute(Qt::WA_NoMousePropagation);
 }
 
-// The client area keeps the size of the fixed layout; the window is centred
-// with the outer size it has where a window manager adds a frame.
+// The window opens with the client area of the fixed layout, centred with
+// the outer size it has where a window manager adds a frame. It may grow
+// freely but not shrink below that layout, unless the screen is smaller:
+// then it opens at the largest zoomed-down size that fits, fully on screen.
 void TForm1::placeOnScreen() {
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.x() + (available.width() - kOuterWidth) / 2,
-             available.y() + (available.height() - kOuterHeight) / 2);
+    QSize client(kClientWidth, kClientHeight);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    if (screen != nullptr) {
+        const double fit = std::min({1.0, double(available.width() - (kOuterWidth - kClientWidth)) / kClientWidth,
+                                     double(available.height() - (kOuterHeight - kClientHeight)) / kClientHeight});
+        client = QSize(static_cast<int>(kClientWidth * fit), static_cast<int>(kClientHeight * fit));
     }
+    client_->setMinimumSize(client);
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    if (screen == nullptr) return;
+    const QSize outer(client.width() + kOuterWidth - kClientWidth, client.height() + kOuterHeight - kClientHeight);
+    move(available.x() + std::max(0, (available.width() - outer.width()) / 2),
+         available.y() + std::max(0, (available.height() - outer.height()) / 2));
 }
 
 void TForm1::FormPaint() { DrawBoard(); }

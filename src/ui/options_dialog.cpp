@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "ui/colours.h"
+#include "ui/fixed_palette.h"
 #include "ui/fonts.h"
 #include "ui/message_boxes.h"
 
@@ -31,6 +33,7 @@ TForm2::TForm2(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(544, 341);
     setFont(SansFont(13));
+    setPalette(FixedPalette(ButtonFaceColour));
 
     createGameModeGroup();
     createSignGroup();
