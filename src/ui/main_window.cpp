@@ -124,6 +124,8 @@ QMenu* TForm1::addMenu(const char* name, const char* caption) {
     QMenu* menu = menuBar()->addMenu(QString::fromLatin1(caption));
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    // The menu opened on its own is read by its caption, as its title is.
+    menu->setAccessibleName(QString::fromLatin1(caption).remove(QLatin1Char('&')));
     return menu;
 }
 
