@@ -153,6 +153,41 @@ private slots:
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
 
+    // Every dialog can be worked and closed from the keyboard: Tab reaches
+    // each control, Space presses it.
+    void dialogsWorkFromTheKeyboard_data() {
+        QTest::addColumn<int>("menuKey");
+        QTest::addColumn<int>("itemKey");
+        QTest::addColumn<QStringList>("pressed");  // in order; the last one closes the dialog
+        QTest::newRow("Options: thinking off, OK") << int(Qt::Key_S) << int(Qt::Key_O)
+                                                   << QStringList{"CheckBox1", "Button1"};
+        QTest::newRow("About: OK") << int(Qt::Key_H) << int(Qt::Key_A) << QStringList{"Button1"};
+        QTest::newRow("Help: OK") << int(Qt::Key_H) << int(Qt::Key_H) << QStringList{"BitBtn1"};
+    }
+
+    void dialogsWorkFromTheKeyboard() {
+        QFETCH(int, menuKey);
+        QFETCH(int, itemKey);
+        QFETCH(QStringList, pressed);
+        bool closedByKeys = false;
+        QTest::keyClick(form->Client(), Qt::Key(menuKey), Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup != nullptr);
+        WhileModal([&] { QTest::keyClick(popup, Qt::Key(itemKey)); },
+                   [&](QWidget& dialog) {
+                       for (const QString& name : pressed) {
+                           for (int tabs = 0; tabs < 40 && QApplication::focusWidget()->objectName() != name; ++tabs) {
+                               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                           }
+                           QCOMPARE(QApplication::focusWidget()->objectName(), name);
+                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                       }
+                       closedByKeys = !dialog.isVisible();
+                   });
+        QVERIFY(closedByKeys);
+        if (pressed.contains("CheckBox1")) QCOMPARE(form->GetGame().gameSettings.thinking, 0);
+    }
+
     // Two windows given the same game, one takes back by the menu item, the
     // other by a right click: they end alike, game, list and picture.
     void takeBackIsARightClick() {
