@@ -52,6 +52,7 @@ void ClientArea::mousePressEvent(QMouseEvent* event) {
     event->accept();
     const QPoint at = event->position().toPoint();
     emit mousePressed(event->button(), at.x(), at.y());
+    AnnounceBoardChanges(*this);
 }
 
 void ClientArea::resizeEvent(QResizeEvent* event) {

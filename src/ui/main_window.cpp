@@ -253,6 +253,7 @@ void TForm1::DrawBoard() {
     talveno::DrawBoard(client_->GetCanvas(), *game_);
     showDrawing();
     ShowStatus();
+    AnnounceBoardChanges(*client_);
 }
 
 void TForm1::DrawCross(int column, int row) {

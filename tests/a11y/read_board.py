@@ -3,8 +3,9 @@
 Run by atspi_test.sh inside a private session bus, with the program already
 on the X server and its window holding the keyboard. It checks the board
 table and its cell names, then types Right, Left and Return with xdotool and
-checks the focus events of the cursor's cells, the status bar's name change,
-and the cell names, list items and status text after the move.
+checks the focus events of the cursor's cells, the name changes of the status
+bar and of the cells that got a stone, and the cell names, list items and
+status text after the move.
 Exits 0 when everything reads as expected, 1 with the reasons otherwise.
 """
 
@@ -78,6 +79,7 @@ def main():
 
     focused = []
     renamed = []
+    cells_renamed = []
 
     def on_event(event):
         source = event.source
@@ -86,6 +88,8 @@ def main():
         elif event.type.startswith("object:property-change:accessible-name"):
             if source.getRole() == pyatspi.ROLE_STATUS_BAR:
                 renamed.append(source.name)
+            elif source.getRole() == pyatspi.ROLE_TABLE_CELL:
+                cells_renamed.append(source.name)
 
     def press(key):
         subprocess.run(["xdotool", "key", key], check=True)
@@ -96,7 +100,7 @@ def main():
         return False
 
     def stop_once_answered(deadline):
-        if renamed or time.monotonic() > deadline:
+        if (renamed and len(cells_renamed) >= 2) or time.monotonic() > deadline:
             return stop()
         return True
 
@@ -113,6 +117,7 @@ def main():
 
     check(focused[:2] == ["H7, empty", "G7, empty"], f"the cursor's focus events read {focused}")
     check("Simple Move !" in renamed, f"the status bar announced {renamed}")
+    check(sorted(cells_renamed) == ["F6, computer's X", "G7, your O"], f"the cells announced {cells_renamed}")
     check(status.name == "Simple Move !", f"the status bar reads {status.name!r}")
     expected = {"G7": "G7, your O", "F6": "F6, computer's X", "H8": "H8, empty"}
     for cell, name in expected.items():
