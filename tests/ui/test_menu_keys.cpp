@@ -159,8 +159,8 @@ private slots:
         QTest::addColumn<int>("menuKey");
         QTest::addColumn<int>("itemKey");
         QTest::addColumn<QStringList>("pressed");  // in order; the last one closes the dialog
-        QTest::newRow("Options: thinking off, OK") << int(Qt::Key_S) << int(Qt::Key_O)
-                                                   << QStringList{"CheckBox1", "Button1"};
+        QTest::newRow("Options: thinking off, OK")
+            << int(Qt::Key_S) << int(Qt::Key_O) << QStringList{"CheckBox1", "Button1"};
         QTest::newRow("About: OK") << int(Qt::Key_H) << int(Qt::Key_A) << QStringList{"Button1"};
         QTest::newRow("Help: OK") << int(Qt::Key_H) << int(Qt::Key_H) << QStringList{"BitBtn1"};
     }
