@@ -20,7 +20,7 @@ namespace {
 // Where each setting lives in the file, what it may hold and, for the six
 // user settings of the game, which member of GameSettings it fills. Reset!
 // forgets every key of the [Game] group; [Window] is about the screen.
-struct SettingSpec {
+struct SettingKey {
     Setting setting;
     const char* key;
     int minimum;
@@ -31,7 +31,7 @@ struct SettingSpec {
 constexpr int kMinWindowSide = 64;
 constexpr int kMaxWindowSide = 16384;
 
-constexpr SettingSpec kSpecs[] = {
+constexpr SettingKey kSettingKeys[] = {
     {Setting::FirstMove, "Game/firstMove", 0, 1, &GameSettings::firstMove},
     {Setting::GameMode, "Game/gameMode", 0, 1, &GameSettings::gameMode},
     {Setting::YourSign, "Game/yourSign", 0, 1, &GameSettings::yourSign},
@@ -41,30 +41,30 @@ constexpr SettingSpec kSpecs[] = {
     {Setting::WindowWidth, "Window/width", kMinWindowSide, kMaxWindowSide, nullptr},
     {Setting::WindowHeight, "Window/height", kMinWindowSide, kMaxWindowSide, nullptr},
 };
-static_assert(std::size(kSpecs) == kSettingCount, "one row per setting");
+static_assert(std::size(kSettingKeys) == kSettingCount, "one row per setting");
 
-constexpr bool SpecsFollowTheEnumeration() {
-    for (std::size_t index = 0; index < std::size(kSpecs); ++index) {
-        if (static_cast<std::size_t>(kSpecs[index].setting) != index) return false;
+constexpr bool KeysFollowTheEnumeration() {
+    for (std::size_t index = 0; index < std::size(kSettingKeys); ++index) {
+        if (static_cast<std::size_t>(kSettingKeys[index].setting) != index) return false;
     }
     return true;
 }
-static_assert(SpecsFollowTheEnumeration(), "rows in the order of Setting");
+static_assert(KeysFollowTheEnumeration(), "rows in the order of Setting");
 
-const SettingSpec& SpecOf(Setting setting) { return kSpecs[static_cast<std::size_t>(setting)]; }
+const SettingKey& KeyOf(Setting setting) { return kSettingKeys[static_cast<std::size_t>(setting)]; }
 
-bool InRange(const SettingSpec& spec, int value) { return value >= spec.minimum && value <= spec.maximum; }
+bool InRange(const SettingKey& row, int value) { return value >= row.minimum && value <= row.maximum; }
 
-bool ClearedByReset(const SettingSpec& spec) { return QByteArray(spec.key).startsWith("Game/"); }
+bool ClearedByReset(const SettingKey& row) { return QByteArray(row.key).startsWith("Game/"); }
 
 // Only plain decimal text counts: QSettings turns "a, b" into a list and
 // "@Variant(...)" into whatever it encodes, none of which this program wrote.
-std::optional<int> ReadWholeNumber(const QSettings& file, const SettingSpec& spec) {
-    const QVariant raw = file.value(QString::fromLatin1(spec.key));
+std::optional<int> ReadWholeNumber(const QSettings& file, const SettingKey& row) {
+    const QVariant raw = file.value(QString::fromLatin1(row.key));
     if (raw.typeId() != QMetaType::QString) return std::nullopt;
     bool ok = false;
     const int value = raw.toString().trimmed().toInt(&ok);
-    if (!ok || !InRange(spec, value)) return std::nullopt;
+    if (!ok || !InRange(row, value)) return std::nullopt;
     return value;
 }
 
@@ -88,33 +88,32 @@ bool UserSettings::Flag(Setting setting, bool fallback) const {
 }
 
 void UserSettings::Store(Setting setting, int value) {
-    if (!InRange(SpecOf(setting), value)) return;
+    if (!InRange(KeyOf(setting), value)) return;
     values_[static_cast<std::size_t>(setting)] = value;
     Write();
 }
 
 void UserSettings::ApplyTo(Game& game) const {
-    for (const SettingSpec& spec : kSpecs) {
-        if (spec.member == nullptr) continue;
-        if (const std::optional<int> value = Value(spec.setting)) {
-            game.gameSettings.*spec.member = static_cast<uint8_t>(*value);
+    for (const SettingKey& row : kSettingKeys) {
+        if (row.member == nullptr) continue;
+        if (const std::optional<int> value = Value(row.setting)) {
+            game.gameSettings.*row.member = static_cast<uint8_t>(*value);
         }
     }
 }
 
 void UserSettings::StoreFrom(const Game& game) {
-    for (const SettingSpec& spec : kSpecs) {
-        if (spec.member == nullptr) continue;
-        const int value = game.gameSettings.*spec.member;
-        values_[static_cast<std::size_t>(spec.setting)] =
-            InRange(spec, value) ? std::optional<int>(value) : std::nullopt;
+    for (const SettingKey& row : kSettingKeys) {
+        if (row.member == nullptr) continue;
+        const int value = game.gameSettings.*row.member;
+        values_[static_cast<std::size_t>(row.setting)] = InRange(row, value) ? std::optional<int>(value) : std::nullopt;
     }
     Write();
 }
 
 void UserSettings::ResetTo(const Game& game) {
-    for (const SettingSpec& spec : kSpecs) {
-        if (ClearedByReset(spec)) values_[static_cast<std::size_t>(spec.setting)].reset();
+    for (const SettingKey& row : kSettingKeys) {
+        if (ClearedByReset(row)) values_[static_cast<std::size_t>(row.setting)].reset();
     }
     StoreFrom(game);
 }
@@ -127,8 +126,8 @@ QSize UserSettings::WindowSize() const {
 }
 
 void UserSettings::StoreWindowSize(QSize size) {
-    const SettingSpec& width = SpecOf(Setting::WindowWidth);
-    const SettingSpec& height = SpecOf(Setting::WindowHeight);
+    const SettingKey& width = KeyOf(Setting::WindowWidth);
+    const SettingKey& height = KeyOf(Setting::WindowHeight);
     if (!InRange(width, size.width()) || !InRange(height, size.height())) return;
     if (WindowSize() == size) return;
     values_[static_cast<std::size_t>(Setting::WindowWidth)] = size.width();
@@ -143,8 +142,8 @@ void UserSettings::Read() {
     const QFileInfo info(filePath_);
     if (!info.isFile() || info.size() > kMaxSettingsFileBytes) return;
     const QSettings file(filePath_, QSettings::IniFormat);
-    for (const SettingSpec& spec : kSpecs)
-        values_[static_cast<std::size_t>(spec.setting)] = ReadWholeNumber(file, spec);
+    for (const SettingKey& row : kSettingKeys)
+        values_[static_cast<std::size_t>(row.setting)] = ReadWholeNumber(file, row);
 }
 
 // Writes a fresh file beside the old one and renames it over it, so the old
@@ -162,9 +161,9 @@ void UserSettings::Write() {
     }
     if (written) {
         QSettings file(temporary, QSettings::IniFormat);
-        for (const SettingSpec& spec : kSpecs) {
-            if (const std::optional<int> value = Value(spec.setting))
-                file.setValue(QString::fromLatin1(spec.key), *value);
+        for (const SettingKey& row : kSettingKeys) {
+            if (const std::optional<int> value = Value(row.setting))
+                file.setValue(QString::fromLatin1(row.key), *value);
         }
         file.sync();
         written = file.status() == QSettings::NoError;
