@@ -4,6 +4,10 @@
 // label, the status line) on their places and at their zoomed font sizes.
 // Mouse presses on its free parts are reported in layout pixels, the
 // coordinates of the fixed 641 x 465 layout, whatever the zoom.
+//
+// It is also the board for the keyboard: it takes the focus, moves the
+// keyboard's cursor and turns Enter, Space and Backspace into the presses a
+// mouse would make at the cursor's cell (see board_cursor.h).
 #pragma once
 
 #include <QRegion>
@@ -11,10 +15,13 @@
 #include <functional>
 #include <vector>
 
+#include "ui/board_cursor.h"
 #include "ui/canvas.h"
 #include "ui/picture_zoom.h"
 
 namespace talveno {
+
+struct Game;
 
 class ClientArea : public QWidget {
     Q_OBJECT
@@ -39,6 +46,18 @@ public:
     // Paints at once whatever is marked for painting.
     void PaintPendingNow();
 
+    // The game the board shows, for the names assistive tools read out.
+    void SetGame(const Game* game) { game_ = game; }
+    const Game* ShownGame() const { return game_; }
+
+    const BoardCursor& Cursor() const { return cursor_; }
+    // Puts the keyboard's cursor on a cell, shown.
+    void MoveCursorTo(int column, int row);
+    // A press of `button` at the centre of the cell, as the mouse would make it.
+    void PressCell(Qt::MouseButton button, int column, int row);
+    // A rectangle in layout pixels (the 641 x 465 layout) in this widget's pixels.
+    QRect LayoutToWidget(const QRect& rect) const { return zoom_.LayoutToWidget(rect); }
+
 signals:
     void mousePressed(Qt::MouseButton button, int x, int y);
     // The zoom changed and the picture widgets have been placed anew.
@@ -48,6 +67,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct PictureWidget {
@@ -59,14 +81,19 @@ private:
     void applyZoom();
     void placePictureWidget(const PictureWidget& child) const;
     QRect deviceToWidget(const QRect& device) const;
-    // Painted over the picture, with the painter in layout pixels.
+    // Drawn over the picture after it, with the painter in layout pixels;
+    // nothing drawn here ever reaches the canvas image.
     void paintOverlays(QPainter& painter);
+    void updateCursorCell();
+    void cursorMoved();
 
     Canvas canvas_;
     PictureZoom zoom_;
     std::function<void(Canvas&)> redraw_;
     std::vector<PictureWidget> pictureWidgets_;
     QRegion pending_;
+    const Game* game_ = nullptr;
+    BoardCursor cursor_;
 };
 
 }  // namespace talveno

@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "ui/main_window.h"
+#include "ui/user_settings.h"
 
 int main(int argc, char* argv[]) {
     // A save beyond the file size limit (ulimit -f) then fails with EFBIG and
@@ -15,7 +16,9 @@ int main(int argc, char* argv[]) {
     // Wayland compositors match the windows to that entry.
     application.setWindowIcon(QIcon(QStringLiteral(":/icons/talveno-256.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.talveno.Talveno"));
-    talveno::TForm1 form;
+    // The user's settings from the last run, kept again as they change.
+    talveno::UserSettings settings;
+    talveno::TForm1 form(nullptr, &settings);
     form.show();
     application.exec();
     return 0;

@@ -3,7 +3,9 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -13,16 +15,20 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "game/game.h"
+#include "ui/board_accessible.h"
 #include "ui/board_drawing.h"
 #include "ui/client_area.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/message_boxes.h"
+#include "ui/move_list_keys.h"
+#include "ui/user_settings.h"
 
 namespace talveno {
 namespace {
@@ -78,7 +84,8 @@ void PaintOn(QWidget* widget, QRgb background, QRgb text) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent, UserSettings* settings) : QMainWindow(parent), settings_(settings) {
+    InstallBoardAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("TALVENO"));
     setFont(SansFont(13));
@@ -89,8 +96,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createListBox();
     createStatusLine();
     placeOnScreen();
+    restoreWindowSize();
+    createKeyboardAccess();
     DrawBoard();
     CreateDialogs();
+    NameSilentControls(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -99,6 +109,7 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate() {
     game_ = std::make_unique<Game>();
     InitGame(*game_);
+    if (settings_ != nullptr) settings_->ApplyTo(*game_);
     controller_ = std::make_unique<PlayController>(*game_, *this, clock_);
 }
 
@@ -108,6 +119,7 @@ void TForm1::createClientArea() {
     client_->setFont(font());
     client_->GetCanvas().SetFont(SansFont(13));
     client_->SetRedraw([this](Canvas& canvas) { talveno::DrawBoard(canvas, *game_); });
+    client_->SetGame(game_.get());
     connect(client_, &ClientArea::mousePressed, this, &TForm1::FormMouseDown);
     connect(client_, &ClientArea::zoomChanged, this, [this] { ZoomListItems(ListBox1, client_->Zoom().Zoom()); });
     setCentralWidget(client_);
@@ -118,34 +130,39 @@ void TForm1::createMenus() {
     bar->setObjectName(QStringLiteral("MainMenu1"));
     bar->setNativeMenuBar(false);
 
-    QMenu* game = addMenu("Game1", "Game");
-    addItem(game, "New1", "New!", &TForm1::New1Click);
-    addItem(game, "Open1", "Open ...", &TForm1::Open1Click);
-    addItem(game, "Save1", "Save ...", &TForm1::Save1Click);
+    // "&" marks the underlined letter (Alt+G, then N, ...); it is not shown.
+    QMenu* game = addMenu("Game1", "&Game");
+    addItem(game, "New1", "&New!", &TForm1::New1Click, QKeySequence(Qt::CTRL | Qt::Key_N));
+    addItem(game, "Open1", "&Open ...", &TForm1::Open1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    addItem(game, "Save1", "&Save ...", &TForm1::Save1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(game, "TakeBack1", "&Take Back", &TForm1::TakeBack1Click, QKeySequence(Qt::CTRL | Qt::Key_Z));
     addSeparator(game, "N1");
-    addItem(game, "Exit1", "Exit!", &TForm1::Exit1Click);
+    addItem(game, "Exit1", "E&xit!", &TForm1::Exit1Click, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* settings = addMenu("Settings1", "Settings");
-    addItem(settings, "Options1", "Options", &TForm1::Options1Click);
-    addItem(settings, "Reset1", "Reset!", &TForm1::Reset1Click);
+    QMenu* settings = addMenu("Settings1", "&Settings");
+    addItem(settings, "Options1", "&Options", &TForm1::Options1Click, QKeySequence());
+    addItem(settings, "Reset1", "&Reset!", &TForm1::Reset1Click, QKeySequence());
 
-    QMenu* help = addMenu("Help1", "Help");
-    addItem(help, "About1", "About", &TForm1::About1Click);
+    QMenu* help = addMenu("Help1", "&Help");
+    addItem(help, "About1", "&About", &TForm1::About1Click, QKeySequence());
     addSeparator(help, "N2");
-    addItem(help, "Help2", "Help", &TForm1::Help2Click);
+    addItem(help, "Help2", "&Help", &TForm1::Help2Click, QKeySequence(Qt::Key_F1));
 }
 
 QMenu* TForm1::addMenu(const char* name, const char* caption) {
     QMenu* menu = menuBar()->addMenu(QString::fromLatin1(caption));
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    // The menu opened on its own is read by its caption, as its title is.
+    menu->setAccessibleName(QString::fromLatin1(caption).remove(QLatin1Char('&')));
     return menu;
 }
 
-// Captions are taken literally: no item has a shortcut or a mnemonic.
-void TForm1::addItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)()) {
+void TForm1::addItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)(),
+                     const QKeySequence& shortcut) {
     QAction* action = menu->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, handler);
 }
 
@@ -213,6 +230,58 @@ void TForm1::placeOnScreen() {
          available.y() + std::max(0, (available.height() - outer.height()) / 2));
 }
 
+// A size kept from an earlier run, no larger than the screen, centred like the first.
+void TForm1::restoreWindowSize() {
+    if (settings_ == nullptr) return;
+    QSize size = settings_->WindowSize();
+    if (!size.isValid()) return;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        size = size.boundedTo(available.size());
+        resize(size);
+        move(available.x() + (available.width() - size.width()) / 2,
+             available.y() + (available.height() - size.height()) / 2);
+    } else {
+        resize(size);
+    }
+}
+
+// The board has the keyboard from the start; Tab goes to the list of played
+// moves and back. The list replays a move on the keys that select it.
+void TForm1::createKeyboardAccess() {
+    ListBox1->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(client_, ListBox1);
+    new MoveListKeys(ListBox1, [this] { ListBox1Click(); });
+    client_->setFocus(Qt::OtherFocusReason);
+    // Dragging the frame gives many sizes; the last one is kept.
+    sizeSaver_ = new QTimer(this);
+    sizeSaver_->setSingleShot(true);
+    sizeSaver_->setInterval(500);
+    connect(sizeSaver_, &QTimer::timeout, this, &TForm1::storeWindowSize);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (settings_ != nullptr && isVisible()) sizeSaver_->start();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    sizeSaver_->stop();
+    storeWindowSize();
+    QMainWindow::closeEvent(event);
+}
+
+// A maximised or full-screen size says nothing about the size wanted next time.
+void TForm1::storeWindowSize() {
+    if (settings_ == nullptr || isMaximized() || isFullScreen() || isMinimized()) return;
+    settings_->StoreWindowSize(size());
+}
+
+// The six user settings as the game holds them after Options' OK or Reset!.
+void TForm1::storeSettings() {
+    if (settings_ != nullptr) settings_->StoreFrom(*game_);
+}
+
 void TForm1::FormPaint() { DrawBoard(); }
 
 void TForm1::ShowStatus() { talveno::ShowStatus(*game_, *this); }
@@ -223,6 +292,7 @@ void TForm1::DrawBoard() {
     talveno::DrawBoard(client_->GetCanvas(), *game_);
     showDrawing();
     ShowStatus();
+    AnnounceBoardChanges(*client_);
 }
 
 void TForm1::DrawCross(int column, int row) {
@@ -286,7 +356,14 @@ void TForm1::New1Click() { controller_->NewGame(); }
 
 void TForm1::Exit1Click() { close(); }
 
-void TForm1::Reset1Click() { controller_->ResetSettings(); }
+void TForm1::Reset1Click() {
+    controller_->ResetSettings();
+    if (settings_ != nullptr) settings_->ResetTo(*game_);
+}
+
+// Exactly a right click: the turn cycle takes any other button than the
+// left one, wherever it is pressed, as a take-back.
+void TForm1::TakeBack1Click() { FormMouseDown(Qt::RightButton, 0, 0); }
 
 void TForm1::ListBox1Click() {
     const int row = ListBox1->currentRow();

@@ -12,20 +12,26 @@
 #include "play/play_controller.h"
 #include "play/wait_clock.h"
 
+class QKeySequence;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QTimer;
 
 namespace talveno {
 
 class ClientArea;
 struct Game;
+class UserSettings;
 
 class TForm1 : public QMainWindow, public GameView {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // With `settings` the window starts with the user's stored settings and
+    // keeps them there; without, every run starts from the defaults. The
+    // store must outlive the window.
+    explicit TForm1(QWidget* parent = nullptr, UserSettings* settings = nullptr);
     ~TForm1() override;
 
     Game& GetGame() { return *game_; }
@@ -57,6 +63,7 @@ public slots:
     void New1Click();
     void Open1Click();
     void Save1Click();
+    void TakeBack1Click();
     void Exit1Click();
     void Options1Click();
     void Reset1Click();
@@ -65,21 +72,32 @@ public slots:
     void ListBox1Click();
     void FormMouseDown(Qt::MouseButton button, int x, int y);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void FormCreate();
     void createClientArea();
     void createMenus();
     QMenu* addMenu(const char* name, const char* caption);
-    void addItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
+    void addItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)(),
+                 const QKeySequence& shortcut);
     void addSeparator(QMenu* menu, const char* name);
     void createLabel();
     void createListBox();
     void createStatusLine();
     void placeOnScreen();
+    void restoreWindowSize();
+    void createKeyboardAccess();
+    void storeWindowSize();
+    void storeSettings();
     void showDrawing();
     // Creates the dialogs, hidden, once the main window exists.
     void CreateDialogs();
 
+    UserSettings* settings_ = nullptr;
+    QTimer* sizeSaver_ = nullptr;
     std::unique_ptr<Game> game_;
     SteadyWaitClock clock_;
     std::unique_ptr<PlayController> controller_;

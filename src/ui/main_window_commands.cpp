@@ -38,6 +38,7 @@ void TForm1::CreateDialogs() {
     connect(options, &TForm2::gameCleared, this, [this] {
         ClearMoveList();
         DrawBoard();
+        storeSettings();
     });
     new TForm3(this);
     new TForm4(this);

@@ -36,6 +36,8 @@ read -r -t 20 number <&3 || fail "Xvfb did not start"
 export DISPLAY=":$number"
 echo "X server on $DISPLAY"
 
+# The program keeps its settings on exit; the test's go to its own folder.
+export XDG_CONFIG_HOME="$work/config"
 QT_QPA_PLATFORM=xcb "$program" >"$work/talveno.log" 2>&1 &
 game=$!
 

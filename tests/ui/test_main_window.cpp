@@ -93,11 +93,16 @@ private slots:
         const QStringList titles{"Game", "Settings", "Help"};
         const QStringList menuNames{"Game1", "Settings1", "Help1"};
         const QList<QStringList> captions{
-            {"New!", "Open ...", "Save ...", "-", "Exit!"}, {"Options", "Reset!"}, {"About", "-", "Help"}};
+            {"New!", "Open ...", "Save ...", "Take Back", "-", "Exit!"}, {"Options", "Reset!"}, {"About", "-", "Help"}};
         const QList<QStringList> names{
-            {"New1", "Open1", "Save1", "N1", "Exit1"}, {"Options1", "Reset1"}, {"About1", "N2", "Help2"}};
+            {"New1", "Open1", "Save1", "TakeBack1", "N1", "Exit1"}, {"Options1", "Reset1"}, {"About1", "N2", "Help2"}};
+        // The standard shortcuts; the other items have none.
+        const QList<QStringList> shortcuts{
+            {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Z", "", "Ctrl+Q"}, {"", ""}, {"", "", "F1"}};
+        // Captions are shown without the "&" that marks the underlined letter.
+        const auto shown = [](const QAction* action) { return QString(action->text()).remove(QLatin1Char('&')); };
         for (int m = 0; m < 3; ++m) {
-            QCOMPARE(menus[m]->text(), titles[m]);
+            QCOMPARE(shown(menus[m]), titles[m]);
             QMenu* menu = menus[m]->menu();
             QVERIFY(menu != nullptr);
             QCOMPARE(menu->objectName(), menuNames[m]);
@@ -106,9 +111,9 @@ private slots:
             for (int i = 0; i < items.size(); ++i) {
                 const bool separator = captions[m][i] == "-";
                 QCOMPARE(items[i]->isSeparator(), separator);
-                if (!separator) QCOMPARE(items[i]->text(), captions[m][i]);
+                if (!separator) QCOMPARE(shown(items[i]), captions[m][i]);
                 QCOMPARE(items[i]->objectName(), names[m][i]);
-                QVERIFY(items[i]->shortcut().isEmpty());
+                QCOMPARE(items[i]->shortcut().toString(QKeySequence::PortableText), shortcuts[m][i]);
                 QVERIFY(items[i]->isEnabled());
                 QVERIFY(items[i]->isVisible());
             }

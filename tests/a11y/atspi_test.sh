@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Starts the real program on a private X server with its own session bus and
+# accessibility bus, then lets read_board.py read it through AT-SPI as a
+# screen reader would while xdotool types on the keyboard. The program's
+# settings go to a temporary folder, never the user's.
+# Usage: atspi_test.sh path/to/talveno
+set -euo pipefail
+
+program="$(realpath "$1")"
+here="$(cd "$(dirname "$0")" && pwd)"
+# The system's Python: pyatspi is a Debian package, not a pip one.
+python=/usr/bin/python3
+for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher "$python"; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; run scripts/install-deps.sh"; exit 1; }
+done
+"$python" -c 'import pyatspi' || { echo "FAIL: pyatspi is missing; run scripts/install-deps.sh"; exit 1; }
+
+if [ -z "${TALVENO_ATSPI_INNER:-}" ]; then
+  # Everything below runs again inside a private session bus, which ends with it.
+  exec env TALVENO_ATSPI_INNER=1 dbus-run-session -- "$0" "$@"
+fi
+
+work="$(mktemp -d)"
+server=""
+game=""
+finish() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$server" ] && kill "$server" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- talveno's output:"
+  cat "$work/talveno.log" 2>/dev/null || true
+  exit 1
+}
+
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+server=$!
+read -r -t 20 number <&3 || fail "Xvfb did not start"
+export DISPLAY=":$number"
+
+export XDG_CONFIG_HOME="$work/config"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Qt speaks AT-SPI only when asked to; a desktop asks through its settings.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$work/talveno.log" 2>&1 &
+game=$!
+
+window=""
+for _ in $(seq 100); do
+  window="$(xdotool search --onlyvisible --name '^TALVENO$' 2>/dev/null | head -n 1 || true)"
+  [ -n "$window" ] && break
+  kill -0 "$game" 2>/dev/null || fail "talveno ended at start"
+  sleep 0.2
+done
+[ -n "$window" ] || fail "no window appeared"
+# Without a window manager the window gets the keyboard only when given it.
+xdotool windowfocus --sync "$window"
+
+TALVENO_WINDOW="$window" "$python" "$here/read_board.py" || fail "the screen reader's view is wrong"
+
+# Ctrl+Q ends the program, which keeps its window size on the way out.
+xdotool key --clearmodifiers ctrl+q
+for _ in $(seq 50); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$game" 2>/dev/null && fail "talveno is still running after Ctrl+Q"
+status=0
+wait "$game" || status=$?
+game=""
+[ "$status" = 0 ] || fail "talveno exited with $status"
+grep -q '^\[Window\]' "$XDG_CONFIG_HOME/talveno/talveno.ini" || fail "the settings file holds no window size"
+echo "PASS"
