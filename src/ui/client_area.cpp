@@ -103,9 +103,11 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     paintOverlays(painter);
 }
 
-// The cursor shows only while the board has the keyboard.
+// The cursor shows only while the board is where the window's keys go. That
+// is asked of the window, not of the application: without a window manager
+// the window is never made active, yet the keys still reach the board.
 void ClientArea::paintOverlays(QPainter& painter) {
-    if (cursor_.IsShown() && hasFocus()) DrawBoardCursor(painter, cursor_.Column(), cursor_.Row());
+    if (cursor_.IsShown() && window()->focusWidget() == this) DrawBoardCursor(painter, cursor_.Column(), cursor_.Row());
 }
 
 // A mouse player gets the plain board back at once.
