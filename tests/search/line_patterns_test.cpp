@@ -8,7 +8,6 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <tuple>
 
 #include "search/board.h"
 #include "search/threat.h"
@@ -81,46 +80,47 @@ void LineStart(int dir, int length, Edge edge, int& x, int& y) {
     }
 }
 
-class LineClassTest : public ::testing::TestWithParam<std::tuple<LineCase, int, bool, Rule>> {};
+// Every case is laid out in all four directions, for both colours, under both rules.
+class LineClassTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LineClassTest, StoneMakesTheLinesClass) {
-    const auto& [c, dir, swapColours, rule] = GetParam();
+    const LineCase& c = GetParam();
     const std::string line = c.line;
     const int length = static_cast<int>(line.size());
-    int x = 0;
-    int y = 0;
-    LineStart(dir, length, c.edge, x, y);
     auto board = std::make_unique<Board>();
-    board->Reset(kSize, rule);
-    const int own = swapColours ? 2 : 1;
-    int asked = -1;
-    for (int i = 0; i < length; ++i) {
-        const int cx = x + i * kStep[dir][0];
-        const int cy = y + i * kStep[dir][1];
-        ASSERT_TRUE(board->Contains(cx, cy)) << "cell " << i << " of the line is off the board";
-        const int cell = board->Index(cx, cy);
-        if (line[i] == '?') asked = cell;
-        if (line[i] == 'x') board->Put(cell, own);
-        if (line[i] == 'o') board->Put(cell, Other(own));
-    }
-    ASSERT_GE(asked, 0);
-    const LineClass expected = rule == Rule::Freestyle ? c.freestyle : c.exactlyFive;
-    EXPECT_EQ(board->LineClassAt(own, asked, dir), expected);
-    for (int other = 0; other < kDirectionCount; ++other) {
-        if (other == dir) continue;
-        EXPECT_EQ(board->LineClassAt(own, asked, other), kLineNone) << "direction " << other;
+    for (int dir = 0; dir < kDirectionCount; ++dir) {
+        for (const int own : {1, 2}) {
+            for (const Rule rule : {Rule::Freestyle, Rule::ExactlyFive}) {
+                SCOPED_TRACE(::testing::Message() << "direction " << dir << (own == 1 ? ", Black" : ", White")
+                                                  << (rule == Rule::Freestyle ? ", Freestyle" : ", ExactlyFive"));
+                int x = 0;
+                int y = 0;
+                LineStart(dir, length, c.edge, x, y);
+                board->Reset(kSize, rule);
+                int asked = -1;
+                for (int i = 0; i < length; ++i) {
+                    const int cx = x + i * kStep[dir][0];
+                    const int cy = y + i * kStep[dir][1];
+                    ASSERT_TRUE(board->Contains(cx, cy)) << "cell " << i << " of the line is off the board";
+                    const int cell = board->Index(cx, cy);
+                    if (line[i] == '?') asked = cell;
+                    if (line[i] == 'x') board->Put(cell, own);
+                    if (line[i] == 'o') board->Put(cell, Other(own));
+                }
+                ASSERT_GE(asked, 0);
+                const LineClass expected = rule == Rule::Freestyle ? c.freestyle : c.exactlyFive;
+                EXPECT_EQ(board->LineClassAt(own, asked, dir), expected);
+                for (int other = 0; other < kDirectionCount; ++other) {
+                    if (other == dir) continue;
+                    EXPECT_EQ(board->LineClassAt(own, asked, other), kLineNone) << "across, direction " << other;
+                }
+            }
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, LineClassTest,
-                         ::testing::Combine(::testing::ValuesIn(kLineCases), ::testing::Range(0, kDirectionCount),
-                                            ::testing::Bool(), ::testing::Values(Rule::Freestyle, Rule::ExactlyFive)),
-                         [](const auto& info) {
-                             const LineCase& c = std::get<0>(info.param);
-                             return std::string(c.name) + "_Direction" + std::to_string(std::get<1>(info.param)) +
-                                    (std::get<2>(info.param) ? "_White" : "_Black") +
-                                    (std::get<3>(info.param) == Rule::Freestyle ? "_Freestyle" : "_ExactlyFive");
-                         });
+INSTANTIATE_TEST_SUITE_P(Lines, LineClassTest, ::testing::ValuesIn(kLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Lines crossing at the cell add up to one threat level.
 struct ThreatCase {
