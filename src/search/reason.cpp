@@ -19,6 +19,8 @@ void DescribeMove(const MoveFacts& facts, char (&reason)[64]) {
         text = "Master: block four";
     } else if (facts.stopsThree) {
         text = "Master: stop open three";
+    } else if (facts.stopsThreats) {
+        text = "Master: stop threats";
     } else if (facts.ownLevel >= kThreatDoubleThree) {
         text = "Master: double threat";
     } else if (facts.oppLevel >= kThreatDoubleThree) {
@@ -28,6 +30,7 @@ void DescribeMove(const MoveFacts& facts, char (&reason)[64]) {
     } else if (facts.ownLevel == kThreatOpenThree) {
         text = "Master: open three";
     }
+    if (text == nullptr && facts.lost) text = "Master: best defence";
     if (text != nullptr) {
         std::snprintf(reason, sizeof reason, "%s", text);
     } else {

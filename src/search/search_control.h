@@ -77,7 +77,7 @@ public:
     }
 
 private:
-    static constexpr uint64_t kPollMask = 255;
+    static constexpr uint64_t kPollMask = 63;
 
     void Poll() {
         if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) aborted_ = true;

@@ -14,9 +14,11 @@ namespace talveno::search {
 namespace {
 
 constexpr int kInfinity = kWinScore + 1;
-constexpr int kLeafVcfFours = 8;    // fours looked at beyond the horizon
-constexpr int kRootVctThreats = 5;  // threats in the threat-sequence search before the main search
-constexpr double kRootVctShare = 0.3;
+constexpr int kLeafVcfFours = 8;             // fours looked at beyond the horizon
+constexpr int kRootVctThreats = 7;           // most threats in the threat-sequence search for a win
+constexpr double kRootVctShare = 0.3;        // of the budget, for that search
+constexpr int kDefenceVctThreats = 3;        // threats looked for on the opponent's side
+constexpr double kDefenceShare = 0.2;        // of the budget, counted from the start, for that look
 constexpr double kNextIterationShare = 0.4;  // start another iteration only below this share of the budget
 constexpr int kThreatExtension = 4;          // plies past the horizon spent answering open threes
 
@@ -35,9 +37,9 @@ int ScoreFromTable(int score, int ply) {
 // How many of the ordered moves a node looks at: all threats come first, the
 // quiet moves beyond this count are left out.
 int BranchLimit(int ply) {
-    if (ply <= 1) return 24;
-    if (ply <= 3) return 16;
-    return 10;
+    if (ply <= 1) return 32;
+    if (ply <= 3) return 20;
+    return 12;
 }
 
 // Threat levels weigh far more than worth: a move that makes or stops a
@@ -215,6 +217,60 @@ void Searcher::PrepareRoot(int side, const Scan& scan, uint64_t seed) {
               [](const RootMove& a, const RootMove& b) { return a.facts.order > b.facts.order; });
 }
 
+// By fours first, then by threats (open threes and fours) with more and more
+// threats allowed, so that a short win is found before a long one. Returns the
+// mover's moves to its five and the first move, or 0.
+int Searcher::FindForcedWin(int side, const Scan& scan, int& firstMove) {
+    SearchControl& control = context_.control;
+    const auto isRootMove = [this](int cell) {
+        for (int i = 0; i < rootCount_; ++i) {
+            if (rootMoves_[i].facts.cell == cell) return true;
+        }
+        return false;
+    };
+    const int vcf = SolveVcf(context_, side, kMaxVcfDepth, &firstMove);
+    if (vcf > 0 && isRootMove(firstMove)) return vcf;
+    if (scan.oppFives > 0 || control.SearchAborted()) return 0;
+    control.BeginPhase(kRootVctShare);
+    int vct = 0;
+    for (int threats = 1; threats <= kRootVctThreats && vct == 0 && !control.Aborted(); ++threats) {
+        vct = SolveVct(context_, side, threats, &firstMove);
+    }
+    control.EndPhase();
+    return vct > 0 && isRootMove(firstMove) ? vct : 0;
+}
+
+// When the opponent, were it to move, would win by threats, only the moves
+// after which it no longer does are worth searching. Moves the look had no
+// time for stay; if every move fails, all stay and the search picks the
+// longest defence.
+void Searcher::KeepMovesThatStopThreats(int side) {
+    SearchControl& control = context_.control;
+    if (rootCount_ <= 1 || control.SearchAborted()) return;
+    Board& board = context_.board;
+    const int other = Other(side);
+    control.BeginPhase(kDefenceShare);
+    if (SolveVct(context_, other, kDefenceVctThreats, nullptr) > 0 && !control.Aborted()) {
+        int kept = 0;
+        int looked = 0;
+        for (int i = 0; i < rootCount_; ++i) {
+            const int cell = rootMoves_[i].facts.cell;
+            board.Play(cell, side);
+            const bool stillLost = SolveVct(context_, other, kDefenceVctThreats, nullptr) > 0;
+            board.Undo(cell);
+            if (control.Aborted()) break;
+            looked = i + 1;
+            if (!stillLost) rootMoves_[kept++] = rootMoves_[i];
+        }
+        if (kept > 0 || looked < rootCount_) {
+            stopsThreats_ = kept < looked;
+            for (int i = looked; i < rootCount_; ++i) rootMoves_[kept++] = rootMoves_[i];
+            rootCount_ = kept;
+        }
+    }
+    control.EndPhase();
+}
+
 void Searcher::Finish(Result& result, int cell, const ScanMove* facts, const Scan& scan, int score) {
     result.x = Board::XOf(cell);
     result.y = Board::YOf(cell);
@@ -222,11 +278,13 @@ void Searcher::Finish(Result& result, int cell, const ScanMove* facts, const Sca
     result.winIn = score >= kProvenScore ? (kWinScore - score + 1) / 2 : -1;
     MoveFacts words;
     words.winIn = result.winIn;
+    words.lost = score <= -kProvenScore;
     words.five = cell == scan.ownFive;
     words.score = score;
     if (facts != nullptr) {
         words.blocksFour = scan.oppFives > 0 && cell == scan.oppFiveCell;
         words.stopsThree = scan.oppFives == 0 && scan.oppOpenFours > 0 && facts->oppFour;
+        words.stopsThreats = stopsThreats_;
         words.ownLevel = facts->ownLevel;
         words.oppLevel = facts->oppLevel;
     }
@@ -242,6 +300,7 @@ Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* 
     context_.table.NewSearch();
     context_.arena.Release(0);
     ClearHeuristics();
+    stopsThreats_ = false;
     Board& board = context_.board;
     const int size = board.Size();
 
@@ -284,22 +343,14 @@ Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* 
         return nullptr;
     };
 
-    // A forced win by fours, then by threats, settles the move at once.
+    // A forced win settles the move at once.
     int winningMove = -1;
-    const int vcf = SolveVcf(context_, side, kMaxVcfDepth, &winningMove);
-    if (vcf > 0 && factsOf(winningMove) != nullptr) {
-        Finish(result, winningMove, factsOf(winningMove), scan, kWinScore - (2 * vcf - 1));
+    const int length = FindForcedWin(side, scan, winningMove);
+    if (length > 0) {
+        Finish(result, winningMove, factsOf(winningMove), scan, kWinScore - (2 * length - 1));
         return result;
     }
-    if (scan.oppFives == 0 && !control.SearchAborted()) {
-        control.BeginPhase(kRootVctShare);
-        const int vct = SolveVct(context_, side, kRootVctThreats, &winningMove);
-        control.EndPhase();
-        if (vct > 0 && factsOf(winningMove) != nullptr) {
-            Finish(result, winningMove, factsOf(winningMove), scan, kWinScore - (2 * vct - 1));
-            return result;
-        }
-    }
+    if (scan.oppFives == 0) KeepMovesThatStopThreats(side);
 
     const bool unlimited = limits.timeMs == 0 && limits.nodes == 0;
     const int maxDepth = limits.depth > 0 ? std::min(limits.depth, kMaxPly / 2)

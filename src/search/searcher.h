@@ -25,6 +25,8 @@ private:
     int SearchNode(int side, int depth, int alpha, int beta, int ply);
     int SearchRoot(int side, int depth);
     void PrepareRoot(int side, const Scan& scan, uint64_t seed);
+    int FindForcedWin(int side, const Scan& scan, int& firstMove);
+    void KeepMovesThatStopThreats(int side);
     void ClearHeuristics();
     int OrderKey(const ScanMove& move, int side, int ply, int tableMove) const;
     void Finish(Result& result, int cell, const ScanMove* facts, const Scan& scan, int score);
@@ -34,6 +36,7 @@ private:
     int16_t killers_[kMaxPly][2] = {};
     RootMove rootMoves_[kMaxStones] = {};
     int rootCount_ = 0;
+    bool stopsThreats_ = false;  // some root moves were dropped: they leave the opponent a win by threats
 };
 
 }  // namespace talveno::search
