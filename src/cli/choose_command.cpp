@@ -6,10 +6,12 @@
 
 #include "commands.h"
 #include "decimal_option.h"
+#include "engine/master_move.h"
 #include "engine/move_choice.h"
 #include "engine/random.h"
 #include "engine/threat_table.h"
 #include "game/game.h"
+#include "master_options.h"
 #include "storage/game_file.h"
 
 namespace talveno::cli {
@@ -21,6 +23,8 @@ struct ChooseOptions {
     bool json = false;
     uint32_t seed = 0;
     bool seedGiven = false;
+    bool master = false;
+    MasterBudget budget;
 };
 
 const char* StatusName(GameStatus status) {
@@ -51,7 +55,7 @@ const char* OutcomeText(GameStatus status) {
     }
 }
 
-void PrintJson(const Game& game) {
+void PrintJson(const Game& game, const ChooseOptions& options, const MasterInfo& info) {
     nlohmann::ordered_json out;
     out["status"] = StatusName(game.gameSettings.status);
     out["column"] = game.computerMove.column;
@@ -60,6 +64,8 @@ void PrintJson(const Game& game) {
     out["reasonPrefix"] = game.computerMove.reasonPrefix;
     out["winLine"] = {
         {"column", game.winLine.column}, {"row", game.winLine.row}, {"direction", game.winLine.direction}};
+    out["engine"] = options.master ? "master" : "ladder";
+    if (options.master) AddMasterInfo(out, info);
     std::printf("%s\n", out.dump().c_str());
 }
 
@@ -89,7 +95,11 @@ int Choose(const ChooseOptions& options) {
     // The moment after the player's stone was recorded, which recounts the
     // neighbours; a loaded game still holds 0 in every empty cell.
     UpdateNeighbourCounts(*game);
-    if (game->gameSettings.status == InProgress) {
+    MasterInfo info;
+    if (game->gameSettings.status == InProgress && options.master) {
+        search::Engine engine;
+        ChooseMasterMove(*game, engine, LimitsOf(options.budget, options.seed), &info);
+    } else if (game->gameSettings.status == InProgress) {
         if (options.seedGiven) FixRandomSeed(options.seed);
         ChooseComputerMove(*game);
     } else {
@@ -98,7 +108,7 @@ int Choose(const ChooseOptions& options) {
         game->computerMove.reason[0] = '\0';
     }
     if (options.json) {
-        PrintJson(*game);
+        PrintJson(*game, options, info);
     } else {
         PrintLine(*game);
     }
@@ -115,6 +125,8 @@ void AddChooseCommand(CLI::App& app, int& exitCode) {
     command->add_flag("--json", options->json, "Print one JSON object on one line");
     CLI::Option* seed =
         AddDecimalOption(command, "--seed", options->seed, "Fix the random generator for a reproducible answer");
+    CLI::Option* master = command->add_flag("--master", options->master, "Let Master, the searching player, answer");
+    AddMasterBudgetOptions(command, options->budget, master);
     command->callback([&exitCode, options, seed] {
         options->seedGiven = seed->count() > 0;
         exitCode = Choose(*options);

@@ -10,5 +10,6 @@ void AddCatalogueCommand(CLI::App& app, int& exitCode);
 void AddCheckCommand(CLI::App& app, int& exitCode);
 void AddRewriteCommand(CLI::App& app, int& exitCode);
 void AddChooseCommand(CLI::App& app, int& exitCode);
+void AddHintCommand(CLI::App& app, int& exitCode);
 
 }  // namespace talveno::cli

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     talveno::cli::AddCheckCommand(app, exitCode);
     talveno::cli::AddRewriteCommand(app, exitCode);
     talveno::cli::AddChooseCommand(app, exitCode);
+    talveno::cli::AddHintCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

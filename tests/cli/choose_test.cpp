@@ -46,7 +46,7 @@ TEST_F(ChooseCommandTest, AnswersAnEarlyPositionWithTheSimpleMove) {
     EXPECT_EQ(json.exitCode, 0);
     EXPECT_EQ(json.out,
               "{\"status\":\"InProgress\",\"column\":7,\"row\":6,\"reason\":\"Simple Move !\",\"reasonPrefix\":\"\","
-              "\"winLine\":{\"column\":0,\"row\":0,\"direction\":0}}\n");
+              "\"winLine\":{\"column\":0,\"row\":0,\"direction\":0},\"engine\":\"ladder\"}\n");
     EXPECT_EQ(json.err, "");
     const CliRun text = Choose(path);
     EXPECT_EQ(text.exitCode, 0);
@@ -65,10 +65,10 @@ TEST_F(ChooseCommandTest, BlocksAnOpenThreeReproduciblyWithASeed) {
     EXPECT_EQ(first.out, second.out);
     const std::string g6 =
         "{\"status\":\"InProgress\",\"column\":7,\"row\":6,\"reason\":\"Avoid mate in 2 moves\",\"reasonPrefix\":\"\","
-        "\"winLine\":{\"column\":0,\"row\":0,\"direction\":0}}\n";
+        "\"winLine\":{\"column\":0,\"row\":0,\"direction\":0},\"engine\":\"ladder\"}\n";
     const std::string c6 =
         "{\"status\":\"InProgress\",\"column\":3,\"row\":6,\"reason\":\"Avoid mate in 2 moves\",\"reasonPrefix\":\"\","
-        "\"winLine\":{\"column\":0,\"row\":0,\"direction\":0}}\n";
+        "\"winLine\":{\"column\":0,\"row\":0,\"direction\":0},\"engine\":\"ladder\"}\n";
     EXPECT_TRUE(first.out == g6 || first.out == c6) << first.out;
 }
 
@@ -100,7 +100,7 @@ TEST_F(ChooseCommandTest, ADecidedGameIsReportedAsLoaded) {
     EXPECT_EQ(json.exitCode, 0);
     EXPECT_EQ(json.out,
               "{\"status\":\"PlayerWin\",\"column\":0,\"row\":0,\"reason\":\"\",\"reasonPrefix\":\"\","
-              "\"winLine\":{\"column\":2,\"row\":3,\"direction\":1}}\n");
+              "\"winLine\":{\"column\":2,\"row\":3,\"direction\":1},\"engine\":\"ladder\"}\n");
     EXPECT_EQ(Choose(path).out, "Player Win !\n");
 }
 

@@ -1,0 +1,73 @@
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "commands.h"
+#include "engine/master_move.h"
+#include "engine/threat_table.h"
+#include "game/game.h"
+#include "master_options.h"
+#include "storage/game_file.h"
+
+namespace talveno::cli {
+
+namespace {
+
+struct HintOptions {
+    std::string path;
+    bool json = false;
+    MasterBudget budget;
+};
+
+// The status line's text, "Hint: G7, block four", or the JSON object with
+// the cell, Master's reason and what the search did. A game that is over
+// gets no hint: an empty text and cell 0, 0.
+void PrintHint(const HintOptions& options, bool found, const MasterHint& hint) {
+    if (!options.json) {
+        if (found) std::printf("%s\n", hint.text);
+        return;
+    }
+    nlohmann::ordered_json out;
+    out["column"] = found ? hint.column : 0;
+    out["row"] = found ? hint.row : 0;
+    out["reason"] = found ? hint.reason : "";
+    out["text"] = found ? hint.text : "";
+    out["engine"] = "master";
+    AddMasterInfo(out, found ? hint.info : MasterInfo{});
+    std::printf("%s\n", out.dump().c_str());
+}
+
+int Hint(const HintOptions& options) {
+    auto game = std::make_unique<Game>();
+    InitGame(*game);
+    const int code = ReadGameFile(*game, options.path.c_str());
+    if (code != ReadLoaded) {
+        std::fprintf(stderr, "%s\n", OpenErrorMessage(code));
+        return 1;
+    }
+    CopyStagedMoveLines(*game);
+    UpdateNeighbourCounts(*game);
+    MasterHint hint;
+    bool found = false;
+    if (game->gameSettings.status == InProgress) {
+        search::Engine engine;
+        found = FindMasterHint(*game, engine, LimitsOf(options.budget, 0), hint);
+    }
+    PrintHint(options, found, hint);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+// Loads a game file as Open does and asks Master for the player's best move.
+void AddHintCommand(CLI::App& app, int& exitCode) {
+    CLI::App* command = app.add_subcommand("hint", "Load a game file and print Master's best move for the player");
+    auto options = std::make_shared<HintOptions>();
+    command->add_option("FILE", options->path, "The game file to look at")->required();
+    command->add_flag("--json", options->json, "Print one JSON object on one line");
+    AddMasterBudgetOptions(command, options->budget);
+    command->callback([&exitCode, options] { exitCode = Hint(*options); });
+}
+
+}  // namespace talveno::cli

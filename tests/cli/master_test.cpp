@@ -1,0 +1,152 @@
+// Black-box checks of Master in talveno-cli: `choose --master` and `hint`.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "storage/game_file.h"
+#include "support/cli_runner.h"
+
+namespace {
+
+using nlohmann::json;
+using talveno::testing::CliRun;
+using talveno::testing::TempFolder;
+
+// Move n is the computer's when (n + firstMove) is odd; the player plays O.
+std::string MoveLine(int number, bool playerFirst, const char* cell) {
+    const bool computer = (number + (playerFirst ? 1 : 0)) % 2 == 1;
+    char line[32];
+    std::snprintf(line, sizeof line, "%03d.%s (%c) %c-%-2s", number, computer ? "Comp" : "Play", computer ? 'X' : 'O',
+                  cell[0], cell + 1);
+    return line;
+}
+
+class MasterCliTest : public ::testing::Test {
+protected:
+    // A game file with the moves in the order played, e.g. {"D6", "C6", ...}.
+    std::string WriteGame(const char* name, bool playerFirst, const char* status,
+                          std::initializer_list<const char*> cells) {
+        std::string bytes =
+            std::to_string(cells.size()) + "\r\n0\r\n0\r\n0\r\nSTATUS=" + status +
+            "\r\nGAMEMODE=FIRSTTOWIN\r\nYOURSIGN=O\r\nFIRSTMOVE=" + (playerFirst ? "PLAYER" : "COMPUTER") +
+            "\r\nLEVEL=6\r\nTHINKING=YES\r\nSOUNDS=YES\r\n";
+        int number = 0;
+        for (const char* cell : cells) bytes += "MOVES=" + MoveLine(++number, playerFirst, cell) + "\r\n";
+        return temp_.Write(name, bytes + "END OF FILE\r\n");
+    }
+
+    CliRun Run(const std::string& arguments) { return talveno::testing::RunCli(temp_, arguments); }
+
+    static json Parse(const CliRun& run) {
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return json::parse(run.out, nullptr, false);
+    }
+
+    // The player's four D6..G6, closed by the computer at C6: only H6 is left.
+    std::string PlayerFour() {
+        return WriteGame("four.qgm", true, "GAMEINPROGRESS", {"D6", "C6", "E6", "A1", "F6", "L12", "G6"});
+    }
+
+    TempFolder temp_;
+};
+
+TEST_F(MasterCliTest, ChooseMasterBlocksTheFour) {
+    const std::string path = PlayerFour();
+    const CliRun text = Run("choose --master --nodes 5000 " + path);
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_EQ(text.out, "H-6  Master: block four\n");
+
+    const json out = Parse(Run("choose --master --json --nodes 5000 " + path));
+    EXPECT_EQ(out["status"], "InProgress");
+    EXPECT_EQ(out["column"], 8);
+    EXPECT_EQ(out["row"], 6);
+    EXPECT_EQ(out["reason"], "Master: block four");
+    EXPECT_EQ(out["reasonPrefix"], "");
+    EXPECT_EQ(out["engine"], "master");
+    EXPECT_TRUE(out["depth"].is_number_integer());
+    EXPECT_TRUE(out["nodes"].is_number_integer());
+    EXPECT_LE(out["nodes"].get<long>(), 5000);
+    EXPECT_TRUE(out["score"].is_number_integer());
+    EXPECT_TRUE(out["winIn"].is_null() || out["winIn"].is_number_integer()) << out["winIn"];
+}
+
+TEST_F(MasterCliTest, ANodeBudgetGivesTheSameAnswerEveryTime) {
+    const std::string path =
+        WriteGame("middle.qgm", true, "GAMEINPROGRESS", {"F6", "G7", "G6", "E6", "H6", "I6", "F7", "F5", "E8"});
+    const CliRun first = Run("choose --master --json --nodes 20000 " + path);
+    const CliRun second = Run("choose --json --nodes 20000 --master " + path);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(Parse(first)["engine"], "master");
+}
+
+TEST_F(MasterCliTest, AForcedWinSaysHowLong) {
+    // The computer's closed threes C3..E3 and F5..F7 cross at F3: two fours at once.
+    const std::string path = WriteGame("win.qgm", false, "GAMEINPROGRESS",
+                                       {"C3", "B3", "D3", "F8", "E3", "A12", "F5", "L12", "F6", "L1", "F7", "A10"});
+    const json out = Parse(Run("choose --master --json --nodes 20000 " + path));
+    EXPECT_EQ(out["column"], 6);
+    EXPECT_EQ(out["row"], 3);
+    EXPECT_EQ(out["reason"], "Master: win in 2 moves");
+    EXPECT_EQ(out["winIn"], 2);
+}
+
+TEST_F(MasterCliTest, ADecidedGameIsReportedAsLoaded) {
+    const std::string path =
+        WriteGame("won.qgm", true, "PLAYERWIN", {"D6", "A1", "E6", "L12", "F6", "A12", "G6", "L1", "H6"});
+    EXPECT_EQ(Run("choose --master " + path).out, "Player Win !\n");
+    const json out = Parse(Run("choose --master --json " + path));
+    EXPECT_EQ(out["status"], "PlayerWin");
+    EXPECT_EQ(out["column"], 0);
+    EXPECT_EQ(out["engine"], "master");
+    EXPECT_EQ(out["depth"], 0);
+    EXPECT_EQ(out["nodes"], 0);
+    EXPECT_TRUE(out["winIn"].is_null());
+}
+
+TEST_F(MasterCliTest, BudgetOptionsNeedMaster) {
+    const std::string path = PlayerFour();
+    for (const char* options : {"--time 50", "--nodes 100"}) {
+        const CliRun run = Run(std::string("choose ") + options + " " + path);
+        EXPECT_EQ(run.exitCode, 2) << options;
+        EXPECT_EQ(run.out, "") << options;
+        EXPECT_NE(run.err.find("--master"), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(MasterCliTest, HintNamesThePlayersBestMove) {
+    const std::string path = PlayerFour();
+    const CliRun text = Run("hint --nodes 3000 " + path);
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_EQ(text.out, "Hint: H6, five\n");
+    const json out = Parse(Run("hint --json --nodes 3000 " + path));
+    EXPECT_EQ(out["column"], 8);
+    EXPECT_EQ(out["row"], 6);
+    EXPECT_EQ(out["reason"], "Master: five");
+    EXPECT_EQ(out["text"], "Hint: H6, five");
+    EXPECT_EQ(out["engine"], "master");
+    EXPECT_EQ(out["winIn"], 1);
+}
+
+TEST_F(MasterCliTest, AGameThatIsOverHasNoHint) {
+    const std::string path =
+        WriteGame("won.qgm", true, "PLAYERWIN", {"D6", "A1", "E6", "L12", "F6", "A12", "G6", "L1", "H6"});
+    const CliRun text = Run("hint " + path);
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_EQ(text.out, "");
+    const json out = Parse(Run("hint --json " + path));
+    EXPECT_EQ(out["column"], 0);
+    EXPECT_EQ(out["text"], "");
+}
+
+TEST_F(MasterCliTest, HintOnARejectedFileGivesItsMessage) {
+    const CliRun run = Run("hint " + temp_.Root() + "/missing.qgm");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string(talveno::OpenErrorMessage(-1)) + "\n");
+}
+
+}  // namespace
