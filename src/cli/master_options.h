@@ -11,7 +11,7 @@
 
 namespace talveno::cli {
 
-inline constexpr uint32_t kDefaultMasterTimeMs = 100;
+inline constexpr uint32_t kDefaultMasterTimeMs = kMasterMoveMilliseconds;
 
 struct MasterBudget {
     uint32_t timeMs = kDefaultMasterTimeMs;

@@ -20,6 +20,10 @@ struct MasterInfo {
     uint32_t elapsedMs = 0;
 };
 
+// Master's time for one move in the game and the default of the command line:
+// well inside the quarter second a window may stop answering.
+inline constexpr uint32_t kMasterMoveMilliseconds = 100;
+
 inline constexpr const char* kMasterResignPrefix = "Computer Resigns, ";
 
 // Judges the position exactly as ChooseComputerMove does (a five of either

@@ -1,7 +1,9 @@
 #include "play/play_controller.h"
 
 #include <cstring>
+#include <ctime>
 
+#include "engine/master_move.h"
 #include "engine/move_choice.h"
 #include "engine/threat_table.h"
 #include "game/game.h"
@@ -47,7 +49,7 @@ void PlayController::NewGame() {
     view_.DrawBoard();
     view_.ClearMoveList();
     if (IsPlayerToMove(game_)) return;
-    ChooseComputerMove(game_);
+    ChooseAnswer();
     PlaceComputerStone(true);
 }
 
@@ -100,8 +102,21 @@ void PlayController::PlayerMove(int x, int y) {
     const int row = (y + 1) / kPitch;
     if (GetCell(game_, column, row) > 8) return;
     PlaceStone(column, row, PlayerStone, SignShow::Draw, false);
-    ChooseComputerMove(game_);
+    ChooseAnswer();
     AnswerPlayerMove();
+}
+
+// Master judges the position exactly as the ladder does and differs only in
+// the cell and reason it leaves, so the rest of the turn cycle is shared.
+void PlayController::ChooseAnswer() {
+    if (master_ == nullptr) {
+        ChooseComputerMove(game_);
+        return;
+    }
+    search::Limits limits;
+    limits.timeMs = kMasterMoveMilliseconds;
+    limits.seed = static_cast<uint64_t>(std::time(nullptr));
+    ChooseMasterMove(game_, *master_, limits);
 }
 
 void PlayController::AnswerPlayerMove() {

@@ -7,6 +7,10 @@
 
 namespace talveno {
 
+namespace search {
+class Engine;
+}
+
 struct Game;
 class GameView;
 class WaitClock;
@@ -36,6 +40,11 @@ public:
     // Blinks the sign written in item `index` of the move list, then repaints the board.
     void ReplayMove(int index);
 
+    // Who answers the player: Master with this engine, or the ladder of the
+    // levels when null. The engine must outlive its use here.
+    void SetMaster(search::Engine* engine) { master_ = engine; }
+    bool UsesMaster() const { return master_ != nullptr; }
+
     void ShowStatus();
     // Draws the sign of move number moveCount in the cell.
     void DrawLastMoveSign(int column, int row);
@@ -52,6 +61,7 @@ private:
     void PlaceStone(int column, int row, int32_t stone, SignShow show, bool showStatusBeforeListing);
     void PlaceComputerStone(bool showStatusBeforeListing);
     void PlayerMove(int x, int y);
+    void ChooseAnswer();
     void AnswerPlayerMove();
     void ShowOutcome(const char* text);
     void TakeBack();
@@ -61,6 +71,7 @@ private:
     Game& game_;
     GameView& view_;
     WaitClock& clock_;
+    search::Engine* master_ = nullptr;
 };
 
 }  // namespace talveno

@@ -10,6 +10,7 @@
 
 #include "ui/board_accessible.h"
 #include "ui/colours.h"
+#include "ui/hint_marker.h"
 
 namespace talveno {
 
@@ -103,10 +104,12 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     paintOverlays(painter);
 }
 
-// The cursor shows only while the board is where the window's keys go. That
+// The hint marker, then the cursor around it. The cursor shows only while
+// the board is where the window's keys go. That
 // is asked of the window, not of the application: without a window manager
 // the window is never made active, yet the keys still reach the board.
 void ClientArea::paintOverlays(QPainter& painter) {
+    if (HasHint()) DrawHintMarker(painter, hintColumn_, hintRow_);
     if (cursor_.IsShown() && window()->focusWidget() == this) DrawBoardCursor(painter, cursor_.Column(), cursor_.Row());
 }
 
@@ -174,6 +177,20 @@ void ClientArea::focusInEvent(QFocusEvent* event) {
 void ClientArea::focusOutEvent(QFocusEvent* event) {
     updateCursorCell();
     QWidget::focusOutEvent(event);
+}
+
+void ClientArea::ShowHint(int column, int row) {
+    ClearHint();
+    hintColumn_ = column;
+    hintRow_ = row;
+    update(LayoutToWidget(HintMarkerRect(column, row)));
+}
+
+void ClientArea::ClearHint() {
+    if (!HasHint()) return;
+    update(LayoutToWidget(HintMarkerRect(hintColumn_, hintRow_)));
+    hintColumn_ = 0;
+    hintRow_ = 0;
 }
 
 void ClientArea::updateCursorCell() { update(LayoutToWidget(CursorOutlineRect(cursor_.Column(), cursor_.Row()))); }

@@ -58,6 +58,13 @@ public:
     // A rectangle in layout pixels (the 641 x 465 layout) in this widget's pixels.
     QRect LayoutToWidget(const QRect& rect) const { return zoom_.LayoutToWidget(rect); }
 
+    // Master's hint marker on a cell (1..12 each way) until ClearHint.
+    void ShowHint(int column, int row);
+    void ClearHint();
+    bool HasHint() const { return hintColumn_ != 0; }
+    int HintColumn() const { return hintColumn_; }
+    int HintRow() const { return hintRow_; }
+
 signals:
     void mousePressed(Qt::MouseButton button, int x, int y);
     // The zoom changed and the picture widgets have been placed anew.
@@ -94,6 +101,8 @@ private:
     QRegion pending_;
     const Game* game_ = nullptr;
     BoardCursor cursor_;
+    int hintColumn_ = 0;  // 0: no hint shown
+    int hintRow_ = 0;
 };
 
 }  // namespace talveno

@@ -15,6 +15,8 @@ inline constexpr QRgb RedColour = qRgb(255, 0, 0);
 inline constexpr QRgb YellowColour = qRgb(255, 255, 0);
 // The keyboard's cursor on the board; no sign, line or text uses it.
 inline constexpr QRgb CursorColour = qRgb(0, 255, 255);
+// Master's hint marker; used for nothing else either.
+inline constexpr QRgb HintColour = qRgb(0, 255, 0);
 
 // The faces of the dialogs and the colour of their texts.
 inline constexpr QRgb ButtonFaceColour = qRgb(240, 240, 240);

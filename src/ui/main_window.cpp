@@ -21,6 +21,7 @@
 #include <cstring>
 
 #include "game/game.h"
+#include "search/search.h"
 #include "ui/board_accessible.h"
 #include "ui/board_drawing.h"
 #include "ui/client_area.h"
@@ -98,6 +99,7 @@ TForm1::TForm1(QWidget* parent, UserSettings* settings) : QMainWindow(parent), s
     placeOnScreen();
     restoreWindowSize();
     createKeyboardAccess();
+    useMaster(settings_ != nullptr && settings_->Flag(Setting::MasterComputer, false));
     DrawBoard();
     CreateDialogs();
     NameSilentControls(*this);
@@ -135,12 +137,17 @@ void TForm1::createMenus() {
     addItem(game, "New1", "&New!", &TForm1::New1Click, QKeySequence(Qt::CTRL | Qt::Key_N));
     addItem(game, "Open1", "&Open ...", &TForm1::Open1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
     addItem(game, "Save1", "&Save ...", &TForm1::Save1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(game, "Hint1", "&Hint", &TForm1::Hint1Click, QKeySequence());
     addItem(game, "TakeBack1", "&Take Back", &TForm1::TakeBack1Click, QKeySequence(Qt::CTRL | Qt::Key_Z));
     addSeparator(game, "N1");
     addItem(game, "Exit1", "E&xit!", &TForm1::Exit1Click, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* settings = addMenu("Settings1", "&Settings");
     addItem(settings, "Options1", "&Options", &TForm1::Options1Click, QKeySequence());
+    Master1 = settings->addAction(QStringLiteral("&Master Computer"));
+    Master1->setObjectName(QStringLiteral("Master1"));
+    Master1->setCheckable(true);
+    connect(Master1, &QAction::triggered, this, &TForm1::Master1Click);
     addItem(settings, "Reset1", "&Reset!", &TForm1::Reset1Click, QKeySequence());
 
     QMenu* help = addMenu("Help1", "&Help");
@@ -352,12 +359,17 @@ void TForm1::UpdateWindow() {
 
 void TForm1::ShowMessage(const char* text) { ShowModalMessage(this, QString::fromLatin1(text)); }
 
-void TForm1::New1Click() { controller_->NewGame(); }
+void TForm1::New1Click() {
+    clearHint();
+    controller_->NewGame();
+}
 
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::Reset1Click() {
+    clearHint();
     controller_->ResetSettings();
+    useMaster(false);
     if (settings_ != nullptr) settings_->ResetTo(*game_);
 }
 
@@ -376,6 +388,7 @@ void TForm1::FormMouseDown(Qt::MouseButton button, int x, int y) {
     if (button == Qt::LeftButton) pressed = MouseButton::Left;
     if (button == Qt::MiddleButton) pressed = MouseButton::Middle;
     controller_->MouseDown(pressed, x, y);
+    clearHintIfGameMoved();
 }
 
 }  // namespace talveno

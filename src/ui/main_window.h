@@ -12,6 +12,7 @@
 #include "play/play_controller.h"
 #include "play/wait_clock.h"
 
+class QAction;
 class QKeySequence;
 class QLabel;
 class QListWidget;
@@ -19,6 +20,10 @@ class QMenu;
 class QTimer;
 
 namespace talveno {
+
+namespace search {
+class Engine;
+}
 
 class ClientArea;
 struct Game;
@@ -63,9 +68,11 @@ public slots:
     void New1Click();
     void Open1Click();
     void Save1Click();
+    void Hint1Click();
     void TakeBack1Click();
     void Exit1Click();
     void Options1Click();
+    void Master1Click(bool checked);
     void Reset1Click();
     void About1Click();
     void Help2Click();
@@ -93,6 +100,12 @@ private:
     void storeWindowSize();
     void storeSettings();
     void showDrawing();
+    // Master: its engine, made on first use; who answers; the hint shown.
+    search::Engine& masterEngine();
+    void useMaster(bool on);
+    void showHint(const QString& text);
+    void clearHint();
+    void clearHintIfGameMoved();
     // Creates the dialogs, hidden, once the main window exists.
     void CreateDialogs();
 
@@ -107,6 +120,13 @@ private:
     QLabel* Panel2 = nullptr;
     // The name last chosen in the Save dialog, offered again selected.
     QString saveFileName_;
+    QAction* Master1 = nullptr;
+    std::unique_ptr<search::Engine> master_;
+    // While a hint is shown: the move it was given at, its status text and
+    // the text the status line had before, to put back when the hint goes.
+    int hintMoveCount_ = -1;
+    QString hintText_;
+    QString statusBeforeHint_;
 };
 
 }  // namespace talveno

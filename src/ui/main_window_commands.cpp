@@ -36,6 +36,7 @@ void TForm1::CreateDialogs() {
     auto* options = new TForm2(*game_, this);
     connect(options, &TForm2::reasonCleared, this, &TForm1::ShowStatus);
     connect(options, &TForm2::gameCleared, this, [this] {
+        clearHint();
         ClearMoveList();
         DrawBoard();
         storeSettings();
@@ -52,6 +53,7 @@ void TForm1::Open1Click() {
         ShowModalMessage(this, QString::fromLatin1(OpenErrorMessage(result)));
         return;
     }
+    clearHint();
     CopyStagedMoveLines(*game_);
     ClearMoveList();
     for (int move = 1; move <= game_->moveCount; ++move) AppendMoveLine(game_->moveLines[move]);

@@ -38,6 +38,7 @@ constexpr SettingKey kSettingKeys[] = {
     {Setting::Thinking, "Game/thinking", 0, 1, &GameSettings::thinking},
     {Setting::Sounds, "Game/sounds", 0, 1, &GameSettings::sounds},
     {Setting::Level, "Game/level", 0, 5, &GameSettings::level},
+    {Setting::MasterComputer, "Game/masterComputer", 0, 1, nullptr},
     {Setting::WindowWidth, "Window/width", kMinWindowSide, kMaxWindowSide, nullptr},
     {Setting::WindowHeight, "Window/height", kMinWindowSide, kMaxWindowSide, nullptr},
 };

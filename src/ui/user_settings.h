@@ -22,7 +22,18 @@ struct Game;
 
 // Every value the file may hold. To add an on-off setting, add its name
 // here and one row to the table in user_settings.cpp.
-enum class Setting : int { FirstMove, GameMode, YourSign, Thinking, Sounds, Level, WindowWidth, WindowHeight, Count };
+enum class Setting : int {
+    FirstMove,
+    GameMode,
+    YourSign,
+    Thinking,
+    Sounds,
+    Level,
+    MasterComputer,  // Master answers instead of the ladder of levels
+    WindowWidth,
+    WindowHeight,
+    Count
+};
 
 inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::Count);
 
