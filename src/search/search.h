@@ -1,0 +1,64 @@
+// Master: a searching computer player for five-in-a-row on square boards of
+// 5 to 20 cells. No Qt, no exceptions; every byte it needs is allocated when
+// the Engine is made (or resized), never while it thinks.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace talveno::search {
+
+inline constexpr int kMinBoardSize = 5;
+inline constexpr int kMaxBoardSize = 20;
+
+// Freestyle: five or more in a row wins. ExactlyFive: six or more wins for nobody.
+enum class Rule : uint8_t { Freestyle, ExactlyFive };
+enum class Stone : uint8_t { Empty = 0, Black = 1, White = 2 };
+
+struct Limits {
+    uint32_t timeMs = 0;  // budget for this move, 0 = none; the search never runs past it
+    uint64_t nodes = 0;   // node budget, 0 = none; with nodes and no time the result is deterministic
+    uint64_t seed = 0;    // varies the choice among equal moves; same seed + same nodes => same move
+};
+
+struct Result {
+    int x = -1, y = -1;  // 0-based column and row of the chosen move (-1 if the board is full)
+    int depth = 0;       // deepest completed iteration
+    uint64_t nodes = 0;
+    int score = 0;   // from the mover's side, centi-stone-ish units; large = won
+    int winIn = -1;  // moves of the mover until its five when a forced win is proven, else -1
+    uint32_t elapsedMs = 0;
+    char reason[64] = {};  // "Master: ..." explanation, at most 63 characters
+};
+
+class SearchState;
+
+class Engine {
+public:
+    explicit Engine(size_t hashBytes = size_t{16} << 20);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Between searches only; false keeps the old table.
+    bool ResizeHash(size_t bytes);
+    // An empty board; false (and nothing changed) if size is outside 5..20.
+    bool NewGame(int size, Rule rule);
+    bool Place(int x, int y, Stone stone);  // false if off the board, occupied or Empty
+    bool Remove(int x, int y);              // false if off the board or empty
+    Stone At(int x, int y) const;           // Empty off the board
+    int Size() const;
+    Rule GetRule() const;
+
+    // The best move for `side`. Returns when a limit is reached or *stop becomes
+    // true (polled every few hundred nodes); the best move found so far is always
+    // returned. One Think at a time per Engine; `stop` may be set from another thread.
+    Result Think(Stone side, const Limits& limits, const std::atomic<bool>* stop = nullptr);
+
+private:
+    std::unique_ptr<SearchState> state_;
+};
+
+}  // namespace talveno::search
