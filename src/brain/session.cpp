@@ -337,7 +337,11 @@ void Session::About() {
 void Session::Move(Clock::time_point receivedAt) {
     const int64_t spent = MillisecondsSince(receivedAt);
     search::Limits limits;
-    limits.timeMs = static_cast<uint32_t>(std::max<int64_t>(1, MoveBudgetMs(time_) - spent));
+    if (nodeLimit_ > 0) {
+        limits.nodes = nodeLimit_;
+    } else {
+        limits.timeMs = static_cast<uint32_t>(std::max<int64_t>(1, MoveBudgetMs(time_) - spent));
+    }
     const search::Result result = engine_.Think(own_, limits, &stop_);
     if (stop_.load()) return;  // END arrived: no answer is wanted any more
 

@@ -49,6 +49,10 @@ public:
     bool HandleLine(std::string_view line, bool cut, Clock::time_point receivedAt);
     bool Handle(const Command& command, Clock::time_point receivedAt);
 
+    // Moves are searched to this many nodes instead of against the clock, so
+    // that they repeat exactly (tests and the fuzzer); 0 goes back to the clock.
+    void UseNodeLimit(uint64_t nodes) { nodeLimit_ = nodes; }
+
     // The hash size the brain chooses for a max_memory in bytes (0 = no limit).
     static std::size_t HashBytesFor(int64_t maxMemory);
 
@@ -86,6 +90,7 @@ private:
     int64_t ruleBits_ = 0;
     TimeControl time_;
     std::size_t hashBytes_ = kDefaultHashBytes;
+    uint64_t nodeLimit_ = 0;
 
     bool inBoard_ = false;
     BoardDraft draft_;

@@ -118,7 +118,8 @@ public:
             if (n <= 0) break;
             pending_.append(buffer, static_cast<std::size_t>(n));
         }
-        return pending_;
+        const std::size_t text = pending_.find_first_not_of("\r\n");
+        return text == std::string::npos ? std::string() : pending_.substr(text);
     }
 
 private:
