@@ -31,9 +31,9 @@ struct ParseCase {
 
 void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
-class ParseTest : public ::testing::TestWithParam<ParseCase> {};
+class BrainParseTest : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(ParseTest, GivesKindAndNumbers) {
+TEST_P(BrainParseTest, GivesKindAndNumbers) {
     const ParseCase& c = GetParam();
     const Command command = ParseCommand(c.line);
     EXPECT_EQ(command.kind, c.kind) << '"' << c.line << '"';
@@ -47,7 +47,7 @@ TEST_P(ParseTest, GivesKindAndNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, ParseTest,
+    Lines, BrainParseTest,
     ::testing::Values(ParseCase{"Start", "START 15", CommandKind::Start, 15},
                       ParseCase{"StartLowerCaseWithBlanks", " \tstart   20 ", CommandKind::Start, 20},
                       // The parser reads sizes; whether the engine plays them is the session's call.
@@ -90,13 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"ControlBytes", "\x01\x02\x7f", CommandKind::Unknown}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
-TEST(ParseCommandTest, StoneLinesCarryTheirField) {
+TEST(BrainParseCommandTest, StoneLinesCarryTheirField) {
     EXPECT_EQ(ParseCommand("1,2,1").field, BoardField::Own);
     EXPECT_EQ(ParseCommand("1,2,2").field, BoardField::Opponent);
     EXPECT_EQ(ParseCommand("1,2,3").field, BoardField::WinningLine);
 }
 
-TEST(ParseCommandTest, UnknownCommandsKeepTheirFirstWord) {
+TEST(BrainParseCommandTest, UnknownCommandsKeepTheirFirstWord) {
     const std::string line = "  FROBNICATE 1,2";
     const Command command = ParseCommand(line);
     ASSERT_EQ(command.kind, CommandKind::Unknown);
@@ -115,9 +115,9 @@ struct InfoCase {
 
 void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.name; }
 
-class InfoTest : public ::testing::TestWithParam<InfoCase> {};
+class BrainInfoTest : public ::testing::TestWithParam<InfoCase> {};
 
-TEST_P(InfoTest, GivesKeyAndValue) {
+TEST_P(BrainInfoTest, GivesKeyAndValue) {
     const InfoCase& c = GetParam();
     const Command command = ParseCommand(c.line);
     ASSERT_EQ(command.kind, c.kind) << '"' << c.line << '"';
@@ -129,7 +129,7 @@ TEST_P(InfoTest, GivesKeyAndValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, InfoTest,
+    Lines, BrainInfoTest,
     ::testing::Values(
         InfoCase{"TimeoutTurn", "INFO timeout_turn 1000", CommandKind::Info, InfoKey::TimeoutTurn, 1000},
         InfoCase{"TimeoutMatchUpperCase", "INFO TIMEOUT_MATCH 0", CommandKind::Info, InfoKey::TimeoutMatch, 0},
@@ -177,12 +177,12 @@ struct SplitCase {
 
 void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
-class LineSplitterTest : public ::testing::TestWithParam<SplitCase> {};
+class BrainLineSplitterTest : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(LineSplitterTest, DeliversTheLines) { EXPECT_EQ(Split(GetParam().pieces), GetParam().lines); }
+TEST_P(BrainLineSplitterTest, DeliversTheLines) { EXPECT_EQ(Split(GetParam().pieces), GetParam().lines); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Endings, LineSplitterTest,
+    Endings, BrainLineSplitterTest,
     ::testing::Values(
         SplitCase{"Lf", {"START 15\nBEGIN\n"}, {{"START 15", false}, {"BEGIN", false}}},
         SplitCase{"CrLf", {"START 15\r\nBEGIN\r\n"}, {{"START 15", false}, {"BEGIN", false}}},

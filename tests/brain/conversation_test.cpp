@@ -96,11 +96,11 @@ struct LineEnd {
 
 void PrintTo(const LineEnd& e, std::ostream* os) { *os << e.name; }
 
-class EveryCommandTest : public ::testing::TestWithParam<LineEnd> {};
+class BrainEveryCommandTest : public ::testing::TestWithParam<LineEnd> {};
 
 // A whole conversation over one line ending: nothing but the documented
 // answers, in order (INFO gets none), and legal moves throughout.
-TEST_P(EveryCommandTest, AnswersEachCommand) {
+TEST_P(BrainEveryCommandTest, AnswersEachCommand) {
     Conversation talk(GetParam().bytes);
     ASSERT_TRUE(talk.brain_.Running());
     const std::string about = talk.Ask("ABOUT");
@@ -140,7 +140,7 @@ TEST_P(EveryCommandTest, AnswersEachCommand) {
     EXPECT_EQ(talk.brain_.Unread(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(LineEnds, EveryCommandTest,
+INSTANTIATE_TEST_SUITE_P(LineEnds, BrainEveryCommandTest,
                          ::testing::Values(LineEnd{"Lf", "\n"}, LineEnd{"CrLf", "\r\n"}, LineEnd{"Cr", "\r"}),
                          [](const ::testing::TestParamInfo<LineEnd>& info) { return std::string(info.param.name); });
 
@@ -154,7 +154,7 @@ struct Step {
 // Mistakes of every kind, each answered and none fatal: the last steps are
 // ordinary moves. An ERROR changes nothing, so a refused TURN can be sent
 // again once its cause is gone.
-TEST(BadInputTest, GetsAnAnswerAndTheBrainStaysUsable) {
+TEST(BrainBadInputTest, GetsAnAnswerAndTheBrainStaysUsable) {
     const std::string longLine(5000, 'x');
     const std::vector<Step> steps = {
         {"TURN 7,7", {"ERROR"}},  // before START
@@ -256,7 +256,7 @@ TEST(BadInputTest, GetsAnAnswerAndTheBrainStaysUsable) {
 
 // A 5 x 5 board filled without a five; the brain gets the last cell, and a
 // TURN that would fill the board after a take-back is refused.
-TEST(FullBoardTest, LastCellThenNothingLeft) {
+TEST(BrainFullBoardTest, LastCellThenNothingLeft) {
     const char* rows[5] = {"xxoox", "ooxxo", "xxoox", "ooxxo", "xxoo."};
     Conversation talk;
     talk.size = 5;
@@ -278,7 +278,7 @@ TEST(FullBoardTest, LastCellThenNothingLeft) {
 
 // END while the brain thinks on a minute's budget: it stops and leaves
 // without answering the move.
-TEST(EndTest, DuringASearchExitsPromptly) {
+TEST(BrainEndTest, DuringASearchExitsPromptly) {
     Conversation talk;
     EXPECT_EQ(talk.Ask("START 20"), "OK");
     talk.Send("INFO timeout_turn 60000");
@@ -295,7 +295,7 @@ TEST(EndTest, DuringASearchExitsPromptly) {
 }
 
 // Input that simply ends (a script piped in) is answered in full first.
-TEST(EndTest, EndOfInputAnswersWhatCameBefore) {
+TEST(BrainEndTest, EndOfInputAnswersWhatCameBefore) {
     Conversation talk;
     talk.Send("START 15");
     talk.Send("INFO timeout_turn 100");
@@ -314,11 +314,11 @@ struct TimeCase {
 
 void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
 
-class TimeLimitTest : public ::testing::TestWithParam<TimeCase> {};
+class BrainTimeLimitTest : public ::testing::TestWithParam<TimeCase> {};
 
 // Measured from the manager's side, pipes and process switches included, on
 // a middle-game position that gives the engine plenty to search.
-TEST_P(TimeLimitTest, AnswersInTime) {
+TEST_P(BrainTimeLimitTest, AnswersInTime) {
     Conversation talk;
     EXPECT_EQ(talk.Ask("START 15"), "OK");
     for (const std::string& info : GetParam().infos) talk.Send(info);
@@ -336,7 +336,7 @@ TEST_P(TimeLimitTest, AnswersInTime) {
     EXPECT_LE(MillisSince(sent), GetParam().limitMs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, TimeLimitTest,
+INSTANTIATE_TEST_SUITE_P(Limits, BrainTimeLimitTest,
                          ::testing::Values(TimeCase{"TurnOfOneSecond", {"INFO timeout_turn 1000"}, 1000},
                                            TimeCase{"TurnOfATenth", {"INFO timeout_turn 100"}, 100},
                                            // 30 s a move, but 4 s left in the match: a twentieth of that.
@@ -355,11 +355,11 @@ struct RuleCase {
 
 void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 
-class RuleTest : public ::testing::TestWithParam<RuleCase> {};
+class BrainRuleTest : public ::testing::TestWithParam<RuleCase> {};
 
 // Both sides have a four; which answer is right depends on the brain knowing
 // its own stones (of either colour) and the rule the manager announced.
-TEST_P(RuleTest, WinsOrBlocks) {
+TEST_P(BrainRuleTest, WinsOrBlocks) {
     const RuleCase& c = GetParam();
     Conversation talk;
     EXPECT_EQ(talk.Ask("START 15"), "OK");
@@ -377,7 +377,7 @@ TEST_P(RuleTest, WinsOrBlocks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Fours, RuleTest,
+    Fours, BrainRuleTest,
     ::testing::Values(
         // The brain opened (as many stones each): it completes its five.
         RuleCase{"FirstPlayerTakesFive", 0, {"xxxx...........", "...............", "oooo..........."}, {4, 0}},

@@ -19,7 +19,7 @@ using talveno::brain::TimeControl;
 // Over a grid of turn limits and match clocks: the engine never gets more
 // than the turn less the overhead, nor more than its share of the clock, and
 // always at least a millisecond.
-TEST(MoveBudgetTest, StaysInsideTurnAndShareOfClock) {
+TEST(BrainMoveBudgetTest, StaysInsideTurnAndShareOfClock) {
     const int64_t turns[] = {1, 10, 25, 50, 100, 250, 1000, 5000, 30000, 600000, INT64_C(1) << 40};
     const int64_t lefts[] = {-1, 0, 1, 19, 100, 2000, 60000, 180000, 1000000000, INT64_C(1) << 50};
     for (const int64_t turn : turns) {
@@ -46,11 +46,11 @@ struct BudgetCase {
 
 void PrintTo(const BudgetCase& c, std::ostream* os) { *os << c.name; }
 
-class MoveBudgetExampleTest : public ::testing::TestWithParam<BudgetCase> {};
+class BrainMoveBudgetExampleTest : public ::testing::TestWithParam<BudgetCase> {};
 
-TEST_P(MoveBudgetExampleTest, Budget) { EXPECT_EQ(MoveBudgetMs(GetParam().time), GetParam().budgetMs); }
+TEST_P(BrainMoveBudgetExampleTest, Budget) { EXPECT_EQ(MoveBudgetMs(GetParam().time), GetParam().budgetMs); }
 
-INSTANTIATE_TEST_SUITE_P(Limits, MoveBudgetExampleTest,
+INSTANTIATE_TEST_SUITE_P(Limits, BrainMoveBudgetExampleTest,
                          ::testing::Values(
                              // Nothing announced: the default turn, less 20 ms and 5 %.
                              BudgetCase{"Defaults", TimeControl{}, 4730},
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, MoveBudgetExampleTest,
                              BudgetCase{"ClockGone", TimeControl{5000, 180000, 0}, 1}),
                          [](const ::testing::TestParamInfo<BudgetCase>& info) { return std::string(info.param.name); });
 
-TEST(HashBytesTest, FollowsTheMemoryLimit) {
+TEST(BrainHashBytesTest, FollowsTheMemoryLimit) {
     EXPECT_EQ(Session::HashBytesFor(0), talveno::brain::kDefaultHashBytes) << "0 means no limit";
     EXPECT_EQ(Session::HashBytesFor(INT64_C(350) << 20), talveno::brain::kDefaultHashBytes);
     for (int64_t limit = 1; limit < (INT64_C(1) << 36); limit = limit * 3 + 7) {
