@@ -164,6 +164,21 @@ bool TakeNearMatchRung(Game& game) {
     return false;
 }
 
+// No outcome is looked for in the first moves: nobody can have five yet.
+bool IsEarlyMove(const Game& game) { return game.moveCount < game.gameSettings.firstMove + 4; }
+
+// The judging part of the ladder: a five of either side, then the full board,
+// then a four that the computer completes. Its first steps also match the
+// computer's fours, which the rest of the ladder goes on from.
+bool Judge(Game& game, Scan& scan) {
+    if (scan.FindFive()) return true;
+    if (game.moveCount == kMaxMoves) {
+        SetVerdict(game, NoWinner);
+        return true;
+    }
+    return scan.MatchClass(Side::Computer, Fours) && CompleteComputerFour(game);
+}
+
 }  // namespace
 
 void ChooseSimpleMove(Game& game) {
@@ -187,24 +202,29 @@ void ChooseSimpleMove(Game& game) {
 
 void ChooseComputerMove(Game& game) { ChooseComputerMoveWith(game, Matcher::Masks); }
 
+bool JudgePosition(Game& game) {
+    if (game.moveCount == 0 || IsEarlyMove(game)) return false;
+    ClearAnalysisTables(game);
+    Scan scan(game, Matcher::Masks);
+    return Judge(game, scan);
+}
+
 void ChooseComputerMoveWith(Game& game, Matcher matcher) {
     if (game.moveCount == 0) {
         ChooseOpeningMove(game);
         return;
     }
-    if (game.moveCount < game.gameSettings.firstMove + 4) {
+    if (IsEarlyMove(game)) {
         ChooseSimpleMove(game);
         game.gameSettings.status = InProgress;
         return;
     }
     ClearAnalysisTables(game);
     Scan scan(game, matcher);
-    if (scan.FindFive()) return;
-    for (const PatternClass patternClass : {Fours, MateIn2, MateIn3}) {
-        if (game.moveCount == kMaxMoves) {
-            SetVerdict(game, NoWinner);
-            return;
-        }
+    if (Judge(game, scan)) return;
+    // The judging matched the computer's fours; the ladder goes on with the player's.
+    if (scan.MatchClass(Side::Player, Fours) && TakeFullMatchRung(game, Side::Player, Fours)) return;
+    for (const PatternClass patternClass : {MateIn2, MateIn3}) {
         for (const Side side : {Side::Computer, Side::Player}) {
             const bool lastMatched = scan.MatchClass(side, patternClass);
             if (lastMatched && TakeFullMatchRung(game, side, patternClass)) return;

@@ -16,6 +16,14 @@ void ChooseSimpleMove(Game& game);
 // Allocates nothing and throws nothing.
 void ChooseComputerMove(Game& game);
 
+// Only the judging part of ChooseComputerMove: a five of either side, a full
+// board, or a four that the computer completes. When one is found, leaves the
+// same verdict as ChooseComputerMove (status, ComputerMove, WinLine, empty
+// reason) and returns true; otherwise returns false and leaves status,
+// ComputerMove and the reason as they were. Like the ladder, it looks for no
+// outcome in the first moves of a game.
+bool JudgePosition(Game& game);
+
 // Which matcher the scan uses. Both give the same tables and so the same move;
 // the cell-by-cell one is kept as a reference for tests and measurements.
 enum class Matcher { Masks, ByCells };

@@ -1,70 +1,73 @@
-// Placeholder: plays the empty cell nearest the centre.
-#include <cstdio>
-#include <cstring>
+#include <new>
 
 #include "search/search.h"
+#include "search/search_context.h"
+#include "search/searcher.h"
 
 namespace talveno::search {
 
 class SearchState {
 public:
-    int size = 15;
-    Rule rule = Rule::Freestyle;
-    Stone cells[kMaxBoardSize][kMaxBoardSize] = {};
+    SearchContext context;
+    Searcher searcher{context};
 };
 
-Engine::Engine(size_t) : state_(new (std::nothrow) SearchState) {}
+namespace {
+
+constexpr int kDefaultSize = 15;
+constexpr size_t kSmallestHash = size_t{1} << 20;
+
+}  // namespace
+
+// Falls back to smaller tables when the requested one cannot be had.
+Engine::Engine(size_t hashBytes) : state_(new (std::nothrow) SearchState) {
+    if (!state_) return;
+    state_->context.board.Reset(kDefaultSize, Rule::Freestyle);
+    size_t bytes = hashBytes;
+    while (!state_->context.table.Allocate(bytes) && bytes > kSmallestHash) bytes /= 2;
+}
+
 Engine::~Engine() = default;
 
-bool Engine::ResizeHash(size_t) { return true; }
+bool Engine::ResizeHash(size_t bytes) { return state_ && state_->context.table.Allocate(bytes); }
 
 bool Engine::NewGame(int size, Rule rule) {
-    if (size < kMinBoardSize || size > kMaxBoardSize) return false;
-    *state_ = SearchState{};
-    state_->size = size;
-    state_->rule = rule;
+    if (!state_ || size < kMinBoardSize || size > kMaxBoardSize) return false;
+    if (rule != Rule::Freestyle && rule != Rule::ExactlyFive) return false;
+    state_->context.board.Reset(size, rule);
     return true;
 }
 
 bool Engine::Place(int x, int y, Stone stone) {
-    if (x < 0 || y < 0 || x >= state_->size || y >= state_->size || stone == Stone::Empty) return false;
-    if (state_->cells[x][y] != Stone::Empty) return false;
-    state_->cells[x][y] = stone;
+    if (!state_ || stone == Stone::Empty) return false;
+    Board& board = state_->context.board;
+    if (!board.Contains(x, y) || !board.IsEmpty(board.Index(x, y))) return false;
+    board.Put(board.Index(x, y), static_cast<int>(stone));
     return true;
 }
 
 bool Engine::Remove(int x, int y) {
-    if (x < 0 || y < 0 || x >= state_->size || y >= state_->size) return false;
-    if (state_->cells[x][y] == Stone::Empty) return false;
-    state_->cells[x][y] = Stone::Empty;
+    if (!state_) return false;
+    Board& board = state_->context.board;
+    if (!board.Contains(x, y) || board.IsEmpty(board.Index(x, y))) return false;
+    board.Take(board.Index(x, y));
     return true;
 }
 
 Stone Engine::At(int x, int y) const {
-    if (x < 0 || y < 0 || x >= state_->size || y >= state_->size) return Stone::Empty;
-    return state_->cells[x][y];
+    if (!state_) return Stone::Empty;
+    const Board& board = state_->context.board;
+    if (!board.Contains(x, y)) return Stone::Empty;
+    return static_cast<Stone>(board.At(board.Index(x, y)));
 }
 
-int Engine::Size() const { return state_->size; }
-Rule Engine::GetRule() const { return state_->rule; }
+int Engine::Size() const { return state_ ? state_->context.board.Size() : 0; }
 
-Result Engine::Think(Stone, const Limits&, const std::atomic<bool>*) {
-    Result result;
-    const int n = state_->size;
-    int best = 1 << 30;
-    for (int x = 0; x < n; ++x) {
-        for (int y = 0; y < n; ++y) {
-            if (state_->cells[x][y] != Stone::Empty) continue;
-            const int d = (2 * x - (n - 1)) * (2 * x - (n - 1)) + (2 * y - (n - 1)) * (2 * y - (n - 1));
-            if (d < best) {
-                best = d;
-                result.x = x;
-                result.y = y;
-            }
-        }
-    }
-    std::snprintf(result.reason, sizeof result.reason, "Master: build (+0)");
-    return result;
+Rule Engine::GetRule() const { return state_ ? state_->context.board.GetRule() : Rule::Freestyle; }
+
+Result Engine::Think(Stone side, const Limits& limits, const std::atomic<bool>* stop) {
+    if (!state_ || side == Stone::Empty || state_->context.table.Bytes() == 0) return Result{};
+    return state_->searcher.Think(static_cast<int>(side), limits, stop);
 }
 
 }  // namespace talveno::search

@@ -13,6 +13,10 @@ namespace talveno::search {
 inline constexpr int kMinBoardSize = 5;
 inline constexpr int kMaxBoardSize = 20;
 
+// Scores at or beyond +-(kWinScore - 1000) are proven: a five is forced
+// (kWinScore - plies to it) or cannot be stopped (the negative).
+inline constexpr int kWinScore = 30000;
+
 // Freestyle: five or more in a row wins. ExactlyFive: six or more wins for nobody.
 enum class Rule : uint8_t { Freestyle, ExactlyFive };
 enum class Stone : uint8_t { Empty = 0, Black = 1, White = 2 };
@@ -21,7 +25,9 @@ struct Limits {
     uint32_t timeMs = 0;  // budget for this move, 0 = none; the search never runs past it
     uint64_t nodes = 0;   // node budget, 0 = none; with nodes and no time the result is deterministic
     uint64_t seed = 0;    // varies the choice among equal moves; same seed + same nodes => same move
+    int depth = 0;        // deepest iteration in plies, 0 = none (with no limit at all: kDefaultDepth)
 };
+inline constexpr int kDefaultDepth = 8;
 
 struct Result {
     int x = -1, y = -1;  // 0-based column and row of the chosen move (-1 if the board is full)

@@ -1,0 +1,51 @@
+// Master, the searching computer player, over the one Game: the same verdict
+// as the ladder's move choice, with Master's cell and reason; and a hint of
+// the player's best move.
+#pragma once
+
+#include <cstdint>
+
+#include "search/search.h"
+
+namespace talveno {
+
+struct Game;
+
+// What the search did for one move.
+struct MasterInfo {
+    int depth = 0;       // deepest completed iteration
+    uint64_t nodes = 0;  // positions looked at
+    int score = 0;       // from the mover's side; beyond +-(search::kWinScore - 1000) a proven win or loss
+    int winIn = -1;      // the mover's moves to a forced five, or -1
+    uint32_t elapsedMs = 0;
+};
+
+inline constexpr const char* kMasterResignPrefix = "Computer Resigns, ";
+
+// Judges the position exactly as ChooseComputerMove does (a five of either
+// side, a full board, a four the computer completes) and leaves that verdict.
+// Otherwise status is InProgress and ComputerMove is Master's cell for the
+// computer, who is to move, with Master's reason ("Master: block four"). When
+// Master has proven that the player wins whatever it does, reasonPrefix is
+// "Computer Resigns, " and stands in front of the reason, as with the ladder;
+// otherwise reasonPrefix is empty. Allocates nothing and throws nothing.
+void ChooseMasterMove(Game& game, search::Engine& engine, const search::Limits& limits, MasterInfo* info = nullptr);
+
+struct MasterHint {
+    int column = 0;  // 1..12
+    int row = 0;
+    MasterInfo info;
+    char reason[64] = {};  // Master's reason, "Master: block four"
+    char text[64] = {};    // for the status line: "Hint: G7, block four"
+};
+
+// Master's choice for the player, as if the player were to move now. False
+// (and the hint untouched) when the game is over: a five on the board or no
+// empty cell.
+bool FindMasterHint(const Game& game, search::Engine& engine, const search::Limits& limits, MasterHint& hint);
+
+// Puts the Game's stones into the engine on a fresh 12 x 12 freestyle board:
+// the computer's as Black, the player's as White.
+void LoadMasterPosition(const Game& game, search::Engine& engine);
+
+}  // namespace talveno

@@ -1,0 +1,333 @@
+#include "search/searcher.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "search/evaluation.h"
+#include "search/reason.h"
+#include "search/vcf.h"
+#include "search/vct.h"
+
+namespace talveno::search {
+
+namespace {
+
+constexpr int kInfinity = kWinScore + 1;
+constexpr int kLeafVcfFours = 8;    // fours looked at beyond the horizon
+constexpr int kRootVctThreats = 5;  // threats in the threat-sequence search before the main search
+constexpr double kRootVctShare = 0.3;
+constexpr double kNextIterationShare = 0.4;  // start another iteration only below this share of the budget
+constexpr int kThreatExtension = 4;          // plies past the horizon spent answering open threes
+
+// Proven scores count plies from the root; the table keeps them from the node.
+int ScoreToTable(int score, int ply) {
+    if (score >= kProvenScore) return score + ply;
+    if (score <= -kProvenScore) return score - ply;
+    return score;
+}
+int ScoreFromTable(int score, int ply) {
+    if (score >= kProvenScore) return score - ply;
+    if (score <= -kProvenScore) return score + ply;
+    return score;
+}
+
+// How many of the ordered moves a node looks at: all threats come first, the
+// quiet moves beyond this count are left out.
+int BranchLimit(int ply) {
+    if (ply <= 1) return 24;
+    if (ply <= 3) return 16;
+    return 10;
+}
+
+// Threat levels weigh far more than worth: a move that makes or stops a
+// stronger threat always comes first.
+constexpr int kOwnLevelWeight[] = {0, 2000, 1500, 12000, 20000, 40000, 1000000};
+constexpr int kOppLevelWeight[] = {0, 1200, 300, 8000, 15000, 30000, 500000};
+
+uint64_t Mix(uint64_t value) {
+    value += 0x9E3779B97F4A7C15ull;
+    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ull;
+    value = (value ^ (value >> 27)) * 0x94D049BB133111EBull;
+    return value ^ (value >> 31);
+}
+
+void SortByOrder(ScanMove* moves, int count) {
+    std::sort(moves, moves + count, [](const ScanMove& a, const ScanMove& b) { return a.order > b.order; });
+}
+
+}  // namespace
+
+void Searcher::ClearHeuristics() {
+    std::memset(history_, 0, sizeof history_);
+    std::fill(&killers_[0][0], &killers_[0][0] + kMaxPly * 2, int16_t{-1});
+}
+
+int Searcher::OrderKey(const ScanMove& move, int side, int ply, int tableMove) const {
+    if (move.cell == tableMove) return 1 << 30;
+    int key = kOwnLevelWeight[move.ownLevel] + kOppLevelWeight[move.oppLevel] + move.ownValue + move.oppValue;
+    if (move.cell == killers_[ply][0] || move.cell == killers_[ply][1]) key += 400;
+    key += std::min(history_[side - 1][move.cell], 300);
+    return key;
+}
+
+int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
+    SearchControl& control = context_.control;
+    if (control.Tick()) return 0;
+    Board& board = context_.board;
+    const ArenaMark mark(context_.arena);
+    const Scan scan = ScanBoard(board, side, context_.arena);
+    if (scan.ownFive >= 0) return kWinScore - (ply + 1);
+    if (scan.oppFives >= 2) return -(kWinScore - (ply + 2));
+    if (scan.count == 0) return 0;  // nothing left to play near the stones: call it even
+    // No result here can beat a five with this stone or lose to one sooner than the next.
+    alpha = std::max(alpha, -(kWinScore - (ply + 2)));
+    beta = std::min(beta, kWinScore - (ply + 1));
+    if (alpha >= beta) return alpha;
+    if (ply >= kMaxPly - 8) return Evaluate(scan);
+
+    const bool forced = scan.oppFives == 1;
+    const bool threatened = !forced && scan.oppOpenFours > 0;
+    if (depth <= 0 && !forced) {
+        if (scan.ownOpenFours > 0 && scan.oppFourCells == 0) return kWinScore - (ply + 3);
+        const int vcf = SolveVcf(context_, side, kLeafVcfFours, nullptr);
+        if (control.Aborted()) return 0;
+        if (vcf > 0) return kWinScore - (ply + 2 * vcf - 1);
+        // An open three of the opponent is answered before the position is judged.
+        if (!threatened || depth <= -kThreatExtension) return Evaluate(scan);
+    }
+
+    const uint64_t key = board.Hash() ^ kSideToMoveKeys[side];
+    const int tableDepth = std::max(depth, 0);
+    int tableMove = -1;
+    if (const TableEntry* entry = context_.table.Probe(key)) {
+        tableMove = entry->move;
+        if (entry->depth >= tableDepth) {
+            const int score = ScoreFromTable(entry->score, ply);
+            if (entry->bound == kBoundExact) return score;
+            if (entry->bound == kBoundLower && score >= beta) return score;
+            if (entry->bound == kBoundUpper && score <= alpha) return score;
+        }
+    }
+
+    // The moves: the one block of a four; against an open three only a four
+    // or a stone on the three's line can help; otherwise every cell near the
+    // stones, the best few.
+    ScanMove* moves = context_.arena.At(scan.begin);
+    int count = 0;
+    for (int i = 0; i < scan.count; ++i) {
+        ScanMove move = moves[i];
+        if (forced && move.cell != scan.oppFiveCell) continue;
+        if (threatened && !move.ownFour && !move.oppFour) continue;
+        move.order = OrderKey(move, side, ply, tableMove);
+        moves[count++] = move;
+    }
+    SortByOrder(moves, count);
+    if (!forced && !threatened) count = std::min(count, BranchLimit(ply));
+
+    const int other = Other(side);
+    const int newDepth = forced ? depth : depth - 1;
+    const int alphaAtStart = alpha;
+    int best = -kInfinity;
+    int bestMove = -1;
+    for (int i = 0; i < count; ++i) {
+        const int cell = moves[i].cell;
+        board.Play(cell, side);
+        int score;
+        if (i == 0) {
+            score = -SearchNode(other, newDepth, -beta, -alpha, ply + 1);
+        } else {
+            score = -SearchNode(other, newDepth, -alpha - 1, -alpha, ply + 1);
+            if (score > alpha && score < beta && !control.Aborted()) {
+                score = -SearchNode(other, newDepth, -beta, -alpha, ply + 1);
+            }
+        }
+        board.Undo(cell);
+        if (control.Aborted()) return 0;
+        if (score > best) {
+            best = score;
+            bestMove = cell;
+            if (score > alpha) {
+                alpha = score;
+                if (alpha >= beta) {
+                    if (moves[i].ownLevel < kThreatFour && moves[i].oppLevel < kThreatFour) {
+                        if (killers_[ply][0] != cell) {
+                            killers_[ply][1] = killers_[ply][0];
+                            killers_[ply][0] = static_cast<int16_t>(cell);
+                        }
+                        history_[side - 1][cell] += tableDepth * tableDepth + 1;
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    if (count == 0) return Evaluate(scan);
+    const Bound bound = best >= beta ? kBoundLower : best > alphaAtStart ? kBoundExact : kBoundUpper;
+    context_.table.Store(key, ScoreToTable(best, ply), bestMove, tableDepth, bound);
+    return best;
+}
+
+// One iteration over the root moves; returns the index of the best move
+// found, or -1 if the search ran out before the first move was done.
+int Searcher::SearchRoot(int side, int depth) {
+    Board& board = context_.board;
+    const int other = Other(side);
+    int alpha = -kInfinity;
+    int bestIndex = -1;
+    for (int i = 0; i < rootCount_; ++i) {
+        const int cell = rootMoves_[i].facts.cell;
+        board.Play(cell, side);
+        int score;
+        if (i == 0) {
+            score = -SearchNode(other, depth - 1, -kInfinity, kInfinity, 1);
+        } else {
+            score = -SearchNode(other, depth - 1, -alpha - 1, -alpha, 1);
+            if (score > alpha && !context_.control.Aborted()) {
+                score = -SearchNode(other, depth - 1, -kInfinity, -alpha, 1);
+            }
+        }
+        board.Undo(cell);
+        if (context_.control.Aborted()) break;
+        rootMoves_[i].score = score;
+        if (score > alpha) {
+            alpha = score;
+            bestIndex = i;
+        }
+    }
+    return bestIndex;
+}
+
+void Searcher::PrepareRoot(int side, const Scan& scan, uint64_t seed) {
+    ScanMove* moves = context_.arena.At(scan.begin);
+    const bool forced = scan.oppFives >= 1;
+    const bool threatened = !forced && scan.oppOpenFours > 0;
+    rootCount_ = 0;
+    for (int i = 0; i < scan.count; ++i) {
+        ScanMove move = moves[i];
+        if (forced && move.cell != scan.oppFiveCell) continue;
+        if (threatened && !move.ownFour && !move.oppFour) continue;
+        move.order = OrderKey(move, side, 0, -1) * 16;
+        if (seed != 0) move.order += static_cast<int>(Mix(seed ^ static_cast<uint64_t>(move.cell)) & 15);
+        rootMoves_[rootCount_++] = RootMove{move, -kInfinity};
+    }
+    std::sort(rootMoves_, rootMoves_ + rootCount_,
+              [](const RootMove& a, const RootMove& b) { return a.facts.order > b.facts.order; });
+}
+
+void Searcher::Finish(Result& result, int cell, const ScanMove* facts, const Scan& scan, int score) {
+    result.x = Board::XOf(cell);
+    result.y = Board::YOf(cell);
+    result.score = score;
+    result.winIn = score >= kProvenScore ? (kWinScore - score + 1) / 2 : -1;
+    MoveFacts words;
+    words.winIn = result.winIn;
+    words.five = cell == scan.ownFive;
+    words.score = score;
+    if (facts != nullptr) {
+        words.blocksFour = scan.oppFives > 0 && cell == scan.oppFiveCell;
+        words.stopsThree = scan.oppFives == 0 && scan.oppOpenFours > 0 && facts->oppFour;
+        words.ownLevel = facts->ownLevel;
+        words.oppLevel = facts->oppLevel;
+    }
+    DescribeMove(words, result.reason);
+    result.nodes = context_.control.Nodes();
+    result.elapsedMs = context_.control.ElapsedMs();
+}
+
+Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* stop) {
+    Result result;
+    SearchControl& control = context_.control;
+    control.Start(limits.timeMs, limits.nodes, stop);
+    context_.table.NewSearch();
+    context_.arena.Release(0);
+    ClearHeuristics();
+    Board& board = context_.board;
+    const int size = board.Size();
+
+    if (board.IsFull()) {
+        std::snprintf(result.reason, sizeof result.reason, "Master: board full");
+        result.elapsedMs = control.ElapsedMs();
+        return result;
+    }
+    const Scan scan = ScanBoard(board, side, context_.arena);
+    if (scan.count == 0) {
+        // No stone near any empty cell (an empty board, say): the empty cell
+        // nearest the centre, the seed choosing among equally near ones.
+        int bestCell = -1;
+        uint64_t bestKey = ~uint64_t{0};
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const int cell = board.Index(x, y);
+                if (!board.IsEmpty(cell)) continue;
+                const uint64_t distance = static_cast<uint64_t>((2 * x - (size - 1)) * (2 * x - (size - 1)) +
+                                                                (2 * y - (size - 1)) * (2 * y - (size - 1)));
+                const uint64_t key = distance << 8 | (limits.seed == 0 ? 0 : Mix(limits.seed ^ cell) & 255);
+                if (key < bestKey) {
+                    bestKey = key;
+                    bestCell = cell;
+                }
+            }
+        }
+        Finish(result, bestCell, nullptr, scan, 0);
+        return result;
+    }
+    if (scan.ownFive >= 0) {
+        Finish(result, scan.ownFive, nullptr, scan, kWinScore - 1);
+        return result;
+    }
+    PrepareRoot(side, scan, limits.seed);
+    const auto factsOf = [this](int cell) -> const ScanMove* {
+        for (int i = 0; i < rootCount_; ++i) {
+            if (rootMoves_[i].facts.cell == cell) return &rootMoves_[i].facts;
+        }
+        return nullptr;
+    };
+
+    // A forced win by fours, then by threats, settles the move at once.
+    int winningMove = -1;
+    const int vcf = SolveVcf(context_, side, kMaxVcfDepth, &winningMove);
+    if (vcf > 0 && factsOf(winningMove) != nullptr) {
+        Finish(result, winningMove, factsOf(winningMove), scan, kWinScore - (2 * vcf - 1));
+        return result;
+    }
+    if (scan.oppFives == 0 && !control.SearchAborted()) {
+        control.BeginPhase(kRootVctShare);
+        const int vct = SolveVct(context_, side, kRootVctThreats, &winningMove);
+        control.EndPhase();
+        if (vct > 0 && factsOf(winningMove) != nullptr) {
+            Finish(result, winningMove, factsOf(winningMove), scan, kWinScore - (2 * vct - 1));
+            return result;
+        }
+    }
+
+    const bool unlimited = limits.timeMs == 0 && limits.nodes == 0;
+    const int maxDepth = limits.depth > 0 ? std::min(limits.depth, kMaxPly / 2)
+                         : unlimited      ? kDefaultDepth
+                                          : kMaxPly / 2;
+    int bestIndex = 0;
+    int bestScore = 0;
+    for (int depth = 1; depth <= maxDepth; ++depth) {
+        const int found = SearchRoot(side, depth);
+        if (control.SearchAborted()) {
+            // The part of the iteration that was done is still the better guide.
+            if (found >= 0) {
+                bestIndex = found;
+                bestScore = rootMoves_[found].score;
+            }
+            break;
+        }
+        result.depth = depth;
+        bestIndex = found;
+        bestScore = rootMoves_[found].score;
+        // Best first for the next iteration; the rest keep their order.
+        std::rotate(rootMoves_, rootMoves_ + found, rootMoves_ + found + 1);
+        bestIndex = 0;
+        if (bestScore >= kProvenScore || bestScore <= -kProvenScore || rootCount_ == 1) break;
+        if (!unlimited && control.UsedShare(limits.timeMs) > kNextIterationShare) break;
+    }
+    Finish(result, rootMoves_[bestIndex].facts.cell, &rootMoves_[bestIndex].facts, scan, bestScore);
+    return result;
+}
+
+}  // namespace talveno::search

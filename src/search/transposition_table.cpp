@@ -1,0 +1,72 @@
+#include "search/transposition_table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace talveno::search {
+
+bool TranspositionTable::Allocate(size_t bytes) {
+    size_t count = std::max<size_t>(1, bytes / sizeof(Bucket));
+    // A power of two: the bucket is picked by masking the key.
+    size_t power = 1;
+    while (power * 2 <= count) power *= 2;
+    Bucket* fresh = new (std::nothrow) Bucket[power];
+    if (fresh == nullptr) return false;
+    std::memset(static_cast<void*>(fresh), 0, power * sizeof(Bucket));
+    buckets_.reset(fresh);
+    bucketCount_ = power;
+    generation_ = 0;
+    return true;
+}
+
+void TranspositionTable::NewSearch() {
+    ++generation_;
+    if (generation_ == 0) {
+        // After 65535 searches the numbers come round again: forget everything once.
+        std::memset(static_cast<void*>(buckets_.get()), 0, bucketCount_ * sizeof(Bucket));
+        generation_ = 1;
+    }
+}
+
+const TableEntry* TranspositionTable::Probe(uint64_t key) const {
+    const Bucket& bucket = buckets_[key & (bucketCount_ - 1)];
+    for (const TableEntry& entry : bucket.entries) {
+        if (entry.key == key && entry.generation == generation_ && entry.bound != kBoundNone) return &entry;
+    }
+    return nullptr;
+}
+
+// Same key first, then a stale or empty way, then the shallowest entry.
+void TranspositionTable::Store(uint64_t key, int score, int move, int depth, Bound bound) {
+    Bucket& bucket = buckets_[key & (bucketCount_ - 1)];
+    TableEntry* victim = nullptr;
+    for (TableEntry& entry : bucket.entries) {
+        if (entry.key == key && entry.generation == generation_) {
+            victim = &entry;
+            break;
+        }
+    }
+    if (victim == nullptr) {
+        for (TableEntry& entry : bucket.entries) {
+            if (entry.generation != generation_ || entry.bound == kBoundNone) {
+                victim = &entry;
+                break;
+            }
+        }
+    }
+    if (victim == nullptr) {
+        victim = &bucket.entries[0];
+        for (TableEntry& entry : bucket.entries) {
+            if (entry.depth < victim->depth) victim = &entry;
+        }
+    }
+    victim->key = key;
+    victim->score = static_cast<int16_t>(score);
+    victim->move = static_cast<int16_t>(move);
+    victim->depth = static_cast<uint8_t>(std::clamp(depth, 0, 255));
+    victim->bound = bound;
+    victim->generation = generation_;
+}
+
+}  // namespace talveno::search

@@ -1,0 +1,50 @@
+// One fixed table of search results shared by the alpha-beta search and the
+// threat searches (each mixes its own key into the position's hash). Entries
+// carry the number of the search that wrote them and count as empty in any
+// later search, so every search starts from a clean table without clearing
+// it: a node-limited search gives the same move whatever came before.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace talveno::search {
+
+enum Bound : uint8_t { kBoundNone = 0, kBoundUpper = 1, kBoundLower = 2, kBoundExact = 3 };
+
+struct TableEntry {
+    uint64_t key;
+    int16_t score;
+    int16_t move;  // a cell index, or -1
+    uint8_t depth;
+    uint8_t bound;
+    uint16_t generation;
+};
+static_assert(sizeof(TableEntry) == 16);
+
+class TranspositionTable {
+public:
+    // False (and no table) if the memory cannot be had; at least one bucket is kept.
+    bool Allocate(size_t bytes);
+    size_t Bytes() const { return bucketCount_ * sizeof(Bucket); }
+
+    void NewSearch();
+
+    // The entry of `key` written during this search, or nullptr.
+    const TableEntry* Probe(uint64_t key) const;
+    void Store(uint64_t key, int score, int move, int depth, Bound bound);
+
+private:
+    static constexpr int kWays = 4;
+    struct Bucket {
+        TableEntry entries[kWays];
+    };
+    static_assert(sizeof(Bucket) == 64);
+
+    std::unique_ptr<Bucket[]> buckets_;
+    size_t bucketCount_ = 0;
+    uint16_t generation_ = 0;
+};
+
+}  // namespace talveno::search
