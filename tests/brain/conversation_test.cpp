@@ -382,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The brain opened (as many stones each): it completes its five.
         RuleCase{"FirstPlayerTakesFive", 0, {"xxxx...........", "...............", "oooo..........."}, {4, 0}},
         // The opponent opened (one stone more): the same, from the other colour.
-        RuleCase{"SecondPlayerTakesFive", 0, {"xxxx...........", "...............", "oooo........oo."}, {4, 0}},
+        RuleCase{"SecondPlayerTakesFive", 0, {"xxxx...........", "...............", "oooo........o.."}, {4, 0}},
         // xxxx.x: filling the gap makes six, a win in freestyle only.
         RuleCase{"SixWinsInFreestyle", 0, {"xxxx.x.........", "...............", "oooo........o.."}, {4, 0}},
         RuleCase{
