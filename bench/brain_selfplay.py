@@ -121,7 +121,8 @@ def random_opening(size, stones, rng, rule):
     """`stones` stones on distinct cells near the centre, Black first, without a five."""
     while True:
         centre = size // 2
-        cells = [(x, y) for x in range(centre - 3, centre + 4) for y in range(centre - 3, centre + 4)]
+        near = range(max(0, centre - 3), min(size, centre + 4))
+        cells = [(x, y) for x in near for y in near]
         chosen = rng.sample(cells, stones)
         board = [[0] * size for _ in range(size)]
         for i, (x, y) in enumerate(chosen):
