@@ -137,7 +137,7 @@ bool Session::Handle(const Command& command, Clock::time_point receivedAt) {
 }
 
 void Session::Start(int size) {
-    if (size < search::kMinBoardSize || size > search::kMaxBoardSize || !engine_.NewGame(size, RuleOf(ruleBits_))) {
+    if (size < search::kMinBoardSize || size > search::kMaxBoardSize) {
         Reply("ERROR unsupported board size %d: this brain plays on %d to %d", size, search::kMinBoardSize,
               search::kMaxBoardSize);
         return;
@@ -151,7 +151,11 @@ void Session::Restart() {
         Reply("ERROR no board yet: send START first");
         return;
     }
-    engine_.NewGame(size_, RuleOf(ruleBits_));
+    if (!engine_.NewGame(size_, RuleOf(ruleBits_))) {
+        size_ = 0;
+        Reply("ERROR the engine cannot start a game on this board");
+        return;
+    }
     stones_ = 0;
     own_ = Stone::Empty;
     if (time_.matchMs > 0) time_.leftMs = time_.matchMs;
@@ -354,7 +358,7 @@ void Session::Move(Clock::time_point receivedAt) {
     ++stones_;
     char reason[sizeof result.reason];
     CopyPrintable(std::string_view(result.reason), reason, sizeof reason);
-    Reply("MESSAGE %s (depth %d, %llu nodes, %u ms)", reason[0] != '\0' ? reason : "move", result.depth,
+    Reply("MESSAGE %s; depth %d, %llu nodes, %u ms", reason[0] != '\0' ? reason : "move", result.depth,
           static_cast<unsigned long long>(result.nodes), result.elapsedMs);
     Reply("%d,%d", result.x, result.y);
 }
