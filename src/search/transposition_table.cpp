@@ -6,12 +6,23 @@
 
 namespace talveno::search {
 
+namespace {
+
+constexpr size_t kLargestTable = size_t{1} << 38;
+
+}  // namespace
+
+void TranspositionTable::Release::operator()(Bucket* buckets) const { ::operator delete(buckets); }
+
 bool TranspositionTable::Allocate(size_t bytes) {
+    // Far beyond any real machine: refused without asking.
+    if (bytes > kLargestTable) return false;
     size_t count = std::max<size_t>(1, bytes / sizeof(Bucket));
     // A power of two: the bucket is picked by masking the key.
     size_t power = 1;
     while (power * 2 <= count) power *= 2;
-    Bucket* fresh = new (std::nothrow) Bucket[power];
+    // Raw memory: a huge request fails with nullptr instead of an exception.
+    Bucket* fresh = static_cast<Bucket*>(::operator new(power * sizeof(Bucket), std::nothrow));
     if (fresh == nullptr) return false;
     std::memset(static_cast<void*>(fresh), 0, power * sizeof(Bucket));
     buckets_.reset(fresh);

@@ -42,7 +42,10 @@ private:
     };
     static_assert(sizeof(Bucket) == 64);
 
-    std::unique_ptr<Bucket[]> buckets_;
+    struct Release {
+        void operator()(Bucket* buckets) const;
+    };
+    std::unique_ptr<Bucket[], Release> buckets_;
     size_t bucketCount_ = 0;
     uint16_t generation_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "diagram.h"
+#include "engine/master_move.h"
 #include "engine/move_choice.h"
 #include "engine/random.h"
 
@@ -52,6 +53,19 @@ TEST_P(AllocationTest, ChoosingAMoveAllocatesNothing) {
         ChooseComputerMoveWith(*copy, Matcher::ByCells);
         EXPECT_EQ(allocations.load() - before, 0) << "round " << round;
     }
+}
+
+// Master too, with its engine made beforehand.
+TEST_P(AllocationTest, MastersMoveAndHintAllocateNothing) {
+    auto game = test::GameFromDiagram(GetParam());
+    search::Engine engine(size_t{1} << 20);
+    search::Limits limits;
+    limits.nodes = 3000;
+    MasterHint hint;
+    const long before = allocations.load();
+    FindMasterHint(*game, engine, limits, hint);
+    ChooseMasterMove(*game, engine, limits);
+    EXPECT_EQ(allocations.load() - before, 0);
 }
 
 TEST(AllocationCounterTest, CountsAnAllocation) {

@@ -1,0 +1,101 @@
+// Thinking must not touch the free store: every global operator new of this
+// program is counted, and the count must not move during Think.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "search/search.h"
+#include "search_diagram.h"
+
+namespace {
+std::atomic<long> allocations{0};
+
+// Kept out of line: inlined into a delete expression, free() on a pointer
+// that came from operator new looks mismatched to the compiler.
+[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+
+namespace talveno::search {
+namespace {
+
+struct AllocationCase {
+    const char* name;
+    test::Rows rows;
+    Limits limits;
+};
+
+class SearchAllocationTest : public ::testing::TestWithParam<AllocationCase> {};
+
+TEST_P(SearchAllocationTest, ThinkingAllocatesNothing) {
+    const AllocationCase& c = GetParam();
+    Engine engine(size_t{2} << 20);
+    test::SetUpEngine(engine, c.rows);
+    for (const Stone side : {Stone::Black, Stone::White}) {
+        const long before = allocations.load();
+        const Result result = engine.Think(side, c.limits);
+        EXPECT_EQ(allocations.load() - before, 0) << (side == Stone::Black ? "Black" : "White");
+        EXPECT_NE(result.reason[0], '\0');
+    }
+}
+
+TEST(AllocationCounterTest, CountsAnAllocation) {
+    const long before = allocations.load();
+    auto probe = std::make_unique<int>(1);
+    EXPECT_EQ(allocations.load() - before, 1);
+}
+
+Limits Nodes(uint64_t nodes) {
+    Limits limits;
+    limits.nodes = nodes;
+    return limits;
+}
+
+Limits Milliseconds(uint32_t timeMs) {
+    Limits limits;
+    limits.timeMs = timeMs;
+    return limits;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, SearchAllocationTest,
+    ::testing::Values(
+        AllocationCase{"EmptyBoard", test::Rows(15, std::string(15, '.')), Nodes(2000)},
+        AllocationCase{"MiddleGame",
+                       {"...............", "...............", "...............", "...............", "......o........",
+                        ".....xox.......", "....oxxo.......", "....xoxxo......", "...o.xoo.......", ".....o.x.......",
+                        "...............", "...............", "...............", "...............", "..............."},
+                       Nodes(20000)},
+        AllocationCase{"MiddleGameOnTheClock",
+                       {"...............", "...............", "...............", "...............", "......o........",
+                        ".....xox.......", "....oxxo.......", "....xoxxo......", "...o.xoo.......", ".....o.x.......",
+                        "...............", "...............", "...............", "...............", "..............."},
+                       Milliseconds(20)},
+        AllocationCase{"ForcedWin",
+                       {".........", ".........", ".oxxx....", ".........", ".....x...", ".....x...", ".....x...",
+                        ".....o...", "........o"},
+                       Nodes(5000)},
+        AllocationCase{"FullBoard", {"xxoox", "ooxxo", "xxoox", "ooxxo", "xxoox"}, Nodes(100)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace talveno::search

@@ -1,0 +1,306 @@
+// The engine as its users see it: setting up positions, the moves it must
+// make, repeatable node-limited searches, the deadline and the stop flag.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "search/search.h"
+#include "search_diagram.h"
+
+namespace talveno::search {
+namespace {
+
+using test::CellName;
+using test::Rows;
+
+TEST(EngineSetupTest, BoardSizesAndStones) {
+    Engine engine(size_t{1} << 20);
+    EXPECT_FALSE(engine.NewGame(4, Rule::Freestyle));
+    EXPECT_FALSE(engine.NewGame(21, Rule::Freestyle));
+    ASSERT_TRUE(engine.NewGame(20, Rule::ExactlyFive));
+    EXPECT_EQ(engine.Size(), 20);
+    EXPECT_EQ(engine.GetRule(), Rule::ExactlyFive);
+    ASSERT_TRUE(engine.NewGame(5, Rule::Freestyle));
+    EXPECT_EQ(engine.Size(), 5);
+    EXPECT_EQ(engine.GetRule(), Rule::Freestyle);
+
+    EXPECT_TRUE(engine.Place(0, 0, Stone::Black));
+    EXPECT_TRUE(engine.Place(4, 4, Stone::White));
+    EXPECT_FALSE(engine.Place(0, 0, Stone::White)) << "occupied";
+    EXPECT_FALSE(engine.Place(5, 0, Stone::Black)) << "off the board";
+    EXPECT_FALSE(engine.Place(-1, 2, Stone::Black)) << "off the board";
+    EXPECT_FALSE(engine.Place(2, 2, Stone::Empty)) << "not a stone";
+    EXPECT_EQ(engine.At(0, 0), Stone::Black);
+    EXPECT_EQ(engine.At(4, 4), Stone::White);
+    EXPECT_EQ(engine.At(2, 2), Stone::Empty);
+    EXPECT_EQ(engine.At(7, 7), Stone::Empty) << "off the board reads empty";
+
+    EXPECT_TRUE(engine.Remove(0, 0));
+    EXPECT_FALSE(engine.Remove(0, 0)) << "already empty";
+    EXPECT_FALSE(engine.Remove(9, 9)) << "off the board";
+    EXPECT_EQ(engine.At(0, 0), Stone::Empty);
+
+    EXPECT_TRUE(engine.NewGame(5, Rule::Freestyle));
+    EXPECT_EQ(engine.At(4, 4), Stone::Empty) << "a new game is empty";
+}
+
+TEST(EngineSetupTest, ResizingTheTableKeepsTheEngineWorking) {
+    Engine engine(size_t{1} << 20);
+    EXPECT_TRUE(engine.ResizeHash(size_t{2} << 20));
+    EXPECT_FALSE(engine.ResizeHash(std::numeric_limits<size_t>::max())) << "no such memory";
+    ASSERT_TRUE(engine.NewGame(9, Rule::Freestyle));
+    engine.Place(4, 4, Stone::Black);
+    Limits limits;
+    limits.nodes = 2000;
+    const Result result = engine.Think(Stone::White, limits);
+    EXPECT_GE(result.x, 0);
+    EXPECT_EQ(engine.At(result.x, result.y), Stone::Empty);
+}
+
+// A position, the side to move and what it must play: one of `cells` (empty
+// for "any empty cell"), with a reason that starts with `reason`.
+struct MoveCase {
+    const char* name;
+    Rows rows;
+    Rule rule;
+    Stone side;
+    std::set<std::string> cells;
+    const char* reason;
+    int winIn;  // -1: no forced win may be claimed; 0: not checked
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+class EngineMoveTest : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(EngineMoveTest, PlaysTheMoveThePositionCallsFor) {
+    const MoveCase& c = GetParam();
+    Engine engine(size_t{2} << 20);
+    test::SetUpEngine(engine, c.rows, c.rule);
+    Limits limits;
+    limits.nodes = 30000;
+    const Result result = engine.Think(c.side, limits);
+    ASSERT_GE(result.x, 0);
+    EXPECT_EQ(engine.At(result.x, result.y), Stone::Empty);
+    if (!c.cells.empty()) {
+        EXPECT_TRUE(c.cells.count(CellName(result.x, result.y)) == 1) << CellName(result.x, result.y);
+    }
+    EXPECT_EQ(std::string(result.reason).rfind(c.reason, 0), 0u) << result.reason;
+    EXPECT_LE(std::string(result.reason).size(), 63u);
+    if (c.winIn != 0) {
+        EXPECT_EQ(result.winIn, c.winIn) << result.reason;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, EngineMoveTest,
+    ::testing::Values(
+        MoveCase{"FiveIsPlayed",
+                 {".........", ".........", "..xxxx...", ".........", "..oooo...", ".........", ".........",
+                  ".........", "........."},
+                 Rule::Freestyle,
+                 Stone::Black,
+                 {"b3", "g3"},
+                 "Master: five",
+                 1},
+        MoveCase{"OwnFiveBeforeTheBlock",
+                 {".........", ".........", "..xxxx...", ".........", "..oooo...", ".........", ".........",
+                  ".........", "........."},
+                 Rule::Freestyle,
+                 Stone::White,
+                 {"b5", "g5"},
+                 "Master: five",
+                 1},
+        MoveCase{"FourIsBlocked",
+                 {".........", ".........", ".oxxxx...", ".........", "...o.....", "....o....", ".........",
+                  ".........", "........."},
+                 Rule::Freestyle,
+                 Stone::White,
+                 {"g3"},
+                 "Master: block four",
+                 0},
+        MoveCase{"LostPositionStillBlocks",
+                 {".........", ".........", "..xxxx...", ".........", "...o.....", "....o....", ".........",
+                  ".........", "........."},
+                 Rule::Freestyle,
+                 Stone::White,
+                 {"b3", "g3"},
+                 "Master: block four",
+                 -1},
+        MoveCase{"OpenThreeIsStopped",
+                 {"...........", "...........", "...........", "...........", "....xxx....", "...........",
+                  "......o....", ".....o.....", "...........", "...........", "..........."},
+                 Rule::Freestyle,
+                 Stone::White,
+                 {"c5", "d5", "h5", "i5"},
+                 "Master: stop open three",
+                 0},
+        MoveCase{"DoubleFourWinsInTwo",
+                 {".........", ".........", ".oxxx....", ".........", ".....x...", ".....x...", ".....x...",
+                  ".....o...", "........o"},
+                 Rule::Freestyle,
+                 Stone::Black,
+                 {"f3"},
+                 "Master: win in 2 moves",
+                 2},
+        // The gap would make six: a win only under Freestyle.
+        MoveCase{"SixWinsInFreestyle",
+                 {"...........", "...........", "...........", "...........", "..xxxx.x...", "...........",
+                  "...........", "....o.o....", "...o.o.....", "...........", "..........."},
+                 Rule::Freestyle,
+                 Stone::Black,
+                 {"g5", "b5"},
+                 "Master: five",
+                 1},
+        MoveCase{"SixIsNoWinUnderExactlyFive",
+                 {"...........", "...........", "...........", "...........", "..xxxx.x...", "...........",
+                  "...........", "....o.o....", "...o.o.....", "...........", "..........."},
+                 Rule::ExactlyFive,
+                 Stone::Black,
+                 {"b5"},
+                 "Master: five",
+                 1},
+        MoveCase{"EmptyBoardTakesTheCentre",
+                 {"...............", "...............", "...............", "...............", "...............",
+                  "...............", "...............", "...............", "...............", "...............",
+                  "...............", "...............", "...............", "...............", "..............."},
+                 Rule::Freestyle,
+                 Stone::Black,
+                 {"h8"},
+                 "Master: build",
+                 -1},
+        MoveCase{"SmallestBoard",
+                 {".....", ".xo..", "..x..", "...o.", "....."},
+                 Rule::Freestyle,
+                 Stone::White,
+                 {},
+                 "Master:",
+                 0},
+        MoveCase{"LastEmptyCell",
+                 {"xxoox", "ooxxo", "xxoox", "ooxxo", "xxo.x"},
+                 Rule::Freestyle,
+                 Stone::White,
+                 {"d5"},
+                 "Master:",
+                 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EngineMoveTest, AFullBoardHasNoMove) {
+    Engine engine(size_t{1} << 20);
+    test::SetUpEngine(engine, {"xxoox", "ooxxo", "xxoox", "ooxxo", "xxoox"});
+    const Result result = engine.Think(Stone::Black, Limits{});
+    EXPECT_EQ(result.x, -1);
+    EXPECT_EQ(result.y, -1);
+}
+
+// A middle game on 15 x 15 with threats for both sides: a busy search.
+const Rows kMiddleGame = {"...............", "...............", "...............", "...............",
+                          "......o........", ".....xox.......", "....oxxo.......", "....xoxxo......",
+                          "...o.xoo.......", ".....o.x.......", "...............", "...............",
+                          "...............", "...............", "..............."};
+
+TEST(EngineSearchTest, NodeLimitedSearchesRepeat) {
+    Engine engine(size_t{4} << 20);
+    test::SetUpEngine(engine, kMiddleGame);
+    Limits limits;
+    limits.nodes = 20000;
+    limits.seed = 3;
+    const Result first = engine.Think(Stone::Black, limits);
+    // Another search in between must leave no trace.
+    Limits other;
+    other.nodes = 5000;
+    engine.Think(Stone::White, other);
+    const Result second = engine.Think(Stone::Black, limits);
+    EXPECT_EQ(first.x, second.x);
+    EXPECT_EQ(first.y, second.y);
+    EXPECT_EQ(first.score, second.score);
+    EXPECT_EQ(first.depth, second.depth);
+    EXPECT_EQ(first.nodes, second.nodes);
+    EXPECT_STREQ(first.reason, second.reason);
+    EXPECT_LE(first.nodes, limits.nodes);
+}
+
+TEST(EngineSearchTest, TheSeedChoosesAmongEqualMoves) {
+    // One stone in the middle: its eight neighbours are equally good.
+    Engine engine(size_t{1} << 20);
+    ASSERT_TRUE(engine.NewGame(15, Rule::Freestyle));
+    engine.Place(7, 7, Stone::Black);
+    std::set<std::pair<int, int>> answers;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Limits limits;
+        limits.nodes = 3000;
+        limits.seed = seed;
+        const Result result = engine.Think(Stone::White, limits);
+        answers.emplace(result.x, result.y);
+    }
+    EXPECT_GE(answers.size(), 2u);
+}
+
+// Wall-clock time of one Think.
+template <typename Think>
+uint32_t MillisecondsOf(Think think) {
+    const auto start = std::chrono::steady_clock::now();
+    think();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+// Another program on a busy machine can take the processor away for a
+// while, so the fastest of three tries is what shows the engine's own care.
+constexpr int kTries = 3;
+constexpr uint32_t kMarginMs = 25;
+
+TEST(EngineSearchTest, ReturnsWithinItsTimeBudget) {
+    Engine engine;
+    test::SetUpEngine(engine, kMiddleGame);
+    Limits limits;
+    limits.timeMs = 50;
+    uint32_t fastest = UINT32_MAX;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        Result result;
+        fastest = std::min(fastest, MillisecondsOf([&] { result = engine.Think(Stone::Black, limits); }));
+        EXPECT_GE(result.x, 0);
+        EXPECT_LE(result.elapsedMs, limits.timeMs + kMarginMs);
+    }
+    EXPECT_LE(fastest, limits.timeMs + kMarginMs);
+}
+
+TEST(EngineSearchTest, StopsWhenAskedFromAnotherThread) {
+    Engine engine;
+    test::SetUpEngine(engine, kMiddleGame);
+    Limits limits;
+    limits.depth = 40;  // far more than the time allows
+    uint32_t fastest = UINT32_MAX;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        std::atomic<bool> stop{false};
+        std::thread stopper([&stop] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            stop = true;
+        });
+        Result result;
+        fastest = std::min(fastest, MillisecondsOf([&] { result = engine.Think(Stone::Black, limits, &stop); }));
+        stopper.join();
+        EXPECT_GE(result.x, 0);
+        EXPECT_EQ(engine.At(result.x, result.y), Stone::Empty);
+    }
+    EXPECT_LE(fastest, 30 + kMarginMs);
+}
+
+TEST(EngineSearchTest, AStopSetBeforehandStillGivesAMove) {
+    Engine engine(size_t{1} << 20);
+    test::SetUpEngine(engine, kMiddleGame);
+    const std::atomic<bool> stop{true};
+    const Result result = engine.Think(Stone::White, Limits{}, &stop);
+    ASSERT_GE(result.x, 0);
+    EXPECT_EQ(engine.At(result.x, result.y), Stone::Empty);
+}
+
+}  // namespace
+}  // namespace talveno::search
