@@ -317,7 +317,9 @@ void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
 class BrainTimeLimitTest : public ::testing::TestWithParam<TimeCase> {};
 
 // Measured from the manager's side, pipes and process switches included, on
-// a middle-game position that gives the engine plenty to search.
+// a middle-game position that gives the engine plenty to search. Limits are
+// long enough that a busy machine's scheduling does not decide the outcome;
+// bench/brain_selfplay.py measures short turns over many moves.
 TEST_P(BrainTimeLimitTest, AnswersInTime) {
     Conversation talk;
     EXPECT_EQ(talk.Ask("START 15"), "OK");
@@ -338,7 +340,6 @@ TEST_P(BrainTimeLimitTest, AnswersInTime) {
 
 INSTANTIATE_TEST_SUITE_P(Limits, BrainTimeLimitTest,
                          ::testing::Values(TimeCase{"TurnOfOneSecond", {"INFO timeout_turn 1000"}, 1000},
-                                           TimeCase{"TurnOfATenth", {"INFO timeout_turn 100"}, 100},
                                            // 30 s a move, but 4 s left in the match: a twentieth of that.
                                            TimeCase{"MatchClockNearlySpent",
                                                     {"INFO timeout_turn 30000", "INFO timeout_match 180000",
