@@ -57,11 +57,13 @@ fi
 step "Package contents"
 expected=(
   ./usr/games/talveno-cli
+  ./usr/games/pbrain-talveno
   ./usr/share/applications/$app_id.desktop
   ./usr/share/metainfo/$app_id.metainfo.xml
   ./usr/share/icons/hicolor/scalable/apps/$app_id.svg
   ./usr/share/man/man1/talveno-cli.1.gz
   ./usr/share/man/man6/talveno.6.gz
+  ./usr/share/man/man6/pbrain-talveno.6.gz
   ./usr/share/doc/talveno/copyright
   ./usr/share/doc/talveno/changelog.gz
   ./usr/share/doc/talveno/examples/sample.qgm
@@ -110,6 +112,14 @@ if "$cli" --help | grep -q '^ *choose'; then
   grep -q '^{"status":"InProgress","column":[0-9]*,"row":[0-9]*,' <<<"$answer" ||
     fail "talveno-cli choose gave no move for the sample game"
 fi
+# The brain answers a short conversation (input ends after BEGIN: it moves, then exits).
+brain="$scratch/usr/games/pbrain-talveno"
+answer="$(printf 'START 15\r\nINFO timeout_turn 200\r\nBEGIN\r\n' | timeout 10 "$brain")" ||
+  fail "pbrain-talveno failed"
+echo "pbrain-talveno START 15, BEGIN: $(tr '\n' ' ' <<<"$answer")"
+grep -qx 'OK' <<<"$answer" || fail "pbrain-talveno did not answer START with OK"
+grep -q '^MESSAGE ' <<<"$answer" || fail "pbrain-talveno gave no MESSAGE before its move"
+grep -Eqx '[0-9]+,[0-9]+' <<<"$answer" || fail "pbrain-talveno gave no move"
 if ((with_ui)); then
   # The window must come up and stay up; the timeout ends it.
   status=0
