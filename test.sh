@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the release build,
-# then the sanitizer build, then a bounded fuzz run of the game-file reader.
+# then the sanitizer build, then a bounded fuzz run of the game-file reader
+# and of the brain's command parser, and last the package checks.
 # The desktop tests include the smoke test and the screen-reader test
 # (a11y_atspi), which start the real program under Xvfb; the latter brings
 # its own session bus and needs the AT-SPI packages of scripts/packages.txt.

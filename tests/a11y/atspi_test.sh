@@ -21,15 +21,9 @@ if [ -z "${TALVENO_ATSPI_INNER:-}" ]; then
 fi
 
 work="$(mktemp -d)"
-server=""
-game=""
-finish() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$server" ] && kill "$server" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
+# shellcheck source=../support/x_session.sh
+. "$here/../support/x_session.sh"
+trap finish_x_session EXIT
 
 fail() {
   echo "FAIL: $*"
@@ -38,27 +32,12 @@ fail() {
   exit 1
 }
 
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-server=$!
-read -r -t 20 number <&3 || fail "Xvfb did not start"
-export DISPLAY=":$number"
-
-export XDG_CONFIG_HOME="$work/config"
+start_x_server
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Qt speaks AT-SPI only when asked to; a desktop asks through its settings.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$work/talveno.log" 2>&1 &
-game=$!
-
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --onlyvisible --name '^TALVENO$' 2>/dev/null | head -n 1 || true)"
-  [ -n "$window" ] && break
-  kill -0 "$game" 2>/dev/null || fail "talveno ended at start"
-  sleep 0.2
-done
-[ -n "$window" ] || fail "no window appeared"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_talveno "$program"
 # Without a window manager the window gets the keyboard only when given it.
 xdotool windowfocus --sync "$window"
 

@@ -11,15 +11,9 @@ for tool in Xvfb xdotool import convert; do
 done
 
 work="$(mktemp -d)"
-server=""
-game=""
-finish() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$server" ] && kill "$server" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
+# shellcheck source=../support/x_session.sh
+. "$(dirname "$0")/../support/x_session.sh"
+trap finish_x_session EXIT
 
 fail() {
   echo "FAIL: $*"
@@ -28,29 +22,9 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display itself and tells us its number.
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-server=$!
-read -r -t 20 number <&3 || fail "Xvfb did not start"
-export DISPLAY=":$number"
+start_x_server
 echo "X server on $DISPLAY"
-
-# The program keeps its settings on exit; the test's go to its own folder.
-export XDG_CONFIG_HOME="$work/config"
-QT_QPA_PLATFORM=xcb "$program" >"$work/talveno.log" 2>&1 &
-game=$!
-
-# The main window: the visible window with the caption. With no window
-# manager it sits where the program put it, without a frame.
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --onlyvisible --name '^TALVENO$' 2>/dev/null | head -n 1 || true)"
-  [ -n "$window" ] && break
-  kill -0 "$game" 2>/dev/null || fail "talveno ended at start: $(cat "$work/talveno.log")"
-  sleep 0.2
-done
-[ -n "$window" ] || fail "no window appeared"
+start_talveno "$program"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $WIDTH x $HEIGHT at $X, $Y"
 menu=$((HEIGHT - 465))

@@ -1,0 +1,42 @@
+# Sourced by the tests that drive the real program on a private X server.
+# The caller defines fail() and sets work to a temporary folder; these
+# functions set server, game and window, and finish_x_session ends whatever
+# was started and removes the folder (meant for an EXIT trap).
+
+server=""
+game=""
+window=""
+
+finish_x_session() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$server" ] && kill "$server" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+
+# Xvfb picks a free display itself and tells us its number.
+start_x_server() {
+  exec 3<> <(:)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  server=$!
+  local number
+  read -r -t 20 number <&3 || fail "Xvfb did not start"
+  export DISPLAY=":$number"
+}
+
+# Starts the program given as $1 (its output in $work/talveno.log) and waits
+# for its main window: the visible window with the caption. With no window
+# manager it sits where the program put it, without a frame. The program
+# keeps its settings on exit; a test's go to its own folder.
+start_talveno() {
+  export XDG_CONFIG_HOME="$work/config"
+  QT_QPA_PLATFORM=xcb "$1" >"$work/talveno.log" 2>&1 &
+  game=$!
+  for _ in $(seq 100); do
+    window="$(xdotool search --onlyvisible --name '^TALVENO$' 2>/dev/null | head -n 1 || true)"
+    [ -n "$window" ] && return 0
+    kill -0 "$game" 2>/dev/null || fail "talveno ended at start: $(cat "$work/talveno.log")"
+    sleep 0.2
+  done
+  fail "no window appeared"
+}
