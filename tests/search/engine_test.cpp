@@ -142,6 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"c5", "d5", "h5", "i5"},
                  "Master: stop open three",
                  0},
+        // White's twos d4-e4 and f5-f6 meet at f4, where one stone makes two
+        // open threes and wins: Black must spoil that before anything else.
+        MoveCase{"ThreatsAreStopped",
+                 {"x..........", "...........", "..x........", "...oo......", ".....o.....", ".....o.....",
+                  "...........", "...........", "...........", "...........", "..........."},
+                 Rule::Freestyle,
+                 Stone::Black,
+                 {},
+                 "Master: stop threats",
+                 -1},
         MoveCase{"DoubleFourWinsInTwo",
                  {".........", ".........", ".oxxx....", ".........", ".....x...", ".....x...", ".....x...",
                   ".....o...", "........o"},
