@@ -210,11 +210,11 @@ TEST(EngineMoveTest, AFullBoardHasNoMove) {
     EXPECT_EQ(result.y, -1);
 }
 
-// A middle game on 15 x 15 with threats for both sides: a busy search.
-const Rows kMiddleGame = {"...............", "...............", "...............", "...............",
-                          "......o........", ".....xox.......", "....oxxo.......", "....xoxxo......",
-                          "...o.xoo.......", ".....o.x.......", "...............", "...............",
-                          "...............", "...............", "..............."};
+// A middle game on 12 x 12 in which neither side has a forced win: the
+// search has to use all the time it is given.
+const Rows kMiddleGame = {"............", "............", "............", "............",
+                          "............", ".....o...x..", "...ox.xoo...", "..xx.xoox...",
+                          "...xo.ox....", "....xoo.....", "....xoo.....", "......x....."};
 
 TEST(EngineSearchTest, NodeLimitedSearchesRepeat) {
     Engine engine(size_t{4} << 20);
