@@ -1,6 +1,6 @@
 // Plays whole games on the 12 x 12 board and prints a table of the results:
 //
-//   master_match ladder [--games 200] [--time 100] [--nodes N]
+//   master_match ladder [--games 200] [--time 100] [--nodes N] [--first-game 0] [--verbose]
 //       Master (the player's side, through FindMasterHint) against the ladder
 //       at "100 %" (the computer's side, through ChooseComputerMove, which
 //       also judges every game). Each side starts half the games; game g
@@ -40,6 +40,7 @@ struct Options {
     uint32_t timeMsB = 100;
     uint64_t nodes = 0;
     int opening = 2;
+    int firstGame = 0;
     bool verbose = false;
 };
 
@@ -127,7 +128,7 @@ void RunLadder(const Options& options) {
     Engine engine;
     Tally first, second;
     MoveTimes times;
-    for (int g = 0; g < options.games; ++g) {
+    for (int g = options.firstGame; g < options.firstGame + options.games; ++g) {
         const bool masterFirst = g % 2 == 0;
         const int outcome = PlayAgainstLadder(*game, engine, masterFirst, g, options, times);
         (masterFirst ? first : second).Add(outcome);
@@ -270,7 +271,7 @@ int main(int argc, char** argv) {
     if (argc < 2 || (std::strcmp(argv[1], "ladder") != 0 && std::strcmp(argv[1], "master") != 0)) {
         std::fprintf(stderr,
                      "usage: %s ladder|master [--games N] [--time MS] [--time-b MS] [--nodes N] "
-                     "[--opening N] [--verbose]\n",
+                     "[--opening N] [--first-game G] [--verbose]\n",
                      argv[0]);
         return 2;
     }
@@ -295,6 +296,8 @@ int main(int argc, char** argv) {
             options.nodes = std::strtoull(value, nullptr, 10);
         else if (arg == "--opening")
             options.opening = std::atoi(value);
+        else if (arg == "--first-game")
+            options.firstGame = std::atoi(value);
         else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             return 2;

@@ -43,6 +43,9 @@ class SearchState;
 
 class Engine {
 public:
+    // Allocates everything here: the board, the move lists and a table of
+    // `hashBytes` (halved until it can be had, down to 1 MiB). A fresh engine
+    // holds an empty 15 x 15 freestyle board.
     explicit Engine(size_t hashBytes = size_t{16} << 20);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -59,8 +62,11 @@ public:
     Rule GetRule() const;
 
     // The best move for `side`. Returns when a limit is reached or *stop becomes
-    // true (polled every few hundred nodes); the best move found so far is always
-    // returned. One Think at a time per Engine; `stop` may be set from another thread.
+    // true (both looked at every 64 nodes); the best move found so far is always
+    // returned, a legal one whenever a cell is empty. A five is always taken; a
+    // lost position gets the longest defence. Nothing of an earlier search is
+    // used, so the result depends only on the position, `side` and `limits`.
+    // One Think at a time per Engine; `stop` may be set from another thread.
     Result Think(Stone side, const Limits& limits, const std::atomic<bool>* stop = nullptr);
 
 private:

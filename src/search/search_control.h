@@ -37,13 +37,14 @@ public:
         return aborted_ || phaseOver_;
     }
 
-    // A phase of the search that may use only `share` of the whole budget,
-    // counted from the start; running out ends the phase, not the search.
+    // A phase of the search that may use `share` of the whole budget from
+    // now on; running out ends the phase, not the search.
     void BeginPhase(double share) {
         phaseOver_ = false;
-        phaseNodeLimit_ = nodeLimit_ == 0 ? 0 : static_cast<uint64_t>(static_cast<double>(nodeLimit_) * share) + 1;
+        phaseNodeLimit_ =
+            nodeLimit_ == 0 ? 0 : nodes_ + static_cast<uint64_t>(static_cast<double>(nodeLimit_) * share) + 1;
         phaseHasDeadline_ = hasDeadline_;
-        phaseDeadline_ = start_ + std::chrono::duration_cast<Clock::duration>((deadline_ - start_) * share);
+        phaseDeadline_ = Clock::now() + std::chrono::duration_cast<Clock::duration>((deadline_ - start_) * share);
     }
     void EndPhase() {
         phaseOver_ = false;

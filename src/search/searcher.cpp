@@ -18,8 +18,8 @@ constexpr int kLeafVcfFours = 8;             // fours looked at beyond the horiz
 constexpr int kRootVctThreats = 7;           // most threats in the threat-sequence search for a win
 constexpr double kRootVctShare = 0.3;        // of the budget, for that search
 constexpr int kDefenceVctThreats = 3;        // threats looked for on the opponent's side
-constexpr double kDefenceShare = 0.2;        // of the budget, counted from the start, for that look
-constexpr double kNextIterationShare = 0.4;  // start another iteration only below this share of the budget
+constexpr double kDefenceShare = 0.2;        // of the budget, for that look
+constexpr double kNextIterationShare = 0.6;  // start another iteration only below this share of the budget
 constexpr int kThreatExtension = 4;          // plies past the horizon spent answering open threes
 
 // Proven scores count plies from the root; the table keeps them from the node.
@@ -128,7 +128,9 @@ int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
     if (!forced && !threatened) count = std::min(count, BranchLimit(ply));
 
     const int other = Other(side);
-    const int newDepth = forced ? depth : depth - 1;
+    // A four and its forced block cost two plies like any other pair of
+    // moves, so that every line is judged with the same side to move.
+    const int newDepth = depth - 1;
     const int alphaAtStart = alpha;
     int best = -kInfinity;
     int bestMove = -1;

@@ -44,6 +44,11 @@ struct AllocationCase {
     Limits limits;
 };
 
+// Neither side has a forced win here: the whole search runs.
+const test::Rows kMiddleGame = {"............", "............", "............", "............",
+                                "............", ".....o...x..", "...ox.xoo...", "..xx.xoox...",
+                                "...xo.ox....", "....xoo.....", "....xoo.....", "......x....."};
+
 class SearchAllocationTest : public ::testing::TestWithParam<AllocationCase> {};
 
 TEST_P(SearchAllocationTest, ThinkingAllocatesNothing) {
@@ -78,23 +83,14 @@ Limits Milliseconds(uint32_t timeMs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, SearchAllocationTest,
-    ::testing::Values(
-        AllocationCase{"EmptyBoard", test::Rows(15, std::string(15, '.')), Nodes(2000)},
-        AllocationCase{"MiddleGame",
-                       {"...............", "...............", "...............", "...............", "......o........",
-                        ".....xox.......", "....oxxo.......", "....xoxxo......", "...o.xoo.......", ".....o.x.......",
-                        "...............", "...............", "...............", "...............", "..............."},
-                       Nodes(20000)},
-        AllocationCase{"MiddleGameOnTheClock",
-                       {"...............", "...............", "...............", "...............", "......o........",
-                        ".....xox.......", "....oxxo.......", "....xoxxo......", "...o.xoo.......", ".....o.x.......",
-                        "...............", "...............", "...............", "...............", "..............."},
-                       Milliseconds(20)},
-        AllocationCase{"ForcedWin",
-                       {".........", ".........", ".oxxx....", ".........", ".....x...", ".....x...", ".....x...",
-                        ".....o...", "........o"},
-                       Nodes(5000)},
-        AllocationCase{"FullBoard", {"xxoox", "ooxxo", "xxoox", "ooxxo", "xxoox"}, Nodes(100)}),
+    ::testing::Values(AllocationCase{"EmptyBoard", test::Rows(15, std::string(15, '.')), Nodes(2000)},
+                      AllocationCase{"MiddleGame", kMiddleGame, Nodes(20000)},
+                      AllocationCase{"MiddleGameOnTheClock", kMiddleGame, Milliseconds(20)},
+                      AllocationCase{"ForcedWin",
+                                     {".........", ".........", ".oxxx....", ".........", ".....x...", ".....x...",
+                                      ".....x...", ".....o...", "........o"},
+                                     Nodes(5000)},
+                      AllocationCase{"FullBoard", {"xxoox", "ooxxo", "xxoox", "ooxxo", "xxoox"}, Nodes(100)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -142,6 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"c5", "d5", "h5", "i5"},
                  "Master: stop open three",
                  0},
+        // White's twos d4-e4 and f5-f6 meet at f4, where one stone makes two
+        // open threes and wins: Black must spoil that before anything else.
+        MoveCase{"ThreatsAreStopped",
+                 {"x..........", "...........", "..x........", "...oo......", ".....o.....", ".....o.....",
+                  "...........", "...........", "...........", "...........", "..........."},
+                 Rule::Freestyle,
+                 Stone::Black,
+                 {},
+                 "Master: stop threats",
+                 -1},
         MoveCase{"DoubleFourWinsInTwo",
                  {".........", ".........", ".oxxx....", ".........", ".....x...", ".....x...", ".....x...",
                   ".....o...", "........o"},
@@ -200,11 +210,11 @@ TEST(EngineMoveTest, AFullBoardHasNoMove) {
     EXPECT_EQ(result.y, -1);
 }
 
-// A middle game on 15 x 15 with threats for both sides: a busy search.
-const Rows kMiddleGame = {"...............", "...............", "...............", "...............",
-                          "......o........", ".....xox.......", "....oxxo.......", "....xoxxo......",
-                          "...o.xoo.......", ".....o.x.......", "...............", "...............",
-                          "...............", "...............", "..............."};
+// A middle game on 12 x 12 in which neither side has a forced win: the
+// search has to use all the time it is given.
+const Rows kMiddleGame = {"............", "............", "............", "............",
+                          "............", ".....o...x..", "...ox.xoo...", "..xx.xoox...",
+                          "...xo.ox....", "....xoo.....", "....xoo.....", "......x....."};
 
 TEST(EngineSearchTest, NodeLimitedSearchesRepeat) {
     Engine engine(size_t{4} << 20);
