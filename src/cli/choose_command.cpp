@@ -9,10 +9,9 @@
 #include "engine/master_move.h"
 #include "engine/move_choice.h"
 #include "engine/random.h"
-#include "engine/threat_table.h"
 #include "game/game.h"
+#include "loaded_position.h"
 #include "master_options.h"
-#include "storage/game_file.h"
 
 namespace talveno::cli {
 
@@ -84,17 +83,8 @@ void PrintLine(const Game& game) {
 }
 
 int Choose(const ChooseOptions& options) {
-    auto game = std::make_unique<Game>();
-    InitGame(*game);
-    const int code = ReadGameFile(*game, options.path.c_str());
-    if (code != ReadLoaded) {
-        std::fprintf(stderr, "%s\n", OpenErrorMessage(code));
-        return 1;
-    }
-    CopyStagedMoveLines(*game);
-    // The moment after the player's stone was recorded, which recounts the
-    // neighbours; a loaded game still holds 0 in every empty cell.
-    UpdateNeighbourCounts(*game);
+    const std::unique_ptr<Game> game = LoadPosition(options.path);
+    if (!game) return 1;
     MasterInfo info;
     if (game->gameSettings.status == InProgress && options.master) {
         search::Engine engine;

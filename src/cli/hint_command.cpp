@@ -5,10 +5,9 @@
 
 #include "commands.h"
 #include "engine/master_move.h"
-#include "engine/threat_table.h"
 #include "game/game.h"
+#include "loaded_position.h"
 #include "master_options.h"
-#include "storage/game_file.h"
 
 namespace talveno::cli {
 
@@ -39,15 +38,8 @@ void PrintHint(const HintOptions& options, bool found, const MasterHint& hint) {
 }
 
 int Hint(const HintOptions& options) {
-    auto game = std::make_unique<Game>();
-    InitGame(*game);
-    const int code = ReadGameFile(*game, options.path.c_str());
-    if (code != ReadLoaded) {
-        std::fprintf(stderr, "%s\n", OpenErrorMessage(code));
-        return 1;
-    }
-    CopyStagedMoveLines(*game);
-    UpdateNeighbourCounts(*game);
+    const std::unique_ptr<Game> game = LoadPosition(options.path);
+    if (!game) return 1;
     MasterHint hint;
     bool found = false;
     if (game->gameSettings.status == InProgress) {

@@ -3,39 +3,13 @@
 // computer chooses.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "diagram.h"
 #include "engine/master_move.h"
 #include "engine/move_choice.h"
 #include "engine/random.h"
-
-namespace {
-std::atomic<long> allocations{0};
-
-// Kept out of line: inlined into a delete expression, free() on a pointer
-// that came from operator new looks mismatched to the compiler.
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+#include "support/counting_new.h"
 
 namespace talveno {
 namespace {
@@ -48,10 +22,10 @@ TEST_P(AllocationTest, ChoosingAMoveAllocatesNothing) {
     auto game = test::GameFromDiagram(GetParam());
     for (int round = 0; round < 2; ++round) {  // the first call also builds the compiled catalogue
         auto copy = std::make_unique<Game>(*game);
-        const long before = allocations.load();
+        const long before = test::AllocationCount();
         ChooseComputerMove(*copy);
         ChooseComputerMoveWith(*copy, Matcher::ByCells);
-        EXPECT_EQ(allocations.load() - before, 0) << "round " << round;
+        EXPECT_EQ(test::AllocationCount() - before, 0) << "round " << round;
     }
 }
 
@@ -62,16 +36,16 @@ TEST_P(AllocationTest, MastersMoveAndHintAllocateNothing) {
     search::Limits limits;
     limits.nodes = 3000;
     MasterHint hint;
-    const long before = allocations.load();
+    const long before = test::AllocationCount();
     FindMasterHint(*game, engine, limits, hint);
     ChooseMasterMove(*game, engine, limits);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(test::AllocationCount() - before, 0);
 }
 
 TEST(AllocationCounterTest, CountsAnAllocation) {
-    const long before = allocations.load();
+    const long before = test::AllocationCount();
     auto probe = std::make_unique<int>(1);
-    EXPECT_EQ(allocations.load() - before, 1);
+    EXPECT_EQ(test::AllocationCount() - before, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

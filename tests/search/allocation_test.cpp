@@ -2,38 +2,12 @@
 // program is counted, and the count must not move during Think.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "search/search.h"
 #include "search_diagram.h"
-
-namespace {
-std::atomic<long> allocations{0};
-
-// Kept out of line: inlined into a delete expression, free() on a pointer
-// that came from operator new looks mismatched to the compiler.
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+#include "support/counting_new.h"
 
 namespace talveno::search {
 namespace {
@@ -56,17 +30,17 @@ TEST_P(SearchAllocationTest, ThinkingAllocatesNothing) {
     Engine engine(size_t{2} << 20);
     test::SetUpEngine(engine, c.rows);
     for (const Stone side : {Stone::Black, Stone::White}) {
-        const long before = allocations.load();
+        const long before = talveno::test::AllocationCount();
         const Result result = engine.Think(side, c.limits);
-        EXPECT_EQ(allocations.load() - before, 0) << (side == Stone::Black ? "Black" : "White");
+        EXPECT_EQ(talveno::test::AllocationCount() - before, 0) << (side == Stone::Black ? "Black" : "White");
         EXPECT_NE(result.reason[0], '\0');
     }
 }
 
 TEST(AllocationCounterTest, CountsAnAllocation) {
-    const long before = allocations.load();
+    const long before = talveno::test::AllocationCount();
     auto probe = std::make_unique<int>(1);
-    EXPECT_EQ(allocations.load() - before, 1);
+    EXPECT_EQ(talveno::test::AllocationCount() - before, 1);
 }
 
 Limits Nodes(uint64_t nodes) {
