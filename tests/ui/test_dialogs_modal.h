@@ -3,12 +3,25 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 
+#include "ui/message_boxes.h"
+
 namespace talveno {
+
+// Every message box is answered OK at once, its text added to `texts`. The
+// list must outlive the presenter: reset it with SetMessagePresenter({}).
+inline void RecordMessageTexts(QStringList& texts) {
+    SetMessagePresenter([&texts](QMessageBox& box) {
+        texts << box.text();
+        return QMessageBox::Ok;
+    });
+}
 
 // Runs `open`, which shows a modal window, and calls `act` on that window once
 // it is up. Returns the object name of the window seen, or an empty text.

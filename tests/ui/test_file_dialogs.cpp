@@ -233,10 +233,7 @@ void FileDialogsTest::init() {
     QVERIFY(QDir(folder_).removeRecursively());
     QVERIFY(QDir().mkpath(folder_));
     messages_.clear();
-    SetMessagePresenter([this](QMessageBox& box) {
-        messages_ << box.text();
-        return QMessageBox::Ok;
-    });
+    RecordMessageTexts(messages_);
 }
 
 void FileDialogsTest::cleanup() { SetMessagePresenter({}); }

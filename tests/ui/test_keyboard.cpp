@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "test_dialogs_modal.h"
 #include "ui/client_area.h"
 #include "ui/colours.h"
 #include "ui/main_window.h"
@@ -51,10 +52,7 @@ class KeyboardTest : public QObject {
 private slots:
     void init() {
         messages.clear();
-        SetMessagePresenter([this](QMessageBox& box) {
-            messages << box.text();
-            return QMessageBox::Ok;
-        });
+        RecordMessageTexts(messages);
         form = std::make_unique<TForm1>();
         form->show();
         form->activateWindow();

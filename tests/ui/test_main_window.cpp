@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "test_dialogs_modal.h"
 #include "ui/client_area.h"
 #include "ui/colours.h"
 #include "ui/main_window.h"
@@ -24,10 +25,7 @@ class MainWindowTest : public QObject {
 private slots:
     void init() {
         messages.clear();
-        SetMessagePresenter([this](QMessageBox& box) {
-            messages << box.text();
-            return QMessageBox::Ok;
-        });
+        RecordMessageTexts(messages);
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));

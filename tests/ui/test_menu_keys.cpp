@@ -35,10 +35,7 @@ private slots:
 
     void init() {
         messages.clear();
-        SetMessagePresenter([this](QMessageBox& box) {
-            messages << box.text();
-            return QMessageBox::Ok;
-        });
+        RecordMessageTexts(messages);
         // Every file dialog is cancelled at once.
         SetFileNameProvider([](QFileDialog&) { return std::optional<QString>(); });
         form = std::make_unique<TForm1>();

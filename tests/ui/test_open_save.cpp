@@ -158,10 +158,7 @@ void OpenSaveTest::initTestCase() {
 void OpenSaveTest::init() {
     messages_.clear();
     dialogsShown_.clear();
-    SetMessagePresenter([this](QMessageBox& box) {
-        messages_ << box.text();
-        return QMessageBox::Ok;
-    });
+    RecordMessageTexts(messages_);
 }
 
 void OpenSaveTest::cleanup() {

@@ -141,10 +141,7 @@ private:
 
 void WindowPlayTest::init() {
     messages_.clear();
-    SetMessagePresenter([this](QMessageBox& box) {
-        messages_ << box.text();
-        return QMessageBox::Ok;
-    });
+    RecordMessageTexts(messages_);
     window_ = std::make_unique<TForm1>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
