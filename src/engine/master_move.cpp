@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <initializer_list>
 
 #include "engine/move_choice.h"
@@ -67,6 +68,13 @@ const char* WordsOf(const char* reason) {
 }
 
 }  // namespace
+
+search::Limits MasterMoveLimits() {
+    search::Limits limits;
+    limits.timeMs = kMasterMoveMilliseconds;
+    limits.seed = static_cast<uint64_t>(std::time(nullptr));
+    return limits;
+}
 
 void LoadMasterPosition(const Game& game, search::Engine& engine) {
     engine.NewGame(kBoardSize, search::Rule::Freestyle);

@@ -24,6 +24,10 @@ struct MasterInfo {
 // well inside the quarter second a window may stop answering.
 inline constexpr uint32_t kMasterMoveMilliseconds = 100;
 
+// Master's budget in the game, for its own moves and the player's hints:
+// kMasterMoveMilliseconds, seeded from the clock so games vary.
+search::Limits MasterMoveLimits();
+
 inline constexpr const char* kMasterResignPrefix = "Computer Resigns, ";
 
 // Judges the position exactly as ChooseComputerMove does (a five of either

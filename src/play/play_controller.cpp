@@ -1,7 +1,6 @@
 #include "play/play_controller.h"
 
 #include <cstring>
-#include <ctime>
 
 #include "engine/master_move.h"
 #include "engine/move_choice.h"
@@ -113,10 +112,7 @@ void PlayController::ChooseAnswer() {
         ChooseComputerMove(game_);
         return;
     }
-    search::Limits limits;
-    limits.timeMs = kMasterMoveMilliseconds;
-    limits.seed = static_cast<uint64_t>(std::time(nullptr));
-    ChooseMasterMove(game_, *master_, limits);
+    ChooseMasterMove(game_, *master_, MasterMoveLimits());
 }
 
 void PlayController::AnswerPlayerMove() {

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QString>
-#include <ctime>
 
 #include "engine/master_move.h"
 #include "game/game.h"
@@ -18,13 +17,6 @@ namespace {
 // Shown when the player has no move to be advised on: the game is over or
 // the computer is to move.
 constexpr const char* kNoHintText = "Hint: no move to suggest";
-
-search::Limits MasterLimits() {
-    search::Limits limits;
-    limits.timeMs = kMasterMoveMilliseconds;
-    limits.seed = static_cast<uint64_t>(std::time(nullptr));
-    return limits;
-}
 
 }  // namespace
 
@@ -51,7 +43,7 @@ void TForm1::Hint1Click() {
     clearHint();
     MasterHint hint;
     const bool playerMay = IsPlayerToMove(*game_) && GetStatus(*game_) == InProgress;
-    if (!playerMay || !FindMasterHint(*game_, masterEngine(), MasterLimits(), hint)) {
+    if (!playerMay || !FindMasterHint(*game_, masterEngine(), MasterMoveLimits(), hint)) {
         showHint(QString::fromLatin1(kNoHintText));
         return;
     }
