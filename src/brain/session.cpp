@@ -4,8 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "brain/five.h"
 #include "brain/line_splitter.h"
+#include "search/five.h"
 
 #ifndef TALVENO_VERSION
 #define TALVENO_VERSION "unknown"
@@ -184,7 +184,7 @@ bool Session::ReadyToMove() {
 
 const char* Session::PositionProblem() const {
     if (stones_ >= size_ * size_) return "the board is full";
-    if (HasFive(size_, RuleOf(ruleBits_), [this](int x, int y) { return engine_.At(x, y); })) {
+    if (search::HasFive(size_, RuleOf(ruleBits_), [this](int x, int y) { return engine_.At(x, y); })) {
         return "the game is over: there is a five on the board";
     }
     return nullptr;
@@ -266,7 +266,7 @@ void Session::FinishBoard(Clock::time_point receivedAt) {
         Reply("ERROR the board is full");
         return;
     }
-    if (HasFive(size_, RuleOf(ruleBits_), stoneAt)) {
+    if (search::HasFive(size_, RuleOf(ruleBits_), stoneAt)) {
         Reply("ERROR the game is over: there is a five on the board");
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "engine/move_choice.h"
 #include "game/game.h"
+#include "search/five.h"
 
 namespace talveno {
 
@@ -26,30 +27,6 @@ MasterInfo InfoOf(const search::Result& result) {
 }
 
 bool IsProvenLoss(int score) { return score <= -(search::kWinScore - 1000); }
-
-// Five or more stones of one owner in a line anywhere on the board.
-bool HasFiveOnBoard(const Game& game) {
-    constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}};
-    for (int column = 1; column <= kBoardSize; ++column) {
-        for (int row = 1; row <= kBoardSize; ++row) {
-            const int32_t stone = GetCell(game, column, row);
-            if (stone != ComputerStone && stone != PlayerStone) continue;
-            for (const auto& step : kSteps) {
-                int length = 1;
-                int c = column + step[0];
-                int r = row + step[1];
-                while (length < 5 && c >= 1 && c <= kBoardSize && r >= 1 && r <= kBoardSize &&
-                       GetCell(game, c, r) == stone) {
-                    ++length;
-                    c += step[0];
-                    r += step[1];
-                }
-                if (length == 5) return true;
-            }
-        }
-    }
-    return false;
-}
 
 // `first` then `second`, cut to what `out` holds.
 void Join(char* out, size_t size, const char* first, const char* second) {
@@ -110,8 +87,10 @@ void ChooseMasterMove(Game& game, search::Engine& engine, const search::Limits& 
 }
 
 bool FindMasterHint(const Game& game, search::Engine& engine, const search::Limits& limits, MasterHint& hint) {
-    if (game.moveCount >= kMaxMoves || HasFiveOnBoard(game)) return false;
+    if (game.moveCount >= kMaxMoves) return false;
     LoadMasterPosition(game, engine);
+    const auto stoneAt = [&engine](int x, int y) { return engine.At(x, y); };
+    if (search::HasFive(engine.Size(), engine.GetRule(), stoneAt)) return false;
     const search::Result result = engine.Think(kPlayerColour, limits);
     if (result.x < 0) return false;
     hint.column = result.x + 1;
