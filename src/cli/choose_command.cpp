@@ -9,6 +9,7 @@
 #include "engine/master_move.h"
 #include "engine/move_choice.h"
 #include "engine/random.h"
+#include "game/cell_name.h"
 #include "game/game.h"
 #include "loaded_position.h"
 #include "master_options.h"
@@ -76,7 +77,7 @@ void PrintLine(const Game& game) {
     const GameStatus status = game.gameSettings.status;
     const char* text = status == InProgress ? game.computerMove.reason : OutcomeText(status);
     if (column >= 1 && row >= 1) {
-        std::printf("%c-%d  %s\n", static_cast<char>('A' + column - 1), row, text);
+        std::printf("%s  %s\n", MoveListCellName(column, row).text, text);
     } else {
         std::printf("%s\n", text);
     }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "engine/move_choice.h"
+#include "game/cell_name.h"
 #include "game/game.h"
 #include "search/five.h"
 
@@ -98,7 +99,7 @@ bool FindMasterHint(const Game& game, search::Engine& engine, const search::Limi
     hint.info = InfoOf(result);
     std::snprintf(hint.reason, sizeof hint.reason, "%s", result.reason);
     char cell[16];
-    std::snprintf(cell, sizeof cell, "Hint: %c%d, ", static_cast<char>('A' + hint.column - 1), hint.row);
+    std::snprintf(cell, sizeof cell, "Hint: %s, ", CellName(hint.column, hint.row).text);
     Join(hint.text, sizeof hint.text, cell, WordsOf(result.reason));
     return true;
 }

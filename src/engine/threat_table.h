@@ -1,4 +1,4 @@
-// The computer player's working tables and the neighbour counts on the board.
+// The computer player's working tables.
 #pragma once
 
 #include <cstddef>
@@ -51,8 +51,5 @@ int AppendEntry(ThreatTable& table, int32_t playColumn, int32_t playRow, const i
                 const int32_t* emptyRows, int32_t emptyCount);
 
 void ClearAnalysisTables(Game& game);
-
-// Every empty playable cell becomes the number of stones among its eight neighbours.
-void UpdateNeighbourCounts(Game& game);
 
 }  // namespace talveno

@@ -8,7 +8,10 @@
 #include <array>
 #include <cstdint>
 
+#include "game/cell_name.h"
 #include "game/game.h"
+#include "game/stone_sign.h"
+#include "play/board_geometry.h"
 #include "ui/board_cursor.h"
 #include "ui/client_area.h"
 
@@ -16,10 +19,6 @@ namespace talveno {
 namespace {
 
 constexpr int kCellCount = kBoardSize * kBoardSize;
-constexpr int kBoardLeft = 31;
-constexpr int kBoardExtent = 384;
-
-QString ColumnLetter(int column) { return QString(QLatin1Char(static_cast<char>('A' + column - 1))); }
 
 int CellIndex(int column, int row) { return (row - 1) * kBoardSize + (column - 1); }
 
@@ -154,7 +153,9 @@ public:
         return QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return ScreenRect(QRect(kBoardLeft, kBoardLeft, kBoardExtent, kBoardExtent)); }
+    QRect rect() const override {
+        return ScreenRect(QRect(kBoardFirstPixel, kBoardFirstPixel, kBoardExtent, kBoardExtent));
+    }
     QAccessible::Role role() const override { return QAccessible::Table; }
     QAccessible::State state() const override {
         QAccessible::State state;
@@ -176,7 +177,7 @@ public:
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return ColumnLetter(column + 1); }
+    QString columnDescription(int column) const override { return QString(QLatin1Char(ColumnLetter(column + 1))); }
     QString rowDescription(int row) const override { return QString::number(row + 1); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -223,7 +224,8 @@ QAccessibleInterface* BoardCellAccessible::table() const { return table_; }
 QString BoardCellAccessible::text(QAccessible::Text type) const {
     if (type != QAccessible::Name) return QString();
     const ClientArea* area = table_->Area();
-    if (area == nullptr || area->ShownGame() == nullptr) return ColumnLetter(column_) + QString::number(row_);
+    if (area == nullptr || area->ShownGame() == nullptr)
+        return QString::fromLatin1(talveno::CellName(column_, row_).text);
     return CellName(*area->ShownGame(), column_, row_);
 }
 
@@ -323,14 +325,12 @@ void InstallBoardAccessibility() {
 }
 
 QString CellName(const Game& game, int column, int row) {
-    const QString cell = ColumnLetter(column) + QString::number(row);
+    const QString cell = QString::fromLatin1(talveno::CellName(column, row).text);
     const int32_t value = GetCell(game, column, row);
     if (value != PlayerStone && value != ComputerStone) return cell + QStringLiteral(", empty");
-    // The player's stones show an O when the player plays O's; the computer's the other sign.
     const bool player = value == PlayerStone;
-    const bool ring = player == (GetYourSign(game) == 1);
     return cell + (player ? QStringLiteral(", your ") : QStringLiteral(", computer's ")) +
-           (ring ? QStringLiteral("O") : QStringLiteral("X"));
+           QLatin1Char(SignLetter(SignOfStone(game, value)));
 }
 
 void AnnounceCursorFocus(ClientArea& area) {

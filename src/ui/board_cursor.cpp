@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "play/board_geometry.h"
 #include "ui/colours.h"
 
 namespace talveno {
 namespace {
 
-constexpr int kPitch = 32;
 constexpr int kOutlineWidth = 2;
 
 }  // namespace
@@ -65,12 +65,10 @@ BoardKeyAction BoardCursor::ApplyKey(int key) {
     return action;
 }
 
-int CellCentrePixel(int index) { return kPitch * index + 15; }
-
-QRect CellArea(int column, int row) { return QRect(kPitch * column - 1, kPitch * row - 1, kPitch, kPitch); }
+QRect CellArea(int column, int row) { return QRect(CellEdgePixel(column), CellEdgePixel(row), kCellPitch, kCellPitch); }
 
 // Signs reach from 4 to 26 pixels into the cell, grid lines sit at -1 and 31.
-QRect CursorOutlineRect(int column, int row) { return QRect(kPitch * column + 1, kPitch * row + 1, 29, 29); }
+QRect CursorOutlineRect(int column, int row) { return QRect(kCellPitch * column + 1, kCellPitch * row + 1, 29, 29); }
 
 // Filled strips rather than a stroked rectangle, so the outline covers the
 // same pixels at every scale and with every pen.

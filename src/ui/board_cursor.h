@@ -14,6 +14,8 @@
 #include <QRect>
 #include <cstdint>
 
+#include "play/board_geometry.h"
+
 class QPainter;
 
 namespace talveno {
@@ -42,9 +44,6 @@ private:
     int row_ = kStartRow;
     bool shown_ = false;
 };
-
-// The client pixel of a cell's centre, where a key press "clicks".
-int CellCentrePixel(int index);
 
 // The area of a cell that a click maps to, in layout pixels: from its left
 // and top grid lines up to the next ones.

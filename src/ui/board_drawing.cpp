@@ -2,34 +2,32 @@
 
 #include <QString>
 
+#include "game/cell_name.h"
 #include "game/game.h"
+#include "game/stone_sign.h"
+#include "play/board_geometry.h"
 #include "ui/canvas.h"
 #include "ui/colours.h"
 
 namespace talveno {
 namespace {
 
-constexpr int kPitch = 32;
-constexpr int kBoardLeft = 31;
-constexpr int kBoardRight = 415;  // exclusive
 constexpr int kSignPenWidth = 2;
 
-int CellCentre(int index) { return kPitch * index + 15; }
-
 // Two characters: a blank and the letter, so it sits over the middle of its cell.
-QString ColumnLabel(int column) { return QString(QLatin1Char(' ')) + QLatin1Char(static_cast<char>(64 + column)); }
+QString ColumnLabel(int column) { return QString(QLatin1Char(' ')) + QLatin1Char(ColumnLetter(column)); }
 
 // " 1" to " 9", then "10" to "12".
 QString RowLabel(int row) { return row < 10 ? QString(QLatin1Char(' ')) + QString::number(row) : QString::number(row); }
 
 void DrawGridAndLabels(Canvas& canvas) {
     for (int k = 1; k <= 13; ++k) {
-        const int line = kPitch * k - 1;
-        canvas.Line(line, kBoardLeft, line, kBoardRight);
-        canvas.Line(kBoardLeft, line, kBoardRight, line);
+        const int line = CellEdgePixel(k);
+        canvas.Line(line, kBoardFirstPixel, line, kBoardEndPixel);
+        canvas.Line(kBoardFirstPixel, line, kBoardEndPixel, line);
         if (k <= 12) {
-            canvas.Text(kPitch * k + 6, 10, ColumnLabel(k));
-            canvas.Text(8, kPitch * k + 8, RowLabel(k));
+            canvas.Text(kCellPitch * k + 6, 10, ColumnLabel(k));
+            canvas.Text(8, kCellPitch * k + 8, RowLabel(k));
         }
     }
 }
@@ -38,9 +36,7 @@ void DrawGridAndLabels(Canvas& canvas) {
 void DrawStone(Canvas& canvas, const Game& game, int column, int row) {
     const int32_t cell = GetCell(game, column, row);
     if (cell != PlayerStone && cell != ComputerStone) return;
-    const bool playerPlaysRings = GetYourSign(game) == 1;
-    const bool ring = (cell == PlayerStone) == playerPlaysRings;
-    if (ring) {
+    if (SignOfStone(game, cell) == Sign::Ring) {
         DrawRing(canvas, column, row);
     } else {
         DrawCross(canvas, column, row);
@@ -55,7 +51,7 @@ void DrawBoard(Canvas& canvas, const Game& game) {
     canvas.SetFontColour(WhiteColour);
     canvas.SetFontBold(true);
     canvas.SetBrushColour(BlackColour);
-    canvas.FillRect(kBoardLeft, kBoardLeft, kBoardRight, kBoardRight);
+    canvas.FillRect(kBoardFirstPixel, kBoardFirstPixel, kBoardEndPixel, kBoardEndPixel);
     canvas.SetBrushColour(BoardColour);
     DrawGridAndLabels(canvas);
     for (int column = 1; column <= kBoardSize; ++column) {
@@ -68,8 +64,8 @@ void DrawBoard(Canvas& canvas, const Game& game) {
 }
 
 void DrawCross(Canvas& canvas, int column, int row) {
-    const int x = kPitch * column;
-    const int y = kPitch * row;
+    const int x = kCellPitch * column;
+    const int y = kCellPitch * row;
     canvas.SetBrushColour(BlackColour);
     canvas.SetPenColour(RedColour);
     canvas.SetPenWidth(kSignPenWidth);
@@ -78,8 +74,8 @@ void DrawCross(Canvas& canvas, int column, int row) {
 }
 
 void DrawRing(Canvas& canvas, int column, int row) {
-    const int x = kPitch * column;
-    const int y = kPitch * row;
+    const int x = kCellPitch * column;
+    const int y = kCellPitch * row;
     canvas.SetBrushColour(BlackColour);
     canvas.SetPenColour(WhiteColour);
     canvas.SetPenWidth(kSignPenWidth);
@@ -87,8 +83,8 @@ void DrawRing(Canvas& canvas, int column, int row) {
 }
 
 void EraseCell(Canvas& canvas, int column, int row) {
-    const int x = kPitch * column;
-    const int y = kPitch * row;
+    const int x = kCellPitch * column;
+    const int y = kCellPitch * row;
     canvas.SetBrushColour(BlackColour);
     canvas.FillRect(x, y, x + 29, y + 29);
 }
@@ -118,7 +114,7 @@ void DrawWinLine(Canvas& canvas, int column, int row, int direction) {
     canvas.SetBrushColour(BlackColour);
     canvas.SetPenColour(YellowColour);
     canvas.SetPenWidth(kSignPenWidth);
-    canvas.Line(CellCentre(fromColumn), CellCentre(row), CellCentre(toColumn), CellCentre(toRow));
+    canvas.Line(CellCentrePixel(fromColumn), CellCentrePixel(row), CellCentrePixel(toColumn), CellCentrePixel(toRow));
 }
 
 }  // namespace talveno

@@ -3,19 +3,18 @@
 #include <QColor>
 #include <QPainter>
 
+#include "play/board_geometry.h"
 #include "ui/colours.h"
 
 namespace talveno {
 namespace {
 
-constexpr int kPitch = 32;
-constexpr int kCentre = 15;
 constexpr int kHalfSide = 4;
 
 }  // namespace
 
 QRect HintMarkerRect(int column, int row) {
-    return QRect(kPitch * column + kCentre - kHalfSide, kPitch * row + kCentre - kHalfSide, 2 * kHalfSide + 1,
+    return QRect(CellCentrePixel(column) - kHalfSide, CellCentrePixel(row) - kHalfSide, 2 * kHalfSide + 1,
                  2 * kHalfSide + 1);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "game/game.h"
+#include "play/open_game.h"
 #include "storage/game_file.h"
 #include "ui/about_dialog.h"
 #include "ui/dialog_placement.h"
@@ -48,13 +49,12 @@ void TForm1::CreateDialogs() {
 void TForm1::Open1Click() {
     const std::optional<QString> name = ChooseGameFile(this, "OpenDialog1", QFileDialog::AcceptOpen);
     if (!name) return;
-    const int result = ReadGameFile(*game_, NativeName(*name).constData());
+    const int result = OpenGame(*game_, NativeName(*name).constData());
     if (result != ReadLoaded) {
         ShowModalMessage(this, QString::fromLatin1(OpenErrorMessage(result)));
         return;
     }
     clearHint();
-    CopyStagedMoveLines(*game_);
     ClearMoveList();
     for (int move = 1; move <= game_->moveCount; ++move) AppendMoveLine(game_->moveLines[move]);
     FormPaint();

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "dialogs_modal.h"
 #include "game/game.h"
-#include "test_dialogs_modal.h"
 #include "ui/client_area.h"
 #include "ui/colours.h"
 #include "ui/main_window.h"
@@ -289,4 +289,4 @@ private:
 };
 
 QTEST_MAIN(KeyboardTest)
-#include "test_keyboard.moc"
+#include "keyboard_test.moc"

@@ -12,8 +12,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "dialogs_modal.h"
 #include "game/game.h"
-#include "test_dialogs_modal.h"
 #include "ui/client_area.h"
 #include "ui/colours.h"
 #include "ui/main_window.h"
@@ -235,4 +235,4 @@ private:
 };
 
 QTEST_MAIN(ZoomTest)
-#include "test_zoom.moc"
+#include "zoom_test.moc"

@@ -214,4 +214,4 @@ private:
 };
 
 QTEST_MAIN(DeviceScaleTest)
-#include "test_device_scale.moc"
+#include "device_scale_test.moc"

@@ -1,11 +1,12 @@
 // Pixels of the board drawing, checked at points that the geometry fixes:
 // the pitch of 32, the 2-pixel pens, lines without their end point and
 // rectangles without their right and bottom edge.
+#include "ui/board_drawing.h"
+
 #include <QtTest>
 #include <memory>
 
 #include "game/game.h"
-#include "ui/board_drawing.h"
 #include "ui/canvas.h"
 #include "ui/colours.h"
 
@@ -217,4 +218,4 @@ private:
 };
 
 QTEST_MAIN(BoardDrawingTest)
-#include "test_board_drawing.moc"
+#include "board_drawing_test.moc"

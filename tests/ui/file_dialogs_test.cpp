@@ -1,5 +1,7 @@
 // The real Open and Save dialogs, driven the way a person drives them: a name
 // typed into the name field and Enter, then what is left on the screen.
+#include "ui/file_dialogs.h"
+
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -25,9 +27,8 @@
 #include <functional>
 #include <thread>
 
+#include "dialogs_modal.h"
 #include "game/game.h"
-#include "test_dialogs_modal.h"
-#include "ui/file_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
 
@@ -407,4 +408,4 @@ void FileDialogsTest::listingNeverOpensAFile() {
 }
 
 QTEST_MAIN(FileDialogsTest)
-#include "test_file_dialogs.moc"
+#include "file_dialogs_test.moc"

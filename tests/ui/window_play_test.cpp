@@ -11,9 +11,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "dialogs_modal.h"
 #include "game/game.h"
 #include "game/moves.h"
-#include "test_dialogs_modal.h"
 #include "ui/client_area.h"
 #include "ui/colours.h"
 #include "ui/main_window.h"
@@ -315,4 +315,4 @@ void WindowPlayTest::moveListShowsOnlyItsSelection() {
 }
 
 QTEST_MAIN(WindowPlayTest)
-#include "test_window_play.moc"
+#include "window_play_test.moc"

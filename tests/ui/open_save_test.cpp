@@ -17,9 +17,9 @@
 #include <memory>
 #include <optional>
 
+#include "dialogs_modal.h"
 #include "game/game.h"
 #include "play/play_controller.h"
-#include "test_dialogs_modal.h"
 #include "ui/client_area.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
@@ -487,4 +487,4 @@ void OpenSaveTest::failedSaveIsReportedAndDamagesNothing() {
 }
 
 QTEST_MAIN(OpenSaveTest)
-#include "test_open_save.moc"
+#include "open_save_test.moc"

@@ -13,8 +13,8 @@
 #include <memory>
 #include <optional>
 
+#include "dialogs_modal.h"
 #include "game/game.h"
-#include "test_dialogs_modal.h"
 #include "ui/client_area.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
@@ -210,4 +210,4 @@ private:
 };
 
 QTEST_MAIN(MenuKeysTest)
-#include "test_menu_keys.moc"
+#include "menu_keys_test.moc"

@@ -21,7 +21,7 @@ struct PlainPosition {
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < size && y < size; }
 };
 
-// Rows as in search_diagram.h: 'x' Black, 'o' White, '.' empty.
+// Rows as in the search tests' diagrams: 'x' Black, 'o' White, '.' empty.
 PlainPosition PlainFromRows(const std::vector<std::string>& rows, Rule rule);
 
 // Would a stone of `side` on the empty (x, y) make a winning five?

@@ -627,4 +627,4 @@ void DialogsTest::controlsSitInTheirPlaces() {
 }
 
 QTEST_MAIN(DialogsTest)
-#include "test_dialogs.moc"
+#include "dialogs_test.moc"

@@ -1,5 +1,7 @@
 // The main window offscreen: its components, menu and layout, the board on
 // its client area, the list of played moves, and which clicks reach the board.
+#include "ui/main_window.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
@@ -10,11 +12,10 @@
 #include <QtTest>
 #include <memory>
 
+#include "dialogs_modal.h"
 #include "game/game.h"
-#include "test_dialogs_modal.h"
 #include "ui/client_area.h"
 #include "ui/colours.h"
-#include "ui/main_window.h"
 #include "ui/message_boxes.h"
 
 using namespace talveno;
@@ -215,4 +216,4 @@ private:
 };
 
 QTEST_MAIN(MainWindowTest)
-#include "test_main_window.moc"
+#include "main_window_test.moc"

@@ -186,4 +186,4 @@ void MasterWindowTest::masterIsKeptBetweenRunsUntilReset() {
 }
 
 QTEST_MAIN(MasterWindowTest)
-#include "test_master.moc"
+#include "master_test.moc"

@@ -243,4 +243,4 @@ private:
 };
 
 QTEST_MAIN(AccessibilityTest)
-#include "test_accessibility.moc"
+#include "accessibility_test.moc"

@@ -2,6 +2,8 @@
 // missing file, damaged and hostile files), then the main window keeping
 // what Options' OK and Reset! apply and its own size, and nothing else.
 // Every file lives in a temporary folder, never in the user's configuration.
+#include "ui/user_settings.h"
+
 #include <sys/stat.h>
 
 #include <QAbstractButton>
@@ -16,12 +18,11 @@
 #include <memory>
 #include <optional>
 
+#include "dialogs_modal.h"
 #include "game/game.h"
-#include "test_dialogs_modal.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
-#include "ui/user_settings.h"
 
 using namespace talveno;
 
@@ -332,4 +333,4 @@ private:
 };
 
 QTEST_MAIN(UserSettingsTest)
-#include "test_user_settings.moc"
+#include "user_settings_test.moc"

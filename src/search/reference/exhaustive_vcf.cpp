@@ -1,4 +1,4 @@
-#include "exhaustive_vcf.h"
+#include "search/reference/exhaustive_vcf.h"
 
 #include <map>
 #include <utility>

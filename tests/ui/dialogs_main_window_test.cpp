@@ -13,10 +13,10 @@
 #include <functional>
 #include <memory>
 
+#include "dialogs_modal.h"
 #include "game/game.h"
 #include "game/moves.h"
 #include "play/play_controller.h"
-#include "test_dialogs_modal.h"
 #include "ui/client_area.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -206,4 +206,4 @@ void DialogsMainWindowTest::dialogsOpenInTheMiddleOfTheScreen() {
 }
 
 QTEST_MAIN(DialogsMainWindowTest)
-#include "test_dialogs_main_window.moc"
+#include "dialogs_main_window_test.moc"

@@ -200,4 +200,4 @@ private:
 };
 
 QTEST_MAIN(DarkPaletteTest)
-#include "test_dark_palette.moc"
+#include "dark_palette_test.moc"

@@ -128,4 +128,4 @@ private:
 };
 
 QTEST_MAIN(CanvasScaleTest)
-#include "test_canvas_scale.moc"
+#include "canvas_scale_test.moc"
