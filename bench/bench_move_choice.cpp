@@ -27,6 +27,7 @@
 #include "engine/threat_table.h"
 #include "game/game.h"
 #include "game/moves.h"
+#include "game/neighbours.h"
 
 namespace {
 

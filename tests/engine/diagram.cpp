@@ -6,6 +6,7 @@
 
 #include "engine/threat_table.h"
 #include "game/moves.h"
+#include "game/neighbours.h"
 
 namespace talveno::test {
 

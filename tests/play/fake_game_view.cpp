@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "engine/threat_table.h"
 #include "game/moves.h"
+#include "game/neighbours.h"
 
 namespace talveno::testing {
 namespace {
