@@ -6,12 +6,13 @@
 
 #include "commands.h"
 #include "decimal_option.h"
-#include "engine/master_move.h"
-#include "engine/move_choice.h"
-#include "engine/random.h"
 #include "game/cell_name.h"
 #include "game/game.h"
+#include "ladder/judging.h"
+#include "ladder/move_choice.h"
+#include "ladder/random.h"
 #include "loaded_position.h"
+#include "master/master_move.h"
 #include "master_options.h"
 
 namespace talveno::cli {
@@ -39,20 +40,6 @@ const char* StatusName(GameStatus status) {
             return "PlayerWin";
     }
     return "InProgress";
-}
-
-// What the status line would show once the turn cycle has acted on the verdict.
-const char* OutcomeText(GameStatus status) {
-    switch (status) {
-        case NoWinner:
-            return kNoWinnerText;
-        case ComputerWin:
-            return kComputerWinText;
-        case PlayerWin:
-            return kPlayerWinText;
-        default:
-            return "";
-    }
 }
 
 void PrintJson(const Game& game, const ChooseOptions& options, const MasterInfo& info) {

@@ -66,6 +66,8 @@ void ClearGame(Game& game) {
     ClearReasonsAndWinLine(game);
 }
 
+void ClearAnalysisTables(Game& game) { std::memset(&game.analysisTables, 0, sizeof game.analysisTables); }
+
 void SetReason(Game& game, const char* text) {
     std::snprintf(game.computerMove.reason, sizeof game.computerMove.reason, "%s", text);
 }

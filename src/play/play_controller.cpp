@@ -2,11 +2,12 @@
 
 #include <cstring>
 
-#include "engine/master_move.h"
-#include "engine/move_choice.h"
-#include "engine/threat_table.h"
 #include "game/game.h"
 #include "game/moves.h"
+#include "game/stone_sign.h"
+#include "ladder/judging.h"
+#include "ladder/move_choice.h"
+#include "master/master_move.h"
 #include "play/board_geometry.h"
 #include "play/game_view.h"
 #include "play/wait_clock.h"
@@ -15,11 +16,6 @@ namespace talveno {
 namespace {
 
 constexpr int kBlinkCount = 3;
-
-bool IsOutcomeText(const char* text) {
-    return std::strcmp(text, kNoWinnerText) == 0 || std::strcmp(text, kComputerWinText) == 0 ||
-           std::strcmp(text, kPlayerWinText) == 0;
-}
 
 bool IsEmptyPlayableCell(const Game& game, int column, int row) {
     return column >= 1 && column <= kBoardSize && row >= 1 && row <= kBoardSize &&

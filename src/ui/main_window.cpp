@@ -373,9 +373,10 @@ void TForm1::Reset1Click() {
     if (settings_ != nullptr) settings_->ResetTo(*game_);
 }
 
-// Exactly a right click: the turn cycle takes any other button than the
-// left one, wherever it is pressed, as a take-back.
-void TForm1::TakeBack1Click() { FormMouseDown(Qt::RightButton, 0, 0); }
+void TForm1::TakeBack1Click() {
+    controller_->TakeBack();
+    clearHintIfGameMoved();
+}
 
 void TForm1::ListBox1Click() {
     const int row = ListBox1->currentRow();

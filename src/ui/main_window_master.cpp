@@ -4,22 +4,14 @@
 #include <QLabel>
 #include <QString>
 
-#include "engine/master_move.h"
 #include "game/game.h"
+#include "play/hint.h"
 #include "search/search.h"
 #include "ui/client_area.h"
 #include "ui/main_window.h"
 #include "ui/user_settings.h"
 
 namespace talveno {
-namespace {
-
-// Shown when the player has no move to be advised on: the game is over or
-// the computer is to move.
-constexpr const char* kNoHintText = "Hint: no move to suggest";
-
-}  // namespace
-
 // The engine's table is a few megabytes, so it is made only once Master is
 // wanted, never at start-up for a player who does not ask for it.
 search::Engine& TForm1::masterEngine() {
@@ -42,8 +34,7 @@ void TForm1::Master1Click(bool checked) {
 void TForm1::Hint1Click() {
     clearHint();
     MasterHint hint;
-    const bool playerMay = IsPlayerToMove(*game_) && GetStatus(*game_) == InProgress;
-    if (!playerMay || !FindMasterHint(*game_, masterEngine(), MasterMoveLimits(), hint)) {
+    if (!FindHintForPlayer(*game_, masterEngine(), hint)) {
         showHint(QString::fromLatin1(kNoHintText));
         return;
     }

@@ -8,7 +8,7 @@
 #include <QString>
 #include <algorithm>
 
-#include "game/game.h"
+#include "play/options.h"
 #include "ui/colours.h"
 #include "ui/fixed_palette.h"
 #include "ui/fonts.h"
@@ -135,7 +135,7 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm2::FormActivate() {
-    const GameSettings& settings = game_.gameSettings;
+    const GameOptions settings = CurrentOptions(game_);
     CheckBox1->setChecked(settings.thinking == 1);
     CheckBox2->setChecked(settings.sounds == 1);
     (settings.firstMove != 0 ? RadioButton6 : RadioButton5)->setChecked(true);
@@ -152,35 +152,36 @@ void TForm2::FormActivate() {
 }
 
 void TForm2::Button1Click() {
-    if (game_.moveCount != 0) {
+    if (IsGameUnderWay(game_)) {
         if (!ConfirmQuestion(this, QStringLiteral("Restart the Game?"))) {
             reject();
             return;
         }
-        game_.computerMove.reason[0] = '\0';
+        BeginRestart(game_);
         emit reasonCleared();
     }
-    applySettings();
-    ClearGame(game_);
+    ApplyOptions(game_, chosenOptions());
     emit gameCleared();
     accept();
 }
 
 void TForm2::Button2Click() { reject(); }
 
-void TForm2::applySettings() {
-    GameSettings& settings = game_.gameSettings;
-    settings.firstMove = RadioButton5->isChecked() ? 0 : 1;
-    settings.yourSign = RadioButton3->isChecked() ? 0 : 1;
-    settings.gameMode = RadioButton1->isChecked() ? 0 : 1;
-    settings.thinking = CheckBox1->isChecked() ? 1 : 0;
-    settings.sounds = CheckBox2->isChecked() ? 1 : 0;
+// A level group with no button checked keeps the game's level.
+GameOptions TForm2::chosenOptions() const {
+    GameOptions options = CurrentOptions(game_);
+    options.firstMove = RadioButton5->isChecked() ? 0 : 1;
+    options.yourSign = RadioButton3->isChecked() ? 0 : 1;
+    options.gameMode = RadioButton1->isChecked() ? 0 : 1;
+    options.thinking = CheckBox1->isChecked() ? 1 : 0;
+    options.sounds = CheckBox2->isChecked() ? 1 : 0;
     for (int index = 0; index < 6; ++index) {
         if (LevelButtons[index] != nullptr && LevelButtons[index]->isChecked()) {
-            settings.level = static_cast<uint8_t>(index);
+            options.level = static_cast<uint8_t>(index);
             break;
         }
     }
+    return options;
 }
 
 }  // namespace talveno

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <array>
 
+#include "play/options.h"
+
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -47,7 +49,7 @@ private:
     void createFirstMoveGroup();
     void createExtraSettingsGroup();
     void createLevelGroup();
-    void applySettings();
+    GameOptions chosenOptions() const;
 
     Game& game_;
     QRadioButton* RadioButton1;

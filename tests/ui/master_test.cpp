@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "ladder/judging.h"
 #include "ui/client_area.h"
 #include "ui/colours.h"
 #include "ui/main_window.h"
