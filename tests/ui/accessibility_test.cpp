@@ -12,22 +12,22 @@
 #include <memory>
 
 #include "game/game.h"
-#include "ui/board_cursor.h"
-#include "ui/client_area.h"
-#include "ui/main_window.h"
-#include "ui/message_boxes.h"
+#include "ui/board/board_cursor.h"
+#include "ui/board/client_area.h"
+#include "ui/dialogs/message_boxes.h"
+#include "ui/window/main_window.h"
 
 using namespace talveno;
 
 namespace {
 
-QAccessibleInterface* Board(TForm1& form) {
-    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(form.Client());
+QAccessibleInterface* Board(MainWindow& form) {
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(form.client());
     return client != nullptr ? client->child(0) : nullptr;
 }
 
 // Cells are asked for as a reader does, by row and column from 0; "G7" is row 6, column 6.
-QAccessibleInterface* CellAt(TForm1& form, const char* name) {
+QAccessibleInterface* CellAt(MainWindow& form, const char* name) {
     const int column = name[0] - 'A';
     const int row = QByteArray(name + 1).toInt() - 1;
     return Board(form)->tableInterface()->cellAt(row, column);
@@ -60,7 +60,7 @@ class AccessibilityTest : public QObject {
 private slots:
     void init() {
         SetMessagePresenter([](QMessageBox&) { return QMessageBox::Ok; });
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -76,7 +76,7 @@ private slots:
         QVERIFY(board != nullptr);
         QCOMPARE(board->role(), QAccessible::Table);
         QCOMPARE(NameOf(board), QStringLiteral("Board"));
-        QCOMPARE(board->parent(), QAccessible::queryAccessibleInterface(form->Client()));
+        QCOMPARE(board->parent(), QAccessible::queryAccessibleInterface(form->client()));
         QAccessibleTableInterface* table = board->tableInterface();
         QVERIFY(table != nullptr);
         QCOMPARE(table->rowCount(), 12);
@@ -95,7 +95,7 @@ private slots:
                 QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
                 QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
                 QCOMPARE(cell, table->cellAt(row, column));  // one interface per cell, kept
-                const QRect shown(form->Client()->mapToGlobal(CellArea(column + 1, row + 1).topLeft()), QSize(32, 32));
+                const QRect shown(form->client()->mapToGlobal(CellArea(column + 1, row + 1).topLeft()), QSize(32, 32));
                 QCOMPARE(cell->rect(), shown);
                 QCOMPARE(board->childAt(shown.center().x(), shown.center().y()), cell);
             }
@@ -118,27 +118,27 @@ private slots:
         QFETCH(int, yourSign);
         QFETCH(QString, g7);
         QFETCH(QString, f6);
-        SetYourSign(form->GetGame(), uint8_t(yourSign));
-        QTest::keyClick(form->Client(), Qt::Key_Return);
+        SetYourSign(form->game(), uint8_t(yourSign));
+        QTest::keyClick(form->client(), Qt::Key_Return);
         QCOMPARE(NameOf(CellAt(*form, "G7")), g7);
         QCOMPARE(NameOf(CellAt(*form, "F6")), f6);
         QCOMPARE(NameOf(CellAt(*form, "H8")), QStringLiteral("H8, empty"));
-        QTest::keyClick(form->Client(), Qt::Key_Backspace);
+        QTest::keyClick(form->client(), Qt::Key_Backspace);
         QCOMPARE(NameOf(CellAt(*form, "G7")), QStringLiteral("G7, empty"));
     }
 
     // The focused cell is the cursor's, while the board has the keyboard.
     void theFocusedCellIsTheCursor() {
-        QAccessibleInterface* client = QAccessible::queryAccessibleInterface(form->Client());
+        QAccessibleInterface* client = QAccessible::queryAccessibleInterface(form->client());
         QCOMPARE(client->focusChild(), CellAt(*form, "G7"));
         QVERIFY(CellAt(*form, "G7")->state().focused);
-        QTest::keyClick(form->Client(), Qt::Key_Right);
-        QTest::keyClick(form->Client(), Qt::Key_Down);
+        QTest::keyClick(form->client(), Qt::Key_Right);
+        QTest::keyClick(form->client(), Qt::Key_Down);
         QCOMPARE(client->focusChild(), CellAt(*form, "H8"));
         QVERIFY(CellAt(*form, "H8")->state().focused);
         QVERIFY(!CellAt(*form, "G7")->state().focused);
 
-        QTest::keyClick(form->Client(), Qt::Key_Tab);
+        QTest::keyClick(form->client(), Qt::Key_Tab);
         QVERIFY(!CellAt(*form, "H8")->state().focused);
         QVERIFY(client->focusChild() != CellAt(*form, "H8"));
     }
@@ -149,26 +149,26 @@ private slots:
         QVERIFY(actions != nullptr);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::setFocusAction());
-        QCOMPARE(form->Client()->Cursor().Column(), 3);
-        QCOMPARE(form->Client()->Cursor().Row(), 3);
-        QCOMPARE(form->GetGame().moveCount, 0);
+        QCOMPARE(form->client()->Cursor().Column(), 3);
+        QCOMPARE(form->client()->Cursor().Row(), 3);
+        QCOMPARE(form->game().moveCount, 0);
         CellAt(*form, "H8")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(GetCell(form->GetGame(), 8, 8), PlayerStone);
-        QCOMPARE(form->GetGame().moveCount, 2);
-        QCOMPARE(form->Client()->Cursor().Column(), 8);
+        QCOMPARE(GetCell(form->game(), 8, 8), PlayerStone);
+        QCOMPARE(form->game().moveCount, 2);
+        QCOMPARE(form->client()->Cursor().Column(), 8);
     }
 
     void statusLineIsAStatusBarNamedByItsText() {
         QAccessibleInterface* status = QAccessible::queryAccessibleInterface(form->findChild<QLabel*>("Panel2"));
         QCOMPARE(status->role(), QAccessible::StatusBar);
         QCOMPARE(NameOf(status), QString());
-        QTest::keyClick(form->Client(), Qt::Key_Return);
+        QTest::keyClick(form->client(), Qt::Key_Return);
         QCOMPARE(NameOf(status), QStringLiteral("Simple Move !"));
     }
 
     // The board comes first among the client area's children, then its widgets.
     void clientAreaHoldsTheBoardAndItsWidgets() {
-        QAccessibleInterface* client = QAccessible::queryAccessibleInterface(form->Client());
+        QAccessibleInterface* client = QAccessible::queryAccessibleInterface(form->client());
         QStringList names;
         for (int index = 0; index < client->childCount(); ++index) {
             QAccessibleInterface* child = client->child(index);
@@ -178,7 +178,7 @@ private slots:
         }
         QCOMPARE(names.value(0), QStringLiteral("Board"));
         QVERIFY(names.count(QStringLiteral("List of Played Moves")) == 2);  // the caption and the list
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->MoveListBox());
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->moveList());
         QCOMPARE(list->role(), QAccessible::List);
         QVERIFY(client->indexOfChild(list) > 0);
     }
@@ -230,7 +230,7 @@ private slots:
             texts << NameOf(QAccessible::queryAccessibleInterface(box.findChild<QLabel*>("qt_msgbox_label")));
             return QMessageBox::No;
         });
-        QTest::keyClick(form->Client(), Qt::Key_Backspace);
+        QTest::keyClick(form->client(), Qt::Key_Backspace);
         ConfirmQuestion(form.get(), QStringLiteral("Restart the Game?"));
         QCOMPARE(texts, (QStringList{"Insufficient Number of Moves !", "Restart the Game?"}));
         QCOMPARE(unnamed, QStringList());
@@ -239,7 +239,7 @@ private slots:
     void theMainWindowsControlsHaveNames() { QCOMPARE(UnnamedControls(*form->centralWidget()), QStringList()); }
 
 private:
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,14 +1,14 @@
 // Pixels of the board drawing, checked at points that the geometry fixes:
 // the pitch of 32, the 2-pixel pens, lines without their end point and
 // rectangles without their right and bottom edge.
-#include "ui/board_drawing.h"
+#include "ui/board/board_drawing.h"
 
 #include <QtTest>
 #include <memory>
 
 #include "game/game.h"
-#include "ui/canvas.h"
-#include "ui/colours.h"
+#include "ui/board/canvas.h"
+#include "ui/look/colours.h"
 
 using namespace talveno;
 

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "game/game.h"
-#include "ui/board_drawing.h"
-#include "ui/canvas.h"
-#include "ui/colours.h"
-#include "ui/fonts.h"
-#include "ui/picture_zoom.h"
+#include "ui/board/board_drawing.h"
+#include "ui/board/canvas.h"
+#include "ui/board/picture_zoom.h"
+#include "ui/look/colours.h"
+#include "ui/look/fonts.h"
 
 using namespace talveno;
 

@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "game/game.h"
-#include "ui/about_dialog.h"
-#include "ui/colours.h"
-#include "ui/help_window.h"
-#include "ui/main_window.h"
-#include "ui/options_dialog.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/help_window.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/look/colours.h"
+#include "ui/window/main_window.h"
 
 using namespace talveno;
 
@@ -124,12 +124,12 @@ private slots:
         QCOMPARE(QApplication::palette().color(QPalette::Window), desktopPalette.color(QPalette::Window));
         QFETCH_GLOBAL(bool, darkFirst);
         if (darkFirst) QApplication::setPalette(DarkPalette());
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        options = std::make_unique<TForm2>(form->GetGame());
-        about = std::make_unique<TForm3>();
-        help = std::make_unique<TForm4>();
+        options = std::make_unique<OptionsDialog>(form->game());
+        about = std::make_unique<AboutBox>();
+        help = std::make_unique<HelpWindow>();
         for (QWidget* dialog : {static_cast<QWidget*>(options.get()), static_cast<QWidget*>(about.get()),
                                 static_cast<QWidget*>(help.get())}) {
             dialog->show();
@@ -153,7 +153,7 @@ private slots:
         form->SetStatusText("Simple Move !");
         CheckWhiteOnWindowColour(form->findChild<QLabel*>("Label1"));
         CheckWhiteOnWindowColour(form->findChild<QLabel*>("Panel2"));
-        CheckWhiteOnWindowColour(form->MoveListBox()->viewport());
+        CheckWhiteOnWindowColour(form->moveList()->viewport());
     }
 
     void optionsTextsAndButtonsStayDarkOnTheButtonFace() {
@@ -193,10 +193,10 @@ private slots:
 
 private:
     QPalette desktopPalette;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> options;
-    std::unique_ptr<TForm3> about;
-    std::unique_ptr<TForm4> help;
+    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<OptionsDialog> options;
+    std::unique_ptr<AboutBox> about;
+    std::unique_ptr<HelpWindow> help;
 };
 
 QTEST_MAIN(DarkPaletteTest)

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "game/game.h"
-#include "ui/client_area.h"
-#include "ui/colours.h"
-#include "ui/main_window.h"
+#include "ui/board/client_area.h"
+#include "ui/look/colours.h"
+#include "ui/window/main_window.h"
 
 using namespace talveno;
 
@@ -64,7 +64,7 @@ class DeviceScaleTest : public QObject {
 
 private slots:
     void init() {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         scale = nullptr;
@@ -91,14 +91,14 @@ private slots:
         const QSize client = form->centralWidget()->size();
         if (available.width() >= 657 && available.height() >= 523) QCOMPARE(client, QSize(641, 465));
         // The zoomed-down picture still fills the client area along one side.
-        const QSize picture = form->Client()->Zoom().DevicePictureSize();
+        const QSize picture = form->client()->Zoom().DevicePictureSize();
         QVERIFY(qAbs(picture.width() - client.width() * scale->ratio) <= 1 ||
                 qAbs(picture.height() - client.height() * scale->ratio) <= 1);
     }
 
     void pictureIsDrawnAtDeviceResolution() {
         showAtLayoutSize();
-        QCOMPARE(form->Client()->Zoom().Zoom(), 1.0);
+        QCOMPARE(form->client()->Zoom().Zoom(), 1.0);
         const QImage& image = canvas();
         QCOMPARE(image.width(), qRound(641 * scale->ratio));
         QCOMPARE(image.height(), qRound(465 * scale->ratio));
@@ -159,7 +159,7 @@ private slots:
     // at device resolution leaves only the board's own.
     void pictureHoldsOnlyTheBoardsColoursAndIsShownAsDrawn() {
         showAtLayoutSize();
-        Game& game = form->GetGame();
+        Game& game = form->game();
         for (int column = 1; column <= 12; ++column) {
             for (int row = 1; row <= 12; ++row) {
                 if ((column * 5 + row * 3) % 4 == 0) SetCell(game, column, row, PlayerStone);
@@ -194,8 +194,8 @@ private slots:
     void clickAtTheCentreOfACellPlaysThere() {
         showAtLayoutSize();
         QTest::mouseClick(form->centralWidget(), Qt::LeftButton, {}, QPoint(32 * 7 + 15, 32 * 7 + 15));
-        QCOMPARE(form->MoveListBox()->count(), 2);
-        QCOMPARE(form->MoveListBox()->item(0)->text(), QStringLiteral("001.Play (O) G-7 "));
+        QCOMPARE(form->moveList()->count(), 2);
+        QCOMPARE(form->moveList()->item(0)->text(), QStringLiteral("001.Play (O) G-7 "));
         const QRect cell(scale->pitch * 7, scale->pitch * 7, scale->pitch, scale->pitch);
         QCOMPARE(BoundsOf(canvas(), cell, WhiteColour), scale->ring.translated(scale->pitch * 6, scale->pitch * 6));
     }
@@ -207,9 +207,9 @@ private:
         QCOMPARE(form->centralWidget()->size(), QSize(641, 465));
     }
 
-    const QImage& canvas() { return form->Client()->GetCanvas().Image(); }
+    const QImage& canvas() { return form->client()->GetCanvas().Image(); }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     const ScaleCase* scale = nullptr;
 };
 

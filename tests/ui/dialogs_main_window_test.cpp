@@ -17,9 +17,9 @@
 #include "game/game.h"
 #include "game/moves.h"
 #include "play/play_controller.h"
-#include "ui/client_area.h"
-#include "ui/main_window.h"
-#include "ui/message_boxes.h"
+#include "ui/board/client_area.h"
+#include "ui/dialogs/message_boxes.h"
+#include "ui/window/main_window.h"
 
 using namespace talveno;
 
@@ -71,8 +71,8 @@ void DialogsMainWindowTest::init() {
 }
 
 void DialogsMainWindowTest::computerFirstWaitsForNewAfterOptions() {
-    TForm1 window;
-    const QString seen = WhileModal([&] { window.Options1Click(); },
+    MainWindow window;
+    const QString seen = WhileModal([&] { window.showOptions(); },
                                     [](QWidget& form) {
                                         QVERIFY(form.findChild<QAbstractButton*>("RadioButton6")->isChecked());
                                         Click(form, "RadioButton5");
@@ -80,17 +80,17 @@ void DialogsMainWindowTest::computerFirstWaitsForNewAfterOptions() {
                                     });
     QCOMPARE(seen, QStringLiteral("Form2"));
     QVERIFY(messages_.isEmpty());  // nothing asked on an empty board
-    const Game& game = window.GetGame();
+    const Game& game = window.game();
     QCOMPARE(game.gameSettings.firstMove, 0);
     QCOMPARE(game.moveCount, 0);
 
-    window.Controller().MouseDown(MouseButton::Left, 223, 223);
+    window.controller().MouseDown(MouseButton::Left, 223, 223);
     QCOMPARE(game.moveCount, 0);
-    QCOMPARE(window.MoveListBox()->count(), 0);
+    QCOMPARE(window.moveList()->count(), 0);
 
-    window.New1Click();
+    window.newGame();
     QCOMPARE(game.moveCount, 1);
-    QCOMPARE(window.MoveListBox()->count(), 1);
+    QCOMPARE(window.moveList()->count(), 1);
     int column = 0, row = 0;
     QVERIFY(ParseMoveLineCell(game.moveLines[1], column, row));
     QVERIFY(column >= 5 && column <= 8 && row >= 5 && row <= 8);
@@ -106,31 +106,31 @@ void DialogsMainWindowTest::optionsDuringAGame_data() {
 void DialogsMainWindowTest::optionsDuringAGame() {
     QFETCH(bool, yes);
     answer_ = yes ? QMessageBox::Yes : QMessageBox::No;
-    TForm1 window;
-    window.Controller().MouseDown(MouseButton::Left, 223, 223);
-    QCOMPARE(window.GetGame().moveCount, 2);
-    auto before = std::make_unique<Game>(window.GetGame());
+    MainWindow window;
+    window.controller().MouseDown(MouseButton::Left, 223, 223);
+    QCOMPARE(window.game().moveCount, 2);
+    auto before = std::make_unique<Game>(window.game());
     const QString statusBefore = window.findChild<QLabel*>("Panel2")->text();
     QVERIFY(!statusBefore.isEmpty());
 
-    WhileModal([&] { window.Options1Click(); },
+    WhileModal([&] { window.showOptions(); },
                [](QWidget& form) {
                    Click(form, "CheckBox2");
                    Click(form, "Button1");
                });
     QCOMPARE(messages_, QStringList{"Restart the Game?"});
-    const Game& game = window.GetGame();
+    const Game& game = window.game();
     const QString status = window.findChild<QLabel*>("Panel2")->text();
     if (yes) {
         QCOMPARE(game.moveCount, 0);
         QCOMPARE(game.gameSettings.sounds, 0);
-        QCOMPARE(window.MoveListBox()->count(), 0);
+        QCOMPARE(window.moveList()->count(), 0);
         QCOMPARE(status, QString());
-        TForm1 fresh;
-        QCOMPARE(window.Client()->GetCanvas().Image(), fresh.Client()->GetCanvas().Image());
+        MainWindow fresh;
+        QCOMPARE(window.client()->GetCanvas().Image(), fresh.client()->GetCanvas().Image());
     } else {
         QCOMPARE(std::memcmp(&game, before.get(), sizeof(Game)), 0);
-        QCOMPARE(window.MoveListBox()->count(), 2);
+        QCOMPARE(window.moveList()->count(), 2);
         QCOMPARE(status, statusBefore);
     }
 }
@@ -143,22 +143,22 @@ void DialogsMainWindowTest::aboutAndHelpChangeNothing_data() {
 
 void DialogsMainWindowTest::aboutAndHelpChangeNothing() {
     QFETCH(bool, about);
-    TForm1 window;
-    RecordMove(window.GetGame(), 7, 7, PlayerStone);
-    window.AppendMoveLine(window.GetGame().moveLines[1]);
-    window.FormPaint();
-    auto before = std::make_unique<Game>(window.GetGame());
-    const QImage board = window.Client()->GetCanvas().Image().copy();
+    MainWindow window;
+    RecordMove(window.game(), 7, 7, PlayerStone);
+    window.AppendMoveLine(window.game().moveLines[1]);
+    window.DrawBoard();
+    auto before = std::make_unique<Game>(window.game());
+    const QImage board = window.client()->GetCanvas().Image().copy();
 
     for (int showing = 0; showing < 2; ++showing) {
-        const QString seen = WhileModal([&] { about ? window.About1Click() : window.Help2Click(); },
+        const QString seen = WhileModal([&] { about ? window.showAbout() : window.showHelp(); },
                                         [about](QWidget& form) { Click(form, about ? "Button1" : "BitBtn1"); });
         QCOMPARE(seen, QString::fromLatin1(about ? "Form3" : "Form4"));
     }
     QVERIFY(messages_.isEmpty());
-    QCOMPARE(std::memcmp(&window.GetGame(), before.get(), sizeof(Game)), 0);
-    QCOMPARE(window.MoveListBox()->count(), 1);
-    QCOMPARE(window.Client()->GetCanvas().Image(), board);
+    QCOMPARE(std::memcmp(&window.game(), before.get(), sizeof(Game)), 0);
+    QCOMPARE(window.moveList()->count(), 1);
+    QCOMPARE(window.client()->GetCanvas().Image(), board);
 }
 
 void DialogsMainWindowTest::dialogsOpenInTheMiddleOfTheScreen_data() {
@@ -177,7 +177,7 @@ void DialogsMainWindowTest::dialogsOpenInTheMiddleOfTheScreen_data() {
 void DialogsMainWindowTest::dialogsOpenInTheMiddleOfTheScreen() {
     QFETCH(QString, form);
     QFETCH(QString, closeButton);
-    TForm1 window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect screen = window.screen()->availableGeometry();
@@ -186,9 +186,9 @@ void DialogsMainWindowTest::dialogsOpenInTheMiddleOfTheScreen() {
         QRect placed;
         const QString seen = WhileModal(
             [&] {
-                if (form == "Form2") window.Options1Click();
-                if (form == "Form3") window.About1Click();
-                if (form == "Form4") window.Help2Click();
+                if (form == "Form2") window.showOptions();
+                if (form == "Form3") window.showAbout();
+                if (form == "Form4") window.showHelp();
             },
             [&](QWidget& dialog) {
                 placed = dialog.frameGeometry();

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/message_boxes.h"
+#include "ui/dialogs/message_boxes.h"
 
 namespace talveno {
 

@@ -16,10 +16,10 @@
 
 #include "game/game.h"
 #include "game/moves.h"
-#include "ui/about_dialog.h"
-#include "ui/help_window.h"
-#include "ui/message_boxes.h"
-#include "ui/options_dialog.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/help_window.h"
+#include "ui/dialogs/message_boxes.h"
+#include "ui/dialogs/options_dialog.h"
 
 using namespace talveno;
 
@@ -72,7 +72,7 @@ void Click(QWidget& form, const char* name) {
 
 // Chooses, in the shown dialog, the opposite of the defaults: Score, X's,
 // Computer first, 60 %, thinking off, sounds on.
-void ChooseNonDefaults(TForm2& form) {
+void ChooseNonDefaults(OptionsDialog& form) {
     for (const char* name : {"RadioButton1", "RadioButton3", "RadioButton5", "RadioButton8", "CheckBox1"}) {
         Click(form, name);
     }
@@ -179,9 +179,9 @@ const char* const kHelpText[] = {
 };
 
 std::unique_ptr<QDialog> MakeForm(int number, Game& game) {
-    if (number == 2) return std::make_unique<TForm2>(game);
-    if (number == 3) return std::make_unique<TForm3>();
-    return std::make_unique<TForm4>();
+    if (number == 2) return std::make_unique<OptionsDialog>(game);
+    if (number == 3) return std::make_unique<AboutBox>();
+    return std::make_unique<HelpWindow>();
 }
 
 }  // namespace
@@ -249,7 +249,7 @@ void DialogsTest::optionsControlsHaveTheirCaptions() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     auto game = NewGame();
-    TForm2 form(*game);
+    OptionsDialog form(*game);
     QCOMPARE(form.objectName(), QStringLiteral("Form2"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Options"));
     QCOMPARE(form.size(), QSize(544, 341));
@@ -297,7 +297,7 @@ void DialogsTest::optionsShowsTheGameSettings() {
     game->gameSettings.level = level;
     game->gameSettings.thinking = thinking;
     game->gameSettings.sounds = sounds;
-    TForm2 form(*game);
+    OptionsDialog form(*game);
     form.show();
     for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
         if (button->objectName().startsWith("Button")) continue;
@@ -308,7 +308,7 @@ void DialogsTest::optionsShowsTheGameSettings() {
 
 void DialogsTest::optionsCopiesSettingsOnEveryShowing() {
     auto game = NewGame();
-    TForm2 form(*game);
+    OptionsDialog form(*game);
     form.show();
     ChooseNonDefaults(form);
     form.hide();
@@ -326,9 +326,9 @@ void DialogsTest::okOnAnEmptyBoardAppliesWithoutAsking() {
     auto game = NewGame();
     AnsweredBox seen;
     AnswerBoxes(seen, QMessageBox::No);
-    TForm2 form(*game);
-    QSignalSpy reasonCleared(&form, &TForm2::reasonCleared);
-    QSignalSpy gameCleared(&form, &TForm2::gameCleared);
+    OptionsDialog form(*game);
+    QSignalSpy reasonCleared(&form, &OptionsDialog::reasonCleared);
+    QSignalSpy gameCleared(&form, &OptionsDialog::gameCleared);
     form.show();
     ChooseNonDefaults(form);
     Click(form, "Button1");
@@ -357,9 +357,9 @@ void DialogsTest::okDuringAGameAsksToRestart() {
     auto before = std::make_unique<Game>(*game);
     AnsweredBox seen;
     AnswerBoxes(seen, static_cast<QMessageBox::StandardButton>(answer));
-    TForm2 form(*game);
-    QSignalSpy reasonCleared(&form, &TForm2::reasonCleared);
-    QSignalSpy gameCleared(&form, &TForm2::gameCleared);
+    OptionsDialog form(*game);
+    QSignalSpy reasonCleared(&form, &OptionsDialog::reasonCleared);
+    QSignalSpy gameCleared(&form, &OptionsDialog::gameCleared);
     form.show();
     ChooseNonDefaults(form);
     Click(form, "Button1");
@@ -392,7 +392,7 @@ void DialogsTest::okDuringAGameAsksToRestart() {
 void DialogsTest::choicesSurviveTheReactivationAfterTheQuestion() {
     auto game = NewGame();
     PlayTwoStones(*game);
-    TForm2 form(*game);
+    OptionsDialog form(*game);
     AnsweredBox seen;
     AnswerBoxes(seen, QMessageBox::Yes, [&form] {
         QEvent deactivate(QEvent::WindowDeactivate);
@@ -422,8 +422,8 @@ void DialogsTest::cancelAndFrameCloseChangeNothing() {
     auto before = std::make_unique<Game>(*game);
     AnsweredBox seen;
     AnswerBoxes(seen, QMessageBox::Yes);
-    TForm2 form(*game);
-    QSignalSpy gameCleared(&form, &TForm2::gameCleared);
+    OptionsDialog form(*game);
+    QSignalSpy gameCleared(&form, &OptionsDialog::gameCleared);
     form.show();
     ChooseNonDefaults(form);
     if (byFrame) {
@@ -439,7 +439,7 @@ void DialogsTest::cancelAndFrameCloseChangeNothing() {
 
 void DialogsTest::enterAndEscapePressNoButton() {
     auto game = NewGame();
-    TForm2 form(*game);
+    OptionsDialog form(*game);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     ChooseNonDefaults(form);
@@ -458,7 +458,7 @@ void DialogsTest::enterAndEscapePressNoButton() {
 void DialogsTest::emptyLevelGroupKeepsTheLevel() {
     auto game = NewGame();
     game->gameSettings.level = 3;
-    TForm2 form(*game);
+    OptionsDialog form(*game);
     form.show();
     for (int number = 7; number <= 12; ++number) {
         auto* button = form.findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(number));
@@ -470,7 +470,7 @@ void DialogsTest::emptyLevelGroupKeepsTheLevel() {
 }
 
 void DialogsTest::aboutShowsItsTextsAndPicture() {
-    TForm3 form;
+    AboutBox form;
     QCOMPARE(form.objectName(), QStringLiteral("Form3"));
     QCOMPARE(form.windowTitle(), QStringLiteral("About"));
     QCOMPARE(form.size(), QSize(433, 178));
@@ -503,9 +503,9 @@ void DialogsTest::aboutAndHelpCloseWithOk() {
     std::unique_ptr<QDialog> form;
     const char* okName = "Button1";
     if (which == 3) {
-        form = std::make_unique<TForm3>();
+        form = std::make_unique<AboutBox>();
     } else {
-        form = std::make_unique<TForm4>();
+        form = std::make_unique<HelpWindow>();
         okName = "BitBtn1";
     }
     for (int showing = 0; showing < 2; ++showing) {
@@ -519,7 +519,7 @@ void DialogsTest::aboutAndHelpCloseWithOk() {
 }
 
 void DialogsTest::helpHoldsItsTextLineByLine() {
-    TForm4 form;
+    HelpWindow form;
     QCOMPARE(form.objectName(), QStringLiteral("Form4"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Help"));
     auto* memo = form.findChild<QTextEdit*>("Memo1");
@@ -537,7 +537,7 @@ void DialogsTest::helpHoldsItsTextLineByLine() {
 // The memo and the button panel fill a 471 x 308 area inside a border of
 // 32 pixels in the colour of a button's face.
 void DialogsTest::helpSitsInsideAButtonFaceBorder() {
-    TForm4 form;
+    HelpWindow form;
     QCOMPARE(form.size(), QSize(32 + 471 + 32, 32 + 308 + 32));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -1,6 +1,6 @@
 // The real Open and Save dialogs, driven the way a person drives them: a name
 // typed into the name field and Enter, then what is left on the screen.
-#include "ui/file_dialogs.h"
+#include "ui/dialogs/file_dialogs.h"
 
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -29,8 +29,8 @@
 
 #include "dialogs_modal.h"
 #include "game/game.h"
-#include "ui/main_window.h"
-#include "ui/message_boxes.h"
+#include "ui/dialogs/message_boxes.h"
+#include "ui/window/main_window.h"
 
 using namespace talveno;
 
@@ -254,12 +254,12 @@ void FileDialogsTest::typedNameAndEnterLeaveNothingOnScreen() {
     for (int filler = 0; filler < 400; ++filler) {
         QVERIFY(!Write(QStringLiteral("two-%1.qgm").arg(filler), "x").isEmpty());
     }
-    TForm1 window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     bool closedByEnter = false;
-    const QString seen = WhileModal([&] { window.Open1Click(); },
+    const QString seen = WhileModal([&] { window.openGame(); },
                                     [&](QWidget& dialog) {
                                         Type(dialog, "two.qgm");
                                         PressEnter(dialog);
@@ -268,16 +268,16 @@ void FileDialogsTest::typedNameAndEnterLeaveNothingOnScreen() {
     QCOMPARE(seen, QStringLiteral("OpenDialog1"));
     QVERIFY(closedByEnter);
     QVERIFY(messages_.isEmpty());
-    QCOMPARE(window.MoveListBox()->count(), 2);
+    QCOMPARE(window.moveList()->count(), 2);
 
     QTest::qWait(1500);  // time for the listing to arrive
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
-    QCOMPARE(VisibleWindows(), QStringList{"Form1:talveno::TForm1"});
+    QCOMPARE(VisibleWindows(), QStringList{"Form1:talveno::MainWindow"});
 
     // The next click on the board is the board's, as it reaches the window.
     const QPoint cell = window.centralWidget()->mapTo(&window, QPoint(100, 100));
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, cell);
-    QCOMPARE(window.GetGame().moveCount, 4);
+    QCOMPARE(window.game().moveCount, 4);
 }
 
 // Typing a name replaces what the field holds: it never adds to the name of
@@ -285,8 +285,8 @@ void FileDialogsTest::typedNameAndEnterLeaveNothingOnScreen() {
 void FileDialogsTest::everyShowingStartsFreshInTheGameFolder() {
     QTemporaryDir elsewhere;
     QVERIFY(elsewhere.isValid());
-    TForm1 window;
-    window.Controller().MouseDown(MouseButton::Left, 223, 223);
+    MainWindow window;
+    window.controller().MouseDown(MouseButton::Left, 223, 223);
     auto inGameFolder = [this](QWidget& dialog) {
         return QFileInfo(static_cast<QFileDialog&>(dialog).directory().absolutePath()).canonicalFilePath() ==
                QFileInfo(folder_).canonicalFilePath();
@@ -302,7 +302,7 @@ void FileDialogsTest::everyShowingStartsFreshInTheGameFolder() {
     };
     for (const Showing& showing : showings) {
         bool fresh = false;
-        WhileModal([&] { showing.save ? window.Save1Click() : window.Open1Click(); },
+        WhileModal([&] { showing.save ? window.saveGame() : window.openGame(); },
                    [&](QWidget& dialog) {
                        QLineEdit& field = NameField(dialog);
                        fresh = inGameFolder(dialog) && field.text() == showing.shownName &&
@@ -320,15 +320,15 @@ void FileDialogsTest::everyShowingStartsFreshInTheGameFolder() {
     }
     QCOMPARE(messages_.join("; "), QString());
     QCOMPARE(QDir(folder_).entryList(QDir::Files), (QStringList{"first.qgm", "second.qgm"}));
-    QCOMPARE(window.MoveListBox()->count(), 2);
+    QCOMPARE(window.moveList()->count(), 2);
 }
 
 // Only the reader decides that a file is missing, with its own message.
 void FileDialogsTest::openTakesAMissingNameToTheReader() {
-    TForm1 window;
+    MainWindow window;
     bool closedByEnter = false;
     QStringList dialogBoxes;
-    WhileModal([&] { window.Open1Click(); },
+    WhileModal([&] { window.openGame(); },
                [&](QWidget& dialog) {
                    Type(dialog, "missing");
                    dialogBoxes = PressEnter(dialog);
@@ -343,8 +343,8 @@ void FileDialogsTest::detailColumnsShowWhole() {
     QVERIFY(!Write("short.qgm", QByteArray(882, 'x')).isEmpty());
     QVERIFY(!Write("a game with a rather long name of its own.qgm", QByteArray(123456, 'x')).isEmpty());
     QVERIFY(QDir(folder_).mkpath("Older games"));
-    TForm1 window;
-    WhileModal([&] { window.Open1Click(); },
+    MainWindow window;
+    WhileModal([&] { window.openGame(); },
                [&](QWidget& dialog) {
                    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
                    QVERIFY(details != nullptr);
@@ -380,12 +380,12 @@ void FileDialogsTest::listingNeverOpensAFile() {
     OpenedFiles opened(folder_);
     QVERIFY(opened.IsValid());
 
-    TForm1 window;
+    MainWindow window;
     // The second showing starts where the first ended, in this folder.
     for (int showing = 0; showing < 2; ++showing) {
         QStringList names;
         QStringList types;
-        WhileModal([&] { window.Open1Click(); },
+        WhileModal([&] { window.openGame(); },
                    [&](QWidget& dialog) {
                        WaitFor([&] { return !ListedWithTypes(dialog).isEmpty(); });
                        for (const char* name : {"link.qgm", "pipe.qgm", "game.qgm"}) {

@@ -11,10 +11,10 @@
 
 #include "dialogs_modal.h"
 #include "game/game.h"
-#include "ui/client_area.h"
-#include "ui/colours.h"
-#include "ui/main_window.h"
-#include "ui/message_boxes.h"
+#include "ui/board/client_area.h"
+#include "ui/dialogs/message_boxes.h"
+#include "ui/look/colours.h"
+#include "ui/window/main_window.h"
 
 using namespace talveno;
 
@@ -28,12 +28,12 @@ struct Cell {
 constexpr QRgb kOpaque = 0xFF000000u;
 
 // What the window shows at a client pixel, cursor included.
-QRgb ShownPixel(TForm1& form, int x, int y) {
-    return form.Client()->grab(QRect(x, y, 1, 1)).toImage().pixel(0, 0) | kOpaque;
+QRgb ShownPixel(MainWindow& form, int x, int y) {
+    return form.client()->grab(QRect(x, y, 1, 1)).toImage().pixel(0, 0) | kOpaque;
 }
 
 // The cursor's outline runs along the top of the cell, one pixel in.
-QRgb CursorEdgePixel(TForm1& form, Cell cell) { return ShownPixel(form, 32 * cell.column + 15, 32 * cell.row + 1); }
+QRgb CursorEdgePixel(MainWindow& form, Cell cell) { return ShownPixel(form, 32 * cell.column + 15, 32 * cell.row + 1); }
 
 bool CanvasHasColour(const QImage& image, QRgb colour) {
     for (int y = 0; y < image.height(); ++y) {
@@ -53,7 +53,7 @@ private slots:
     void init() {
         messages.clear();
         RecordMessageTexts(messages);
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -65,10 +65,10 @@ private slots:
     }
 
     void boardHasTheKeyboardAtStartWithTheCursorHidden() {
-        QCOMPARE(QApplication::focusWidget(), form->Client());
-        QCOMPARE(form->Client()->Cursor().Column(), 7);
-        QCOMPARE(form->Client()->Cursor().Row(), 7);
-        QVERIFY(!form->Client()->Cursor().IsShown());
+        QCOMPARE(QApplication::focusWidget(), form->client());
+        QCOMPARE(form->client()->Cursor().Column(), 7);
+        QCOMPARE(form->client()->Cursor().Row(), 7);
+        QVERIFY(!form->client()->Cursor().IsShown());
         QCOMPARE(CursorEdgePixel(*form, {7, 7}), BlackColour | kOpaque);
     }
 
@@ -99,46 +99,46 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(int, column);
         QFETCH(int, row);
-        for (int key : keys) QTest::keyClick(form->Client(), Qt::Key(key));
-        QCOMPARE(form->Client()->Cursor().Column(), column);
-        QCOMPARE(form->Client()->Cursor().Row(), row);
-        QCOMPARE(form->GetGame().moveCount, 0);
+        for (int key : keys) QTest::keyClick(form->client(), Qt::Key(key));
+        QCOMPARE(form->client()->Cursor().Column(), column);
+        QCOMPARE(form->client()->Cursor().Row(), row);
+        QCOMPARE(form->game().moveCount, 0);
         QVERIFY(messages.isEmpty());
     }
 
     // The outline is drawn over the board, never into the board's picture,
     // and only from the first key on the board to the next mouse click.
     void cursorShowsAfterAKeyAndHidesOnAClick() {
-        const QImage before = form->Client()->GetCanvas().Image().copy();
-        QTest::keyClick(form->Client(), Qt::Key_Right);
+        const QImage before = form->client()->GetCanvas().Image().copy();
+        QTest::keyClick(form->client(), Qt::Key_Right);
         QCOMPARE(CursorEdgePixel(*form, {8, 7}), CursorColour | kOpaque);
         QCOMPARE(CursorEdgePixel(*form, {7, 7}), BlackColour | kOpaque);
-        QCOMPARE(form->Client()->GetCanvas().Image(), before);
+        QCOMPARE(form->client()->GetCanvas().Image(), before);
 
-        QTest::mouseClick(form->Client(), Qt::LeftButton, {}, QPoint(600, 440));
-        QVERIFY(!form->Client()->Cursor().IsShown());
+        QTest::mouseClick(form->client(), Qt::LeftButton, {}, QPoint(600, 440));
+        QVERIFY(!form->client()->Cursor().IsShown());
         QCOMPARE(CursorEdgePixel(*form, {8, 7}), BlackColour | kOpaque);
-        QCOMPARE(form->GetGame().moveCount, 0);
+        QCOMPARE(form->game().moveCount, 0);
 
         // Tab away hides it with the focus; Tab back is a keyboard user's move and shows it.
-        QTest::keyClick(form->Client(), Qt::Key_Left);
-        QTest::keyClick(form->Client(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->MoveListBox());
+        QTest::keyClick(form->client(), Qt::Key_Left);
+        QTest::keyClick(form->client(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->moveList());
         QCOMPARE(CursorEdgePixel(*form, {7, 7}), BlackColour | kOpaque);
-        QTest::keyClick(form->MoveListBox(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->Client());
+        QTest::keyClick(form->moveList(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->client());
         QCOMPARE(CursorEdgePixel(*form, {7, 7}), CursorColour | kOpaque);
     }
 
     void tabAndBacktabGoBetweenBoardAndList() {
-        QTest::keyClick(form->Client(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->MoveListBox());
-        QTest::keyClick(form->MoveListBox(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->Client());
-        QTest::keyClick(form->Client(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), form->MoveListBox());
-        QTest::keyClick(form->MoveListBox(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), form->Client());
+        QTest::keyClick(form->client(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->moveList());
+        QTest::keyClick(form->moveList(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->client());
+        QTest::keyClick(form->client(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), form->moveList());
+        QTest::keyClick(form->moveList(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), form->client());
     }
 
     void placingKeysClickTheCursorCell_data() {
@@ -153,38 +153,38 @@ private slots:
     void placingKeysClickTheCursorCell() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QTest::keyClick(form->Client(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        const Game& game = form->GetGame();
+        QTest::keyClick(form->client(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const Game& game = form->game();
         QCOMPARE(game.moveCount, 2);
         QCOMPARE(GetCell(game, 7, 7), PlayerStone);
         QCOMPARE(GetCell(game, 6, 6), ComputerStone);
-        QCOMPARE(form->MoveListBox()->item(0)->text(), QStringLiteral("001.Play (O) G-7 "));
+        QCOMPARE(form->moveList()->item(0)->text(), QStringLiteral("001.Play (O) G-7 "));
         QCOMPARE(form->findChild<QLabel*>("Panel2")->text(), QStringLiteral("Simple Move !"));
-        QVERIFY(form->Client()->Cursor().IsShown());
+        QVERIFY(form->client()->Cursor().IsShown());
     }
 
     void enterOnAnOccupiedCellDoesNothing() {
-        QTest::keyClick(form->Client(), Qt::Key_Return);
-        QCOMPARE(form->GetGame().moveCount, 2);
-        auto before = std::make_unique<Game>(form->GetGame());
-        QTest::keyClick(form->Client(), Qt::Key_Return);  // the player's own G7
-        QTest::keyClick(form->Client(), Qt::Key_Up);
-        QTest::keyClick(form->Client(), Qt::Key_Left);
-        QTest::keyClick(form->Client(), Qt::Key_Space);  // the computer's F6
-        QCOMPARE(std::memcmp(&form->GetGame(), before.get(), sizeof(Game)), 0);
-        QCOMPARE(form->MoveListBox()->count(), 2);
+        QTest::keyClick(form->client(), Qt::Key_Return);
+        QCOMPARE(form->game().moveCount, 2);
+        auto before = std::make_unique<Game>(form->game());
+        QTest::keyClick(form->client(), Qt::Key_Return);  // the player's own G7
+        QTest::keyClick(form->client(), Qt::Key_Up);
+        QTest::keyClick(form->client(), Qt::Key_Left);
+        QTest::keyClick(form->client(), Qt::Key_Space);  // the computer's F6
+        QCOMPARE(std::memcmp(&form->game(), before.get(), sizeof(Game)), 0);
+        QCOMPARE(form->moveList()->count(), 2);
         QVERIFY(messages.isEmpty());
     }
 
     void backspaceTakesBackLikeARightClick() {
-        QTest::keyClick(form->Client(), Qt::Key_Backspace);
+        QTest::keyClick(form->client(), Qt::Key_Backspace);
         QCOMPARE(messages, QStringList{"Insufficient Number of Moves !"});
-        QTest::keyClick(form->Client(), Qt::Key_Return);
-        QCOMPARE(form->GetGame().moveCount, 2);
-        QTest::keyClick(form->Client(), Qt::Key_Backspace);
-        QCOMPARE(form->GetGame().moveCount, 0);
-        QCOMPARE(form->MoveListBox()->count(), 0);
-        QCOMPARE(GetCell(form->GetGame(), 7, 7) < BorderCell, true);
+        QTest::keyClick(form->client(), Qt::Key_Return);
+        QCOMPARE(form->game().moveCount, 2);
+        QTest::keyClick(form->client(), Qt::Key_Backspace);
+        QCOMPARE(form->game().moveCount, 0);
+        QCOMPARE(form->moveList()->count(), 0);
+        QCOMPARE(GetCell(form->game(), 7, 7) < BorderCell, true);
         QCOMPARE(messages.size(), 1);
     }
 
@@ -196,8 +196,8 @@ private slots:
         for (int column = 2; column <= 12; column += 2) wanted.push_back({column, 12});
         for (int row = 3; row <= 11; row += 2) wanted.push_back({1, row});
         for (int row = 2; row <= 10; row += 2) wanted.push_back({12, row});
-        const Game& game = form->GetGame();
-        ClientArea* board = form->Client();
+        const Game& game = form->game();
+        ClientArea* board = form->client();
         std::size_t next = 0;
         while (GetStatus(game) == InProgress && game.moveCount < kMaxMoves && next < wanted.size()) {
             const Cell target = wanted[next++];
@@ -213,8 +213,8 @@ private slots:
         }
         QCOMPARE(GetStatus(game), ComputerWin);
         QCOMPARE(form->findChild<QLabel*>("Panel2")->text(), QStringLiteral("Computer Win !"));
-        QCOMPARE(form->MoveListBox()->count(), game.moveCount);
-        QVERIFY(!CanvasHasColour(form->Client()->GetCanvas().Image(), CursorColour));
+        QCOMPARE(form->moveList()->count(), game.moveCount);
+        QVERIFY(!CanvasHasColour(form->client()->GetCanvas().Image(), CursorColour));
 
         // Back into play from the keyboard too: the computer's win and the
         // player's move before it are taken back.
@@ -238,13 +238,13 @@ private slots:
     void listKeysReplayTheSelectedMove() {
         QFETCH(QList<int>, keys);
         QFETCH(int, row);
-        QTest::keyClick(form->Client(), Qt::Key_Return);
-        QTest::keyClick(form->Client(), Qt::Key_Down);
-        QTest::keyClick(form->Client(), Qt::Key_Return);
-        QCOMPARE(form->GetGame().moveCount, 4);
-        auto before = std::make_unique<Game>(form->GetGame());
-        QListWidget* list = form->MoveListBox();
-        QTest::keyClick(form->Client(), Qt::Key_Tab);
+        QTest::keyClick(form->client(), Qt::Key_Return);
+        QTest::keyClick(form->client(), Qt::Key_Down);
+        QTest::keyClick(form->client(), Qt::Key_Return);
+        QCOMPARE(form->game().moveCount, 4);
+        auto before = std::make_unique<Game>(form->game());
+        QListWidget* list = form->moveList();
+        QTest::keyClick(form->client(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), list);
         for (int key : keys) {
             QElapsedTimer timer;
@@ -254,17 +254,17 @@ private slots:
         }
         QCOMPARE(list->currentRow(), row);
         QVERIFY(list->currentItem()->isSelected());
-        QCOMPARE(std::memcmp(&form->GetGame(), before.get(), sizeof(Game)), 0);
+        QCOMPARE(std::memcmp(&form->game(), before.get(), sizeof(Game)), 0);
         QCOMPARE(list->count(), 4);
     }
 
     // A held key moves the selection without a blink per line; the line it
     // stops on is replayed once when the key is let go.
     void aHeldKeyReplaysWhereItStops() {
-        QTest::keyClick(form->Client(), Qt::Key_Return);
-        QTest::keyClick(form->Client(), Qt::Key_Down);
-        QTest::keyClick(form->Client(), Qt::Key_Return);
-        QListWidget* list = form->MoveListBox();
+        QTest::keyClick(form->client(), Qt::Key_Return);
+        QTest::keyClick(form->client(), Qt::Key_Down);
+        QTest::keyClick(form->client(), Qt::Key_Return);
+        QListWidget* list = form->moveList();
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Home);
 
@@ -284,7 +284,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QStringList messages;
 };
 

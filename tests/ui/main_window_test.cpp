@@ -1,6 +1,6 @@
 // The main window offscreen: its components, menu and layout, the board on
 // its client area, the list of played moves, and which clicks reach the board.
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,9 +14,9 @@
 
 #include "dialogs_modal.h"
 #include "game/game.h"
-#include "ui/client_area.h"
-#include "ui/colours.h"
-#include "ui/message_boxes.h"
+#include "ui/board/client_area.h"
+#include "ui/dialogs/message_boxes.h"
+#include "ui/look/colours.h"
 
 using namespace talveno;
 
@@ -27,7 +27,7 @@ private slots:
     void init() {
         messages.clear();
         RecordMessageTexts(messages);
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -42,8 +42,8 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("TALVENO"));
         QCOMPARE(form->centralWidget()->size(), QSize(641, 465));
         QCOMPARE(form->centralWidget()->mapTo(form.get(), QPoint(0, 0)).y(), form->menuBar()->height());
-        QCOMPARE(form->GetGame().moveCount, 0);
-        QCOMPARE(form->MoveListBox()->count(), 0);
+        QCOMPARE(form->game().moveCount, 0);
+        QCOMPARE(form->moveList()->count(), 0);
         QCOMPARE(form->findChild<QLabel*>("Panel2")->text(), QString());
         QCOMPARE(form->font().family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(form->font().pixelSize(), 13);
@@ -122,7 +122,7 @@ private slots:
     }
 
     void startPictureShowsTheEmptyBoardOnTheWindowColour() {
-        const QImage& image = form->Client()->GetCanvas().Image();
+        const QImage& image = form->client()->GetCanvas().Image();
         QCOMPARE(image.pixel(31, 31) | 0xFF000000u, BoardColour | 0xFF000000u);
         QCOMPARE(image.pixel(200, 200) | 0xFF000000u, BlackColour | 0xFF000000u);
         QCOMPARE(image.pixel(600, 440) | 0xFF000000u, BoardColour | 0xFF000000u);
@@ -134,14 +134,14 @@ private slots:
 
     void clickOnTheBoardPlaysAndListsBothMoves() {
         QTest::mouseClick(form->centralWidget(), Qt::LeftButton, {}, QPoint(223, 223));
-        QCOMPARE(form->GetGame().moveCount, 2);
-        QListWidget* list = form->MoveListBox();
+        QCOMPARE(form->game().moveCount, 2);
+        QListWidget* list = form->moveList();
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->item(0)->text(), QStringLiteral("001.Play (O) G-7 "));
         QCOMPARE(list->item(1)->text(), QStringLiteral("002.Comp (X) F-6 "));
         QCOMPARE(list->visualItemRect(list->item(1)).height(), 17);
         QCOMPARE(form->findChild<QLabel*>("Panel2")->text(), QStringLiteral("Simple Move !"));
-        const QImage& image = form->Client()->GetCanvas().Image();
+        const QImage& image = form->client()->GetCanvas().Image();
         QCOMPARE(image.pixel(32 * 7 + 4, 32 * 7 + 15) | 0xFF000000u, WhiteColour | 0xFF000000u);  // the ring
         QCOMPARE(image.pixel(32 * 6 + 14, 32 * 6 + 14) | 0xFF000000u, RedColour | 0xFF000000u);   // the cross
     }
@@ -166,11 +166,11 @@ private slots:
             QTest::mouseClick(widget, button, {}, QPoint(5, 5));
         }
         QVERIFY(messages.isEmpty());
-        QCOMPARE(form->GetGame().moveCount, 0);
+        QCOMPARE(form->game().moveCount, 0);
     }
 
     void listScrollsToItsBottomAndFollowsTakeBack() {
-        QListWidget* list = form->MoveListBox();
+        QListWidget* list = form->moveList();
         for (int i = 0; i < 40; ++i) form->AppendMoveLine("001.Play (O) G-7 ");
         QVERIFY(list->verticalScrollBar()->maximum() > 0);
         QCOMPARE(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
@@ -188,30 +188,30 @@ private slots:
 
     void clickOnAListedMoveReplaysItAndLeavesTheGameAlone() {
         QTest::mouseClick(form->centralWidget(), Qt::LeftButton, {}, QPoint(223, 223));
-        QListWidget* list = form->MoveListBox();
+        QListWidget* list = form->moveList();
         QElapsedTimer timer;
         timer.start();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
         QVERIFY2(timer.elapsed() >= 900, "the replay blinks for about a second");
-        QCOMPARE(form->GetGame().moveCount, 2);
+        QCOMPARE(form->game().moveCount, 2);
         QCOMPARE(list->count(), 2);
-        const QImage& image = form->Client()->GetCanvas().Image();
+        const QImage& image = form->client()->GetCanvas().Image();
         QCOMPARE(image.pixel(32 * 6 + 14, 32 * 6 + 14) | 0xFF000000u, RedColour | 0xFF000000u);
     }
 
     void newAndResetClearTheListAndTheBoard() {
         QTest::mouseClick(form->centralWidget(), Qt::LeftButton, {}, QPoint(223, 223));
         form->findChild<QAction*>("New1")->trigger();
-        QCOMPARE(form->MoveListBox()->count(), 0);
-        QCOMPARE(form->Client()->GetCanvas().Image().pixel(32 * 6 + 14, 32 * 6 + 14) | 0xFF000000u,
+        QCOMPARE(form->moveList()->count(), 0);
+        QCOMPARE(form->client()->GetCanvas().Image().pixel(32 * 6 + 14, 32 * 6 + 14) | 0xFF000000u,
                  BlackColour | 0xFF000000u);
-        SetThinking(form->GetGame(), 0);
+        SetThinking(form->game(), 0);
         form->findChild<QAction*>("Reset1")->trigger();
-        QCOMPARE(form->GetGame().gameSettings.thinking, 1);
+        QCOMPARE(form->game().gameSettings.thinking, 1);
     }
 
 private:
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QStringList messages;
 };
 

@@ -11,10 +11,10 @@
 
 #include "game/game.h"
 #include "ladder/judging.h"
-#include "ui/client_area.h"
-#include "ui/colours.h"
-#include "ui/main_window.h"
-#include "ui/user_settings.h"
+#include "ui/board/client_area.h"
+#include "ui/look/colours.h"
+#include "ui/settings/user_settings.h"
+#include "ui/window/main_window.h"
 
 using namespace talveno;
 
@@ -22,16 +22,16 @@ namespace {
 
 QPoint CellCentre(int column, int row) { return QPoint(32 * column + 15, 32 * row + 15); }
 
-QString StatusOf(TForm1& form) { return form.findChild<QLabel*>(QStringLiteral("Panel2"))->text(); }
+QString StatusOf(MainWindow& form) { return form.findChild<QLabel*>(QStringLiteral("Panel2"))->text(); }
 
-QAction* ActionOf(TForm1& form, const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); }
+QAction* ActionOf(MainWindow& form, const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); }
 
 // What the window shows at a layout pixel (zoom 1: layout and widget agree).
-QRgb ShownAt(TForm1& form, QPoint layout) {
-    return form.Client()->grab(QRect(layout, QSize(1, 1))).toImage().pixel(0, 0) | 0xFF000000u;
+QRgb ShownAt(MainWindow& form, QPoint layout) {
+    return form.client()->grab(QRect(layout, QSize(1, 1))).toImage().pixel(0, 0) | 0xFF000000u;
 }
 
-bool ShowsHintAt(TForm1& form, int column, int row) {
+bool ShowsHintAt(MainWindow& form, int column, int row) {
     return ShownAt(form, CellCentre(column, row)) == (HintColour | 0xFF000000u);
 }
 
@@ -54,11 +54,11 @@ private slots:
 private:
     void click(int column, int row, Qt::MouseButton button = Qt::LeftButton);
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 void MasterWindowTest::init() {
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<MainWindow>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
@@ -66,7 +66,7 @@ void MasterWindowTest::init() {
 void MasterWindowTest::cleanup() { form.reset(); }
 
 void MasterWindowTest::click(int column, int row, Qt::MouseButton button) {
-    QTest::mouseClick(form->Client(), button, {}, CellCentre(column, row));
+    QTest::mouseClick(form->client(), button, {}, CellCentre(column, row));
 }
 
 void MasterWindowTest::masterAnswersWhenChecked() {
@@ -76,15 +76,15 @@ void MasterWindowTest::masterAnswersWhenChecked() {
     QVERIFY(!master->isChecked());
     master->trigger();
     QVERIFY(master->isChecked());
-    QVERIFY(form->Controller().UsesMaster());
+    QVERIFY(form->controller().UsesMaster());
 
     click(7, 7);
-    QCOMPARE(GetMoveCount(form->GetGame()), 2);
+    QCOMPARE(GetMoveCount(form->game()), 2);
     QVERIFY2(StatusOf(*form).startsWith("Master: "), qPrintable(StatusOf(*form)));
 
     // The rest of the game by a player who fills row 12 from the left and
     // never blocks: Master ends it with its own five.
-    const Game& game = form->GetGame();
+    const Game& game = form->game();
     for (int column = 1; column <= 12 && GetStatus(game) == InProgress; ++column) {
         click(column, 12);
         if (GetStatus(game) == InProgress)
@@ -92,28 +92,28 @@ void MasterWindowTest::masterAnswersWhenChecked() {
     }
     QCOMPARE(GetStatus(game), ComputerWin);
     QCOMPARE(StatusOf(*form), QString::fromLatin1(kComputerWinText));
-    QCOMPARE(form->MoveListBox()->count(), GetMoveCount(game));
+    QCOMPARE(form->moveList()->count(), GetMoveCount(game));
 
     master->trigger();
-    QVERIFY(!form->Controller().UsesMaster());
+    QVERIFY(!form->controller().UsesMaster());
 }
 
 void MasterWindowTest::hintMarksACellAndSaysWhy() {
     click(7, 7);
-    const int moves = GetMoveCount(form->GetGame());
+    const int moves = GetMoveCount(form->game());
     ActionOf(*form, "Hint1")->trigger();
 
-    ClientArea* client = form->Client();
+    ClientArea* client = form->client();
     QVERIFY(client->HasHint());
     const int column = client->HintColumn();
     const int row = client->HintRow();
-    QVERIFY(GetCell(form->GetGame(), column, row) <= 8);
+    QVERIFY(GetCell(form->game(), column, row) <= 8);
     QVERIFY(ShowsHintAt(*form, column, row));
     // "Hint: G7, ..." names the marked cell as the move list would.
     const QString cell = QString(QChar('A' + column - 1)) + QString::number(row);
     QVERIFY2(StatusOf(*form).startsWith("Hint: " + cell + ", "), qPrintable(StatusOf(*form)));
     // Nothing is placed, and the board picture itself is untouched.
-    QCOMPARE(GetMoveCount(form->GetGame()), moves);
+    QCOMPARE(GetMoveCount(form->game()), moves);
     QCOMPARE(client->GetCanvas().Image().pixel(CellCentre(column, row)) | 0xFF000000u, BlackColour | 0xFF000000u);
 }
 
@@ -127,12 +127,12 @@ void MasterWindowTest::hintGoesWithTheNextChangeOfTheGame_data() {
 
 void MasterWindowTest::hintGoesWithTheNextChangeOfTheGame() {
     QFETCH(QString, change);
-    SetThinking(form->GetGame(), 0);
+    SetThinking(form->game(), 0);
     click(7, 7);
     click(8, 8);
     const QString before = StatusOf(*form);
     ActionOf(*form, "Hint1")->trigger();
-    ClientArea* client = form->Client();
+    ClientArea* client = form->client();
     QVERIFY(client->HasHint());
     const int column = client->HintColumn();
     const int row = client->HintRow();
@@ -159,10 +159,10 @@ void MasterWindowTest::hintGoesWithTheNextChangeOfTheGame() {
 
 void MasterWindowTest::hintSaysSoWhenThePlayerCannotMove() {
     // The computer opens and waits for New!: the player has nothing to play.
-    SetFirstMove(form->GetGame(), 0);
-    ClearGame(form->GetGame());
+    SetFirstMove(form->game(), 0);
+    ClearGame(form->game());
     ActionOf(*form, "Hint1")->trigger();
-    QVERIFY(!form->Client()->HasHint());
+    QVERIFY(!form->client()->HasHint());
     QCOMPARE(StatusOf(*form), QStringLiteral("Hint: no move to suggest"));
 }
 
@@ -171,17 +171,17 @@ void MasterWindowTest::masterIsKeptBetweenRunsUntilReset() {
     QVERIFY(folder.isValid());
     UserSettings store(folder.filePath("talveno.ini"));
     {
-        TForm1 first(nullptr, &store);
+        MainWindow first(nullptr, &store);
         ActionOf(first, "Master1")->trigger();
     }
     UserSettings again(folder.filePath("talveno.ini"));
-    TForm1 second(nullptr, &again);
+    MainWindow second(nullptr, &again);
     QVERIFY(ActionOf(second, "Master1")->isChecked());
-    QVERIFY(second.Controller().UsesMaster());
+    QVERIFY(second.controller().UsesMaster());
 
     ActionOf(second, "Reset1")->trigger();
     QVERIFY(!ActionOf(second, "Master1")->isChecked());
-    QVERIFY(!second.Controller().UsesMaster());
+    QVERIFY(!second.controller().UsesMaster());
     UserSettings afterReset(folder.filePath("talveno.ini"));
     QVERIFY(!afterReset.Flag(Setting::MasterComputer, false));
 }

@@ -15,10 +15,10 @@
 
 #include "dialogs_modal.h"
 #include "game/game.h"
-#include "ui/client_area.h"
-#include "ui/file_dialogs.h"
-#include "ui/main_window.h"
-#include "ui/message_boxes.h"
+#include "ui/board/client_area.h"
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/dialogs/message_boxes.h"
+#include "ui/window/main_window.h"
 
 using namespace talveno;
 
@@ -38,7 +38,7 @@ private slots:
         RecordMessageTexts(messages);
         // Every file dialog is cancelled at once.
         SetFileNameProvider([](QFileDialog&) { return std::optional<QString>(); });
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -87,7 +87,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, window);
-        for (QWidget* focus : {static_cast<QWidget*>(form->Client()), static_cast<QWidget*>(form->MoveListBox())}) {
+        for (QWidget* focus : {static_cast<QWidget*>(form->client()), static_cast<QWidget*>(form->moveList())}) {
             form->show();
             form->activateWindow();
             focus->setFocus();
@@ -137,7 +137,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, window);
         QSignalSpy chosen(form->findChild<QAction*>(item), &QAction::triggered);
-        QTest::keyClick(form->Client(), Qt::Key(menuKey), Qt::AltModifier);
+        QTest::keyClick(form->client(), Qt::Key(menuKey), Qt::AltModifier);
         QWidget* popup = QApplication::activePopupWidget();
         QVERIFY(popup != nullptr);
         const auto press = [&] { QTest::keyClick(popup, Qt::Key(itemKey)); };
@@ -167,7 +167,7 @@ private slots:
         QFETCH(int, itemKey);
         QFETCH(QStringList, pressed);
         bool closedByKeys = false;
-        QTest::keyClick(form->Client(), Qt::Key(menuKey), Qt::AltModifier);
+        QTest::keyClick(form->client(), Qt::Key(menuKey), Qt::AltModifier);
         QWidget* popup = QApplication::activePopupWidget();
         QVERIFY(popup != nullptr);
         WhileModal([&] { QTest::keyClick(popup, Qt::Key(itemKey)); },
@@ -182,30 +182,30 @@ private slots:
                        closedByKeys = !dialog.isVisible();
                    });
         QVERIFY(closedByKeys);
-        if (pressed.contains("CheckBox1")) QCOMPARE(form->GetGame().gameSettings.thinking, 0);
+        if (pressed.contains("CheckBox1")) QCOMPARE(form->game().gameSettings.thinking, 0);
     }
 
     // Two windows given the same game, one takes back by the menu item, the
     // other by a right click: they end alike, game, list and picture.
     void takeBackIsARightClick() {
-        TForm1 clicked;
-        for (TForm1* window : {form.get(), &clicked}) {
-            QTest::mouseClick(window->Client(), Qt::LeftButton, {}, QPoint(223, 223));
-            QTest::mouseClick(window->Client(), Qt::LeftButton, {}, QPoint(32 * 9 + 15, 32 * 9 + 15));
-            QCOMPARE(window->GetGame().moveCount, 4);
+        MainWindow clicked;
+        for (MainWindow* window : {form.get(), &clicked}) {
+            QTest::mouseClick(window->client(), Qt::LeftButton, {}, QPoint(223, 223));
+            QTest::mouseClick(window->client(), Qt::LeftButton, {}, QPoint(32 * 9 + 15, 32 * 9 + 15));
+            QCOMPARE(window->game().moveCount, 4);
         }
         form->findChild<QAction*>("TakeBack1")->trigger();
-        QTest::mouseClick(clicked.Client(), Qt::RightButton, {}, QPoint(600, 440));
-        QCOMPARE(form->GetGame().moveCount, 2);
-        QCOMPARE(std::memcmp(&form->GetGame(), &clicked.GetGame(), sizeof(Game)), 0);
-        QCOMPARE(form->MoveListBox()->count(), clicked.MoveListBox()->count());
-        QCOMPARE(form->Client()->GetCanvas().Image(), clicked.Client()->GetCanvas().Image());
+        QTest::mouseClick(clicked.client(), Qt::RightButton, {}, QPoint(600, 440));
+        QCOMPARE(form->game().moveCount, 2);
+        QCOMPARE(std::memcmp(&form->game(), &clicked.game(), sizeof(Game)), 0);
+        QCOMPARE(form->moveList()->count(), clicked.moveList()->count());
+        QCOMPARE(form->client()->GetCanvas().Image(), clicked.client()->GetCanvas().Image());
         QVERIFY(messages.isEmpty());
     }
 
 private:
     QTemporaryDir home;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QStringList messages;
 };
 

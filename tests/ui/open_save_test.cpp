@@ -20,10 +20,10 @@
 #include "dialogs_modal.h"
 #include "game/game.h"
 #include "play/play_controller.h"
-#include "ui/client_area.h"
-#include "ui/file_dialogs.h"
-#include "ui/main_window.h"
-#include "ui/message_boxes.h"
+#include "ui/board/client_area.h"
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/dialogs/message_boxes.h"
+#include "ui/window/main_window.h"
 
 using namespace talveno;
 
@@ -98,17 +98,17 @@ struct Snapshot {
     QString status;
 };
 
-Snapshot Take(TForm1& window) {
-    return {std::make_unique<Game>(window.GetGame()), Items(*window.MoveListBox()),
-            window.Client()->GetCanvas().Image().copy(), window.findChild<QLabel*>(QStringLiteral("Panel2"))->text()};
+Snapshot Take(MainWindow& window) {
+    return {std::make_unique<Game>(window.game()), Items(*window.moveList()),
+            window.client()->GetCanvas().Image().copy(), window.findChild<QLabel*>(QStringLiteral("Panel2"))->text()};
 }
 
 // The board as a fresh repaint of `game` would show it.
 QImage Drawn(const Game& game) {
-    TForm1 other;
-    other.GetGame() = game;
-    other.FormPaint();
-    return other.Client()->GetCanvas().Image().copy();
+    MainWindow other;
+    other.game() = game;
+    other.DrawBoard();
+    return other.client()->GetCanvas().Image().copy();
 }
 
 }  // namespace
@@ -139,9 +139,9 @@ private slots:
 private:
     QString Write(const QString& name, const QByteArray& text);
     void Choose(const QString& path);
-    void Open(TForm1& window, const QString& path);
-    void Save(TForm1& window, const QString& path);
-    void LoadThreeMoves(TForm1& window);
+    void Open(MainWindow& window, const QString& path);
+    void Save(MainWindow& window, const QString& path);
+    void LoadThreeMoves(MainWindow& window);
 
     QTemporaryDir home_;
     QTemporaryDir files_;
@@ -181,21 +181,21 @@ void OpenSaveTest::Choose(const QString& path) {
     });
 }
 
-void OpenSaveTest::Open(TForm1& window, const QString& path) {
+void OpenSaveTest::Open(MainWindow& window, const QString& path) {
     Choose(path);
-    window.Open1Click();
+    window.openGame();
 }
 
-void OpenSaveTest::Save(TForm1& window, const QString& path) {
+void OpenSaveTest::Save(MainWindow& window, const QString& path) {
     Choose(path);
-    window.Save1Click();
+    window.saveGame();
 }
 
-void OpenSaveTest::LoadThreeMoves(TForm1& window) {
+void OpenSaveTest::LoadThreeMoves(MainWindow& window) {
     GameFileLines lines;
     lines.moves = MoveLines({"F-6", "G-7", "F-7"});
     Open(window, Write("three.qgm", lines.Text()));
-    QCOMPARE(window.MoveListBox()->count(), 3);
+    QCOMPARE(window.moveList()->count(), 3);
     messages_.clear();
     dialogsShown_.clear();
 }
@@ -203,7 +203,7 @@ void OpenSaveTest::LoadThreeMoves(TForm1& window) {
 void OpenSaveTest::dialogsLookForGameFilesInTheGameFolder() {
     const QString folder = QDir(home_.path()).filePath("Documents/TALVENO");
     QVERIFY(!QFileInfo::exists(folder) || QDir(folder).removeRecursively());
-    TForm1 window;
+    MainWindow window;
     QVERIFY(!QFileInfo::exists(folder));  // made when a dialog needs it, not at start
     for (bool save : {false, true}) {
         QString name;
@@ -221,7 +221,7 @@ void OpenSaveTest::dialogsLookForGameFilesInTheGameFolder() {
             asksBeforeReplacing = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
             return std::nullopt;
         });
-        save ? window.Save1Click() : window.Open1Click();
+        save ? window.saveGame() : window.openGame();
         QCOMPARE(name, QString::fromLatin1(save ? "SaveDialog1" : "OpenDialog1"));
         QCOMPARE(filters, QStringList{"*.qgm"});
         QCOMPARE(suffix, QStringLiteral("qgm"));
@@ -242,7 +242,7 @@ void OpenSaveTest::cancellingChangesNothing_data() {
 
 void OpenSaveTest::cancellingChangesNothing() {
     QFETCH(bool, save);
-    TForm1 window;
+    MainWindow window;
     LoadThreeMoves(window);
     const Snapshot before = Take(window);
     const QStringList filesBefore = QDir(files_.path()).entryList(QDir::Files);
@@ -251,9 +251,9 @@ void OpenSaveTest::cancellingChangesNothing() {
         return std::nullopt;
     });
     if (save) {
-        window.Save1Click();
+        window.saveGame();
     } else {
-        window.Open1Click();
+        window.openGame();
     }
     QCOMPARE(dialogsShown_, QStringList{save ? "SaveDialog1" : "OpenDialog1"});
     QVERIFY(messages_.isEmpty());
@@ -293,7 +293,7 @@ void OpenSaveTest::rejectedFilesShowTheirMessageAndChangeNothing_data() {
 void OpenSaveTest::rejectedFilesShowTheirMessageAndChangeNothing() {
     QFETCH(QByteArray, text);
     QFETCH(QString, message);
-    TForm1 window;
+    MainWindow window;
     LoadThreeMoves(window);
     window.SetStatusText("Simple Move !");
     const Snapshot before = Take(window);
@@ -308,7 +308,7 @@ void OpenSaveTest::rejectedFilesShowTheirMessageAndChangeNothing() {
 }
 
 void OpenSaveTest::openFillsTheListAndTheBoard() {
-    TForm1 window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     LoadThreeMoves(window);
@@ -318,20 +318,20 @@ void OpenSaveTest::openFillsTheListAndTheBoard() {
     QVERIFY(messages_.isEmpty());
     QCOMPARE(dialogsShown_.last(), QStringLiteral("OpenDialog1"));
 
-    QListWidget& list = *window.MoveListBox();
+    QListWidget& list = *window.moveList();
     QStringList expected;
     for (const QByteArray& move : lines.moves) expected << QString::fromLatin1(move);
     QCOMPARE(Items(list), expected);
     QVERIFY(list.verticalScrollBar()->maximum() > 0);
     QCOMPARE(list.verticalScrollBar()->value(), list.verticalScrollBar()->maximum());
 
-    const Game& game = window.GetGame();
+    const Game& game = window.game();
     QCOMPARE(game.moveCount, 30);
     QCOMPARE(std::strcmp(game.moveLines[30], "030.Comp (X) F-3 "), 0);
     QCOMPARE(GetCell(game, 1, 1), PlayerStone);    // A-1, move 1
     QCOMPARE(GetCell(game, 2, 1), ComputerStone);  // B-1, move 2
     QCOMPARE(GetCell(game, 6, 6), 0);              // F-6 of the game before is gone
-    QCOMPARE(window.Client()->GetCanvas().Image(), Drawn(game));
+    QCOMPARE(window.client()->GetCanvas().Image(), Drawn(game));
 }
 
 void OpenSaveTest::openShowsTheWinningLineOfAWonGame() {
@@ -341,12 +341,12 @@ void OpenSaveTest::openShowsTheWinningLineOfAWonGame() {
     lines.status = "STATUS=PLAYERWIN";
     lines.column = "2";
     lines.row = "4";
-    TForm1 window;
+    MainWindow window;
     Open(window, Write("won.qgm", lines.Text()));
     QVERIFY(messages_.isEmpty());
-    const Game& game = window.GetGame();
+    const Game& game = window.game();
     QCOMPARE(game.gameSettings.status, PlayerWin);
-    const QImage shown = window.Client()->GetCanvas().Image().copy();
+    const QImage shown = window.client()->GetCanvas().Image().copy();
     QCOMPARE(shown, Drawn(game));
     auto unfinished = std::make_unique<Game>(game);
     unfinished->gameSettings.status = InProgress;
@@ -354,17 +354,17 @@ void OpenSaveTest::openShowsTheWinningLineOfAWonGame() {
 }
 
 void OpenSaveTest::openWithNoMovesEmptiesListAndBoard() {
-    TForm1 window;
+    MainWindow window;
     LoadThreeMoves(window);
     GameFileLines lines;
     lines.first = "FIRSTMOVE=COMPUTER";
     Open(window, Write("empty.qgm", lines.Text()));
     QVERIFY(messages_.isEmpty());
-    QCOMPARE(window.MoveListBox()->count(), 0);
-    QCOMPARE(window.GetGame().moveCount, 0);
-    QCOMPARE(window.GetGame().gameSettings.firstMove, 0);
-    TForm1 fresh;
-    QCOMPARE(window.Client()->GetCanvas().Image(), fresh.Client()->GetCanvas().Image());
+    QCOMPARE(window.moveList()->count(), 0);
+    QCOMPARE(window.game().moveCount, 0);
+    QCOMPARE(window.game().gameSettings.firstMove, 0);
+    MainWindow fresh;
+    QCOMPARE(window.client()->GetCanvas().Image(), fresh.client()->GetCanvas().Image());
 }
 
 void OpenSaveTest::openLeavesTheStatusLineToThinking_data() {
@@ -377,7 +377,7 @@ void OpenSaveTest::openLeavesTheStatusLineToThinking_data() {
 void OpenSaveTest::openLeavesTheStatusLineToThinking() {
     QFETCH(QByteArray, thinking);
     QFETCH(QString, status);
-    TForm1 window;
+    MainWindow window;
     window.SetStatusText("Computer Win !");
     GameFileLines lines;
     lines.moves = MoveLines({"F-6", "G-7"});
@@ -389,21 +389,21 @@ void OpenSaveTest::openLeavesTheStatusLineToThinking() {
 // A game played in one window, saved, and opened in another looks the same
 // and goes on the same way.
 void OpenSaveTest::savedGameOpensAsItWasPlayed() {
-    TForm1 played;
-    played.Controller().MouseDown(MouseButton::Left, 223, 223);
-    QCOMPARE(played.GetGame().moveCount, 2);
+    MainWindow played;
+    played.controller().MouseDown(MouseButton::Left, 223, 223);
+    QCOMPARE(played.game().moveCount, 2);
     const QString path = files_.filePath("played.qgm");
     Save(played, path);
     QVERIFY(messages_.isEmpty());
     QCOMPARE(dialogsShown_, QStringList{"SaveDialog1"});
 
-    TForm1 opened;
+    MainWindow opened;
     Open(opened, path);
     QVERIFY(messages_.isEmpty());
-    QVERIFY(SameGame(opened.GetGame(), played.GetGame()));
-    QCOMPARE(Items(*opened.MoveListBox()), Items(*played.MoveListBox()));
-    QCOMPARE(opened.Client()->GetCanvas().Image(), played.Client()->GetCanvas().Image());
-    QVERIFY(IsPlayerToMove(opened.GetGame()));
+    QVERIFY(SameGame(opened.game(), played.game()));
+    QCOMPARE(Items(*opened.moveList()), Items(*played.moveList()));
+    QCOMPARE(opened.client()->GetCanvas().Image(), played.client()->GetCanvas().Image());
+    QVERIFY(IsPlayerToMove(opened.game()));
 
     // Saving it again replaces the file without asking and writes the same bytes.
     QFile first(path);
@@ -420,7 +420,7 @@ void OpenSaveTest::savedGameOpensAsItWasPlayed() {
 
 // The dialogs themselves, with a name typed and then OK or Cancel, as a person would.
 void OpenSaveTest::theFileDialogsGiveTheChosenName() {
-    TForm1 source;
+    MainWindow source;
     LoadThreeMoves(source);
     SetFileNameProvider({});
     const QString folder = files_.path();
@@ -434,17 +434,17 @@ void OpenSaveTest::theFileDialogsGiveTheChosenName() {
             static_cast<QDialog&>(dialog).accept();  // QFileDialog::accept, as OK does
         };
     };
-    QCOMPARE(WhileModal([&] { source.Save1Click(); }, typeName("typed")), QStringLiteral("SaveDialog1"));
+    QCOMPARE(WhileModal([&] { source.saveGame(); }, typeName("typed")), QStringLiteral("SaveDialog1"));
     QVERIFY(QFileInfo::exists(files_.filePath("typed.qgm")));  // the suffix completes a bare name
 
-    TForm1 target;
-    QCOMPARE(WhileModal([&] { target.Open1Click(); }, [](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); }),
+    MainWindow target;
+    QCOMPARE(WhileModal([&] { target.openGame(); }, [](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); }),
              QStringLiteral("OpenDialog1"));
-    QCOMPARE(target.GetGame().moveCount, 0);
+    QCOMPARE(target.game().moveCount, 0);
 
-    QCOMPARE(WhileModal([&] { target.Open1Click(); }, typeName("typed.qgm")), QStringLiteral("OpenDialog1"));
+    QCOMPARE(WhileModal([&] { target.openGame(); }, typeName("typed.qgm")), QStringLiteral("OpenDialog1"));
     QVERIFY(messages_.isEmpty());
-    QCOMPARE(Items(*target.MoveListBox()), Items(*source.MoveListBox()));
+    QCOMPARE(Items(*target.moveList()), Items(*source.moveList()));
 }
 
 void OpenSaveTest::failedSaveIsReportedAndDamagesNothing_data() {
@@ -461,7 +461,7 @@ void OpenSaveTest::failedSaveIsReportedAndDamagesNothing() {
     const QByteArray original = "an earlier game\r\n";
     QVERIFY(!Write("plain.qgm", original).isEmpty());
     QVERIFY(QDir(files_.path()).mkpath("folder.qgm"));
-    TForm1 window;
+    MainWindow window;
     LoadThreeMoves(window);
     const QStringList entriesBefore = QDir(files_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
@@ -483,7 +483,7 @@ void OpenSaveTest::failedSaveIsReportedAndDamagesNothing() {
     QCOMPARE(plain.readAll(), original);
     QVERIFY(QFileInfo(files_.filePath("folder.qgm")).isDir());
     QCOMPARE(QDir(files_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entriesBefore);
-    QCOMPARE(window.MoveListBox()->count(), 3);
+    QCOMPARE(window.moveList()->count(), 3);
 }
 
 QTEST_MAIN(OpenSaveTest)

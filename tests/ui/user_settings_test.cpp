@@ -2,7 +2,7 @@
 // missing file, damaged and hostile files), then the main window keeping
 // what Options' OK and Reset! apply and its own size, and nothing else.
 // Every file lives in a temporary folder, never in the user's configuration.
-#include "ui/user_settings.h"
+#include "ui/settings/user_settings.h"
 
 #include <sys/stat.h>
 
@@ -20,9 +20,9 @@
 
 #include "dialogs_modal.h"
 #include "game/game.h"
-#include "ui/file_dialogs.h"
-#include "ui/main_window.h"
-#include "ui/message_boxes.h"
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/dialogs/message_boxes.h"
+#include "ui/window/main_window.h"
 
 using namespace talveno;
 
@@ -243,19 +243,19 @@ private slots:
     void optionsOkIsKeptForTheNextRun() {
         {
             UserSettings store(path);
-            TForm1 window(nullptr, &store);
-            QCOMPARE(SixOf(window.GetGame().gameSettings), kDefaults);
-            WhileModal([&] { window.Options1Click(); },
+            MainWindow window(nullptr, &store);
+            QCOMPARE(SixOf(window.game().gameSettings), kDefaults);
+            WhileModal([&] { window.showOptions(); },
                        [](QWidget& form) {
                            ChooseInOptions(form);
                            Click(form, "Button1");
                        });
-            QCOMPARE(SixOf(window.GetGame().gameSettings), kChosen);
+            QCOMPARE(SixOf(window.game().gameSettings), kChosen);
         }
         UserSettings store(path);
-        TForm1 next(nullptr, &store);
-        QCOMPARE(SixOf(next.GetGame().gameSettings), kChosen);
-        QCOMPARE(next.GetGame().moveCount, 0);
+        MainWindow next(nullptr, &store);
+        QCOMPARE(SixOf(next.game().gameSettings), kChosen);
+        QCOMPARE(next.game().moveCount, 0);
     }
 
     void closingOptionsWithoutApplyingKeepsNothing_data() {
@@ -267,10 +267,10 @@ private slots:
     void closingOptionsWithoutApplyingKeepsNothing() {
         QFETCH(bool, cancel);
         UserSettings store(path);
-        TForm1 window(nullptr, &store);
-        window.Controller().MouseDown(MouseButton::Left, 223, 223);
+        MainWindow window(nullptr, &store);
+        window.controller().MouseDown(MouseButton::Left, 223, 223);
         answer = QMessageBox::No;
-        WhileModal([&] { window.Options1Click(); },
+        WhileModal([&] { window.showOptions(); },
                    [cancel](QWidget& form) {
                        ChooseInOptions(form);
                        Click(form, cancel ? "Button2" : "Button1");
@@ -281,10 +281,10 @@ private slots:
     void resetKeepsTheDefaults() {
         UserSettings(path).StoreFrom(*GameWith(kChosen));
         UserSettings store(path);
-        TForm1 window(nullptr, &store);
-        QCOMPARE(SixOf(window.GetGame().gameSettings), kChosen);
-        window.Reset1Click();
-        QCOMPARE(SixOf(window.GetGame().gameSettings), kDefaults);
+        MainWindow window(nullptr, &store);
+        QCOMPARE(SixOf(window.game().gameSettings), kChosen);
+        window.resetSettings();
+        QCOMPARE(SixOf(window.game().gameSettings), kDefaults);
         QCOMPARE(Applied(UserSettings(path)), kDefaults);
     }
 
@@ -293,17 +293,17 @@ private slots:
     void openingAGameFileKeepsNothing() {
         const QString game = folder->filePath("chosen.qgm");
         {
-            TForm1 source;
-            GameSettings& settings = source.GetGame().gameSettings;
+            MainWindow source;
+            GameSettings& settings = source.game().gameSettings;
             settings.level = 2;
             settings.yourSign = 0;
             SetFileNameProvider([game](QFileDialog&) { return std::optional<QString>(game); });
-            source.Save1Click();
+            source.saveGame();
         }
         UserSettings store(path);
-        TForm1 window(nullptr, &store);
-        window.Open1Click();
-        QCOMPARE(window.GetGame().gameSettings.level, 2);
+        MainWindow window(nullptr, &store);
+        window.openGame();
+        QCOMPARE(window.game().gameSettings.level, 2);
         QVERIFY(!QFileInfo::exists(path));
         window.resize(700, 500);  // a later change writes only what the user chose
         window.close();
@@ -313,7 +313,7 @@ private slots:
     void theWindowSizeIsKept() {
         {
             UserSettings store(path);
-            TForm1 window(nullptr, &store);
+            MainWindow window(nullptr, &store);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             window.resize(700, 500);
@@ -321,7 +321,7 @@ private slots:
         }
         QCOMPARE(UserSettings(path).WindowSize(), QSize(700, 500));
         UserSettings store(path);
-        TForm1 next(nullptr, &store);
+        MainWindow next(nullptr, &store);
         QCOMPARE(next.size(), QSize(700, 500));
     }
 

@@ -14,10 +14,10 @@
 #include "dialogs_modal.h"
 #include "game/game.h"
 #include "game/moves.h"
-#include "ui/client_area.h"
-#include "ui/colours.h"
-#include "ui/main_window.h"
-#include "ui/message_boxes.h"
+#include "ui/board/client_area.h"
+#include "ui/dialogs/message_boxes.h"
+#include "ui/look/colours.h"
+#include "ui/window/main_window.h"
 
 using namespace talveno;
 
@@ -42,7 +42,7 @@ QStringList Items(QListWidget& list) {
 }
 
 // What the window shows of a client area rectangle, read back from the screen.
-QImage OnScreen(TForm1& window, QRect area) {
+QImage OnScreen(MainWindow& window, QRect area) {
     const QPoint at = window.centralWidget()->mapTo(&window, area.topLeft());
     return window.screen()->grabWindow(window.winId(), at.x(), at.y(), area.width(), area.height()).toImage();
 }
@@ -71,7 +71,7 @@ bool ShowsSign(const QImage& cell) {
 // while it blinked shows one unchanging state.
 class CellWatch : public QObject {
 public:
-    CellWatch(TForm1& window, QPoint cell) : window_(window), cell_(cell) {
+    CellWatch(MainWindow& window, QPoint cell) : window_(window), cell_(cell) {
         window.centralWidget()->installEventFilter(this);
     }
     ~CellWatch() override { window_.centralWidget()->removeEventFilter(this); }
@@ -90,7 +90,7 @@ protected:
     }
 
 private:
-    TForm1& window_;
+    MainWindow& window_;
     QPoint cell_;
     QList<bool> states_;
 };
@@ -135,14 +135,14 @@ private:
     void RightClick();
     QString Status();
 
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
     QStringList messages_;
 };
 
 void WindowPlayTest::init() {
     messages_.clear();
     RecordMessageTexts(messages_);
-    window_ = std::make_unique<TForm1>();
+    window_ = std::make_unique<MainWindow>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -156,13 +156,13 @@ void WindowPlayTest::cleanup() {
 // Plays the cells in turn, the player (O's, first) and the computer taking
 // turns, and shows the game as opening it would.
 void WindowPlayTest::SetUp(const QStringList& cells) {
-    Game& game = window_->GetGame();
+    Game& game = window_->game();
     for (const QString& name : cells) {
         const QPoint cell = Cell(qPrintable(name));
         RecordMove(game, cell.x(), cell.y(), StoneOfMove(game, game.moveCount + 1));
         window_->AppendMoveLine(game.moveLines[game.moveCount]);
     }
-    window_->FormPaint();
+    window_->DrawBoard();
     QTest::qWait(20);
 }
 
@@ -197,7 +197,7 @@ void WindowPlayTest::blinkReachesTheScreen() {
     CellWatch watch(*window_, cell);
     watch.Look();
     if (replay) {
-        QListWidget& list = *window_->MoveListBox();
+        QListWidget& list = *window_->moveList();
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
     } else {
         Click(Cell("G-7"));
@@ -222,14 +222,14 @@ void WindowPlayTest::takeBackThroughTheWindow() {
     QFETCH(int, moves);
     QFETCH(QString, outcome);
     SetUp(before);
-    const QStringList itemsBefore = Items(*window_->MoveListBox());
+    const QStringList itemsBefore = Items(*window_->moveList());
     const QImage boardBefore = OnScreen(*window_, kBoard);
     QVERIFY(!HasColour(boardBefore, YellowColour));
 
     Click(click);
-    const Game& game = window_->GetGame();
+    const Game& game = window_->game();
     QCOMPARE(game.moveCount, int(before.size()) + moves);
-    QCOMPARE(window_->MoveListBox()->count(), game.moveCount);
+    QCOMPARE(window_->moveList()->count(), game.moveCount);
     QCOMPARE(HasColour(OnScreen(*window_, kBoard), YellowColour), !outcome.isEmpty());
     if (!outcome.isEmpty()) QCOMPARE(Status(), outcome);
     int column = 0;
@@ -241,7 +241,7 @@ void WindowPlayTest::takeBackThroughTheWindow() {
     QVERIFY(messages_.isEmpty());
     QCOMPARE(game.moveCount, int(before.size()));
     QCOMPARE(game.gameSettings.status, InProgress);
-    QCOMPARE(Items(*window_->MoveListBox()), itemsBefore);
+    QCOMPARE(Items(*window_->moveList()), itemsBefore);
     QCOMPARE(GetCell(game, click.x(), click.y()) < BorderCell, true);
     QCOMPARE(GetCell(game, last.x(), last.y()) < BorderCell, true);
     QCOMPARE(OnScreen(*window_, kBoard), boardBefore);
@@ -260,32 +260,32 @@ void WindowPlayTest::outcomeStaysWithThinkingOff() {
     QFETCH(QStringList, before);
     QFETCH(QPoint, click);
     QFETCH(QString, outcome);
-    SetThinking(window_->GetGame(), 0);
+    SetThinking(window_->game(), 0);
     SetUp(before);
     Click(click);
     QCOMPARE(Status(), outcome);
     RightClick();
-    QCOMPARE(window_->GetGame().moveCount, int(before.size()));
+    QCOMPARE(window_->game().moveCount, int(before.size()));
     QCOMPARE(Status(), outcome);
     window_->findChild<QAction*>(QStringLiteral("New1"))->trigger();
-    QCOMPARE(window_->GetGame().moveCount, 0);
+    QCOMPARE(window_->game().moveCount, 0);
     QCOMPARE(Status(), outcome);
     Click(Cell("G-7"));
-    QCOMPARE(window_->GetGame().moveCount, 2);
+    QCOMPARE(window_->game().moveCount, 2);
     QCOMPARE(Status(), outcome);
 }
 
 // In a later game, after the list had the focus and the window was left and
 // entered again, no line shows a frame or any highlight it was not given.
 void WindowPlayTest::moveListShowsOnlyItsSelection() {
-    QListWidget& list = *window_->MoveListBox();
+    QListWidget& list = *window_->moveList();
     Click(Cell("G-7"));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
     QVERIFY(list.hasFocus());
     window_->findChild<QAction*>(QStringLiteral("New1"))->trigger();
     Click(Cell("H-8"));
     QCOMPARE(list.count(), 2);
-    WhileModal([&] { window_->About1Click(); }, [](QWidget& about) { static_cast<QDialog&>(about).accept(); });
+    WhileModal([&] { window_->showAbout(); }, [](QWidget& about) { static_cast<QDialog&>(about).accept(); });
     window_->activateWindow();  // as the window manager gives it back
     QTRY_COMPARE(QApplication::activeWindow(), window_.get());
     QTest::qWait(50);

@@ -14,10 +14,10 @@
 
 #include "dialogs_modal.h"
 #include "game/game.h"
-#include "ui/client_area.h"
-#include "ui/colours.h"
-#include "ui/main_window.h"
-#include "ui/message_boxes.h"
+#include "ui/board/client_area.h"
+#include "ui/dialogs/message_boxes.h"
+#include "ui/look/colours.h"
+#include "ui/window/main_window.h"
 
 using namespace talveno;
 
@@ -57,7 +57,7 @@ private slots:
     void init() {
         messages.clear();
         RecordMessageTexts(messages);
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -83,7 +83,7 @@ private slots:
     void pictureScalesCentredOnTheWindowColour() {
         QFETCH(ZoomCase, zoom);
         resizeClient(zoom.client);
-        const QImage& canvas = form->Client()->GetCanvas().Image();
+        const QImage& canvas = form->client()->GetCanvas().Image();
         QCOMPARE(canvas.size(), zoom.picture);
         QCoreApplication::processEvents();
         const QImage shown = form->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -139,7 +139,7 @@ private slots:
     void listItemsGrowWithTheZoomAndTheListStaysAtItsEnd() {
         QFETCH(QSize, client);
         QFETCH(int, itemHeight);
-        QListWidget* list = form->MoveListBox();
+        QListWidget* list = form->moveList();
         for (int i = 0; i < 40; ++i) form->AppendMoveLine("001.Play (O) G-7 ");
         resizeClient(client);
         QCOMPARE(list->visualItemRect(list->item(39)).height(), itemHeight);
@@ -158,9 +158,9 @@ private slots:
         QFETCH(QPoint, centreOfG7);
         resizeClient(client);
         QTest::mouseClick(form->centralWidget(), Qt::LeftButton, {}, centreOfG7);
-        QCOMPARE(form->MoveListBox()->count(), 2);
-        QCOMPARE(form->MoveListBox()->item(0)->text(), FirstMoveLine(7, 7));
-        QCOMPARE(GetCell(form->GetGame(), 7, 7), PlayerStone);
+        QCOMPARE(form->moveList()->count(), 2);
+        QCOMPARE(form->moveList()->item(0)->text(), FirstMoveLine(7, 7));
+        QCOMPARE(GetCell(form->game(), 7, 7), PlayerStone);
     }
 
     // Layout pixels 30 and 415 lie off the board, 31 and 62 in the first
@@ -198,7 +198,7 @@ private slots:
         QFETCH(int, at);
         QFETCH(int, layoutPixel);
         resizeClient(client);
-        QSignalSpy pressed(form->Client(), &ClientArea::mousePressed);
+        QSignalSpy pressed(form->client(), &ClientArea::mousePressed);
         const QPoint click = alongColumns ? QPoint(at, 300) : QPoint(300, at);
         QTest::mouseClick(form->centralWidget(), Qt::RightButton, {}, click);
         QCOMPARE(pressed.count(), 1);
@@ -218,7 +218,7 @@ private slots:
         QFETCH(QPoint, margin);
         resizeClient(client);
         QTest::mouseClick(form->centralWidget(), Qt::LeftButton, {}, margin);
-        QCOMPARE(form->GetGame().moveCount, 0);
+        QCOMPARE(form->game().moveCount, 0);
         QVERIFY(messages.isEmpty());
         QTest::mouseClick(form->centralWidget(), Qt::RightButton, {}, margin);
         QCOMPARE(messages, QStringList{"Insufficient Number of Moves !"});
@@ -230,7 +230,7 @@ private:
         QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QStringList messages;
 };
 

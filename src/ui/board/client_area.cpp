@@ -1,4 +1,4 @@
-#include "ui/client_area.h"
+#include "ui/board/client_area.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -8,9 +8,9 @@
 #include <QResizeEvent>
 #include <cmath>
 
-#include "ui/board_accessible.h"
-#include "ui/colours.h"
-#include "ui/hint_marker.h"
+#include "ui/board/board_accessible.h"
+#include "ui/board/hint_marker.h"
+#include "ui/look/colours.h"
 
 namespace talveno {
 

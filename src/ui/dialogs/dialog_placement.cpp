@@ -1,4 +1,4 @@
-#include "ui/dialog_placement.h"
+#include "ui/dialogs/dialog_placement.h"
 
 #include <QGuiApplication>
 #include <QMargins>

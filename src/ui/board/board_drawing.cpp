@@ -1,4 +1,4 @@
-#include "ui/board_drawing.h"
+#include "ui/board/board_drawing.h"
 
 #include <QString>
 
@@ -6,8 +6,8 @@
 #include "game/game.h"
 #include "game/stone_sign.h"
 #include "play/board_geometry.h"
-#include "ui/canvas.h"
-#include "ui/colours.h"
+#include "ui/board/canvas.h"
+#include "ui/look/colours.h"
 
 namespace talveno {
 namespace {

@@ -29,24 +29,21 @@ class ClientArea;
 struct Game;
 class UserSettings;
 
-class TForm1 : public QMainWindow, public GameView {
+class MainWindow : public QMainWindow, public GameView {
     Q_OBJECT
 
 public:
     // With `settings` the window starts with the user's stored settings and
     // keeps them there; without, every run starts from the defaults. The
     // store must outlive the window.
-    explicit TForm1(QWidget* parent = nullptr, UserSettings* settings = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr, UserSettings* settings = nullptr);
+    ~MainWindow() override;
 
-    Game& GetGame() { return *game_; }
-    PlayController& Controller() { return *controller_; }
-    QListWidget* MoveListBox() { return ListBox1; }
-    ClientArea* Client() { return client_; }
+    Game& game() { return *game_; }
+    PlayController& controller() { return *controller_; }
+    QListWidget* moveList() { return moveList_; }
+    ClientArea* client() { return client_; }
 
-    // Repaints the whole board from the Game and refreshes the status line
-    // (the paint handler that other commands call after changing the Game).
-    void FormPaint();
     void ShowStatus();
 
     // GameView
@@ -65,30 +62,30 @@ public:
     void ShowMessage(const char* text) override;
 
 public slots:
-    void New1Click();
-    void Open1Click();
-    void Save1Click();
-    void Hint1Click();
-    void TakeBack1Click();
-    void Exit1Click();
-    void Options1Click();
-    void Master1Click(bool checked);
-    void Reset1Click();
-    void About1Click();
-    void Help2Click();
-    void ListBox1Click();
-    void FormMouseDown(Qt::MouseButton button, int x, int y);
+    void newGame();
+    void openGame();
+    void saveGame();
+    void suggestMove();
+    void takeBack();
+    void exitGame();
+    void showOptions();
+    void setMasterComputer(bool checked);
+    void resetSettings();
+    void showAbout();
+    void showHelp();
+    void replaySelectedMove();
+    void boardPressed(Qt::MouseButton button, int x, int y);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
+    void createGame();
     void createClientArea();
     void createMenus();
     QMenu* addMenu(const char* name, const char* caption);
-    void addItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)(),
+    void addItem(QMenu* menu, const char* name, const char* caption, void (MainWindow::*handler)(),
                  const QKeySequence& shortcut);
     void addSeparator(QMenu* menu, const char* name);
     void createLabel();
@@ -107,7 +104,7 @@ private:
     void clearHint();
     void clearHintIfGameMoved();
     // Creates the dialogs, hidden, once the main window exists.
-    void CreateDialogs();
+    void createDialogs();
 
     UserSettings* settings_ = nullptr;
     QTimer* sizeSaver_ = nullptr;
@@ -115,12 +112,12 @@ private:
     SteadyWaitClock clock_;
     std::unique_ptr<PlayController> controller_;
     ClientArea* client_ = nullptr;
-    QLabel* Label1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QLabel* Panel2 = nullptr;
+    QLabel* moveListTitle_ = nullptr;
+    QListWidget* moveList_ = nullptr;
+    QLabel* statusLine_ = nullptr;
     // The name last chosen in the Save dialog, offered again selected.
     QString saveFileName_;
-    QAction* Master1 = nullptr;
+    QAction* masterAction_ = nullptr;
     std::unique_ptr<search::Engine> master_;
     // While a hint is shown: the move it was given at, its status text and
     // the text the status line had before, to put back when the hint goes.

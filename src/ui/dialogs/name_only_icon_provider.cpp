@@ -1,4 +1,4 @@
-#include "ui/name_only_icon_provider.h"
+#include "ui/dialogs/name_only_icon_provider.h"
 
 #include <QApplication>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "ui/about_dialog.h"
+#include "ui/dialogs/about_box.h"
 
 #include <QColor>
 #include <QImage>
@@ -7,9 +7,10 @@
 #include <QPen>
 #include <QPushButton>
 
-#include "ui/colours.h"
-#include "ui/fixed_palette.h"
-#include "ui/fonts.h"
+#include "ui/look/colours.h"
+#include "ui/look/fixed_palette.h"
+#include "ui/look/fonts.h"
+#include "ui/object_names.h"
 
 namespace talveno {
 namespace {
@@ -52,8 +53,8 @@ QPixmap DrawAboutPicture() {
     return QPixmap::fromImage(image);
 }
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Form3"));
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
+    setObjectName(QString::fromLatin1(names::AboutBox));
     setWindowTitle(QStringLiteral("About"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -61,20 +62,20 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setPalette(FixedPalette(SilverColour));
     setAutoFillBackground(true);
 
-    addLabel("Label1", QStringLiteral("Ostrel Software Design"), 60, 16);
-    addLabel("Label2", QStringLiteral("Presents:"), 103, 40);
-    addLabel("Label3", QStringLiteral("TALVENO"), 35, 64);
-    addLabel("Label4", QStringLiteral("Version 0.4"), 98, 87);
-    addLabel("Label5", QStringLiteral("Coded by: The TALVENO Team"), 46, 111);
+    addLabel(names::AboutLabels[0], QStringLiteral("Ostrel Software Design"), 60, 16);
+    addLabel(names::AboutLabels[1], QStringLiteral("Presents:"), 103, 40);
+    addLabel(names::AboutLabels[2], QStringLiteral("TALVENO"), 35, 64);
+    addLabel(names::AboutLabels[3], QStringLiteral("Version 0.4"), 98, 87);
+    addLabel(names::AboutLabels[4], QStringLiteral("Coded by: The TALVENO Team"), 46, 111);
     createImage();
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Button1"));
+    ok->setObjectName(QString::fromLatin1(names::AboutOk));
     ok->setGeometry(308, 128, 75, 25);
-    connect(ok, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TForm3::addLabel(const char* name, const QString& text, int left, int top) {
+void AboutBox::addLabel(const char* name, const QString& text, int left, int top) {
     auto* label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(SansFont(12, true));
@@ -82,14 +83,12 @@ void TForm3::addLabel(const char* name, const QString& text, int left, int top) 
     label->adjustSize();
 }
 
-void TForm3::createImage() {
+void AboutBox::createImage() {
     auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image1"));
+    image->setObjectName(QString::fromLatin1(names::AboutPicture));
     image->setGeometry(281, 24, 128, 89);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setPixmap(DrawAboutPicture());
 }
-
-void TForm3::Button1Click() { accept(); }
 
 }  // namespace talveno

@@ -1,4 +1,4 @@
-#include "ui/help_window.h"
+#include "ui/dialogs/help_window.h"
 
 #include <QColor>
 #include <QPalette>
@@ -11,9 +11,10 @@
 #include <QWidget>
 #include <iterator>
 
-#include "ui/colours.h"
-#include "ui/fixed_palette.h"
-#include "ui/fonts.h"
+#include "ui/look/colours.h"
+#include "ui/look/fixed_palette.h"
+#include "ui/look/fonts.h"
+#include "ui/object_names.h"
 
 namespace talveno {
 namespace {
@@ -117,8 +118,8 @@ QString HelpText() {
     return lines.join(QLatin1Char('\n'));
 }
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Form4"));
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QString::fromLatin1(names::HelpWindow));
     setWindowTitle(QStringLiteral("Help"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -131,9 +132,9 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
 
 // Read-only, every line centred, wrapped at the field's width, no scroll bars
 // (the wheel and the keys still scroll it).
-void TForm4::createMemo() {
+void HelpWindow::createMemo() {
     auto* memo = new QTextEdit(this);
-    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setObjectName(QString::fromLatin1(names::HelpText));
     memo->setGeometry(kBorder, kBorder, kClientWidth, kMemoHeight);
     memo->setReadOnly(true);
     memo->setAcceptRichText(false);
@@ -155,17 +156,15 @@ void TForm4::createMemo() {
     memo->moveCursor(QTextCursor::Start);
 }
 
-void TForm4::createPanel() {
+void HelpWindow::createPanel() {
     auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QString::fromLatin1(names::HelpButtonPanel));
     panel->setGeometry(kBorder, kBorder + kMemoHeight, kClientWidth, kPanelHeight);
 
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), panel);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setObjectName(QString::fromLatin1(names::HelpOk));
     ok->setGeometry(200, 16, 71, 25);
-    connect(ok, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
-
-void TForm4::BitBtn1Click() { accept(); }
 
 }  // namespace talveno

@@ -16,14 +16,14 @@ namespace talveno {
 
 struct Game;
 
-class TForm2 : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm2(Game& game, QWidget* parent = nullptr);
+    explicit OptionsDialog(Game& game, QWidget* parent = nullptr);
 
     // Copies the game's settings into the controls.
-    void FormActivate();
+    void showGameSettings();
 
 signals:
     // The reason was emptied: the status line should follow it.
@@ -32,8 +32,8 @@ signals:
     void gameCleared();
 
 public slots:
-    void Button1Click();  // "OK"
-    void Button2Click();  // "Cancel"
+    void applyOptions();  // "OK"
+    void cancel();        // "Cancel"
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,16 +52,16 @@ private:
     GameOptions chosenOptions() const;
 
     Game& game_;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QRadioButton* RadioButton3;
-    QRadioButton* RadioButton4;
-    QRadioButton* RadioButton5;
-    QRadioButton* RadioButton6;
-    QCheckBox* CheckBox1;
-    QCheckBox* CheckBox2;
+    QRadioButton* scoreMode_;
+    QRadioButton* firstToWinMode_;
+    QRadioButton* crossSign_;
+    QRadioButton* ringSign_;
+    QRadioButton* computerFirst_;
+    QRadioButton* playerFirst_;
+    QCheckBox* showThinking_;
+    QCheckBox* playSounds_;
     // The level buttons "50 %" to "100 %", looked up by name when the dialog is shown.
-    std::array<QRadioButton*, 6> LevelButtons{};
+    std::array<QRadioButton*, 6> levelButtons_{};
 };
 
 }  // namespace talveno

@@ -1,4 +1,4 @@
-#include "ui/file_dialogs.h"
+#include "ui/dialogs/file_dialogs.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -8,7 +8,7 @@
 #include <QTreeView>
 #include <utility>
 
-#include "ui/name_only_icon_provider.h"
+#include "ui/dialogs/name_only_icon_provider.h"
 
 namespace talveno {
 namespace {

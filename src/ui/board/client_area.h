@@ -15,9 +15,9 @@
 #include <functional>
 #include <vector>
 
-#include "ui/board_cursor.h"
-#include "ui/canvas.h"
-#include "ui/picture_zoom.h"
+#include "ui/board/board_cursor.h"
+#include "ui/board/canvas.h"
+#include "ui/board/picture_zoom.h"
 
 namespace talveno {
 

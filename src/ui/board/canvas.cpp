@@ -1,4 +1,4 @@
-#include "ui/canvas.h"
+#include "ui/board/canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/picture_zoom.h"
+#include "ui/board/picture_zoom.h"
 
 namespace talveno {
 namespace {

@@ -6,14 +6,11 @@
 
 namespace talveno {
 
-class TForm4 : public QDialog {
+class HelpWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm4(QWidget* parent = nullptr);
-
-public slots:
-    void BitBtn1Click();
+    explicit HelpWindow(QWidget* parent = nullptr);
 
 private:
     void createMemo();

@@ -1,10 +1,10 @@
-#include "ui/hint_marker.h"
+#include "ui/board/hint_marker.h"
 
 #include <QColor>
 #include <QPainter>
 
 #include "play/board_geometry.h"
-#include "ui/colours.h"
+#include "ui/look/colours.h"
 
 namespace talveno {
 namespace {

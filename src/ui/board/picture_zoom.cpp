@@ -1,4 +1,4 @@
-#include "ui/picture_zoom.h"
+#include "ui/board/picture_zoom.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/board_accessible.h"
+#include "ui/board/board_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,8 +12,9 @@
 #include "game/game.h"
 #include "game/stone_sign.h"
 #include "play/board_geometry.h"
-#include "ui/board_cursor.h"
-#include "ui/client_area.h"
+#include "ui/board/board_cursor.h"
+#include "ui/board/client_area.h"
+#include "ui/object_names.h"
 
 namespace talveno {
 namespace {
@@ -305,7 +306,8 @@ public:
 QAccessibleInterface* BoardAccessibleFactory(const QString&, QObject* object) {
     if (auto* area = qobject_cast<ClientArea*>(object)) return new ClientAreaAccessible(area);
     auto* label = qobject_cast<QLabel*>(object);
-    if (label != nullptr && label->objectName() == QLatin1String("Panel2")) return new StatusLineAccessible(label);
+    if (label != nullptr && label->objectName() == QLatin1String(names::StatusLine))
+        return new StatusLineAccessible(label);
     return nullptr;
 }
 
@@ -348,9 +350,9 @@ void AnnounceBoardChanges(ClientArea& area) {
 
 void NameSilentControls(QWidget& root) {
     static const char* const kNames[][2] = {
-        {"ListBox1", "List of Played Moves"},
-        {"Memo1", "Help text"},
-        {"Image1", "TALVENO picture"},
+        {names::MoveList, "List of Played Moves"},
+        {names::HelpText, "Help text"},
+        {names::AboutPicture, "TALVENO picture"},
     };
     for (const auto& [objectName, name] : kNames) {
         for (QWidget* widget : root.findChildren<QWidget*>(QString::fromLatin1(objectName))) {

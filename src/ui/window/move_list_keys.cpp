@@ -1,4 +1,4 @@
-#include "ui/move_list_keys.h"
+#include "ui/window/move_list_keys.h"
 
 #include <QKeyEvent>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "ui/user_settings.h"
+#include "ui/settings/user_settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ui/board_cursor.h"
+#include "ui/board/board_cursor.h"
 
 #include <QColor>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 #include "game/game.h"
 #include "play/board_geometry.h"
-#include "ui/colours.h"
+#include "ui/look/colours.h"
 
 namespace talveno {
 namespace {

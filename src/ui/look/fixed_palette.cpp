@@ -1,8 +1,8 @@
-#include "ui/fixed_palette.h"
+#include "ui/look/fixed_palette.h"
 
 #include <QColor>
 
-#include "ui/colours.h"
+#include "ui/look/colours.h"
 
 namespace talveno {
 

@@ -9,13 +9,14 @@
 #include "game/game.h"
 #include "play/open_game.h"
 #include "storage/game_file.h"
-#include "ui/about_dialog.h"
-#include "ui/dialog_placement.h"
-#include "ui/file_dialogs.h"
-#include "ui/help_window.h"
-#include "ui/main_window.h"
-#include "ui/message_boxes.h"
-#include "ui/options_dialog.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/dialog_placement.h"
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/dialogs/help_window.h"
+#include "ui/dialogs/message_boxes.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/object_names.h"
+#include "ui/window/main_window.h"
 
 namespace talveno {
 namespace {
@@ -33,21 +34,21 @@ void ShowDialog(QWidget* owner, const char* name) {
 
 }  // namespace
 
-void TForm1::CreateDialogs() {
-    auto* options = new TForm2(*game_, this);
-    connect(options, &TForm2::reasonCleared, this, &TForm1::ShowStatus);
-    connect(options, &TForm2::gameCleared, this, [this] {
+void MainWindow::createDialogs() {
+    auto* options = new OptionsDialog(*game_, this);
+    connect(options, &OptionsDialog::reasonCleared, this, &MainWindow::ShowStatus);
+    connect(options, &OptionsDialog::gameCleared, this, [this] {
         clearHint();
         ClearMoveList();
         DrawBoard();
         storeSettings();
     });
-    new TForm3(this);
-    new TForm4(this);
+    new AboutBox(this);
+    new HelpWindow(this);
 }
 
-void TForm1::Open1Click() {
-    const std::optional<QString> name = ChooseGameFile(this, "OpenDialog1", QFileDialog::AcceptOpen);
+void MainWindow::openGame() {
+    const std::optional<QString> name = ChooseGameFile(this, names::OpenDialog, QFileDialog::AcceptOpen);
     if (!name) return;
     const int result = OpenGame(*game_, NativeName(*name).constData());
     if (result != ReadLoaded) {
@@ -57,12 +58,12 @@ void TForm1::Open1Click() {
     clearHint();
     ClearMoveList();
     for (int move = 1; move <= game_->moveCount; ++move) AppendMoveLine(game_->moveLines[move]);
-    FormPaint();
+    DrawBoard();
 }
 
 // A game that could not be written is reported, so nobody quits believing it saved.
-void TForm1::Save1Click() {
-    const std::optional<QString> name = ChooseGameFile(this, "SaveDialog1", QFileDialog::AcceptSave, saveFileName_);
+void MainWindow::saveGame() {
+    const std::optional<QString> name = ChooseGameFile(this, names::SaveDialog, QFileDialog::AcceptSave, saveFileName_);
     if (!name) return;
     saveFileName_ = QFileInfo(*name).fileName();
     if (WriteGameFile(*game_, NativeName(*name).constData()) < 0) {
@@ -70,10 +71,10 @@ void TForm1::Save1Click() {
     }
 }
 
-void TForm1::Options1Click() { ShowDialog<TForm2>(this, "Form2"); }
+void MainWindow::showOptions() { ShowDialog<OptionsDialog>(this, names::OptionsDialog); }
 
-void TForm1::About1Click() { ShowDialog<TForm3>(this, "Form3"); }
+void MainWindow::showAbout() { ShowDialog<AboutBox>(this, names::AboutBox); }
 
-void TForm1::Help2Click() { ShowDialog<TForm4>(this, "Form4"); }
+void MainWindow::showHelp() { ShowDialog<HelpWindow>(this, names::HelpWindow); }
 
 }  // namespace talveno

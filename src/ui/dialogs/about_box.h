@@ -7,14 +7,11 @@
 
 namespace talveno {
 
-class TForm3 : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget* parent = nullptr);
-
-public slots:
-    void Button1Click();
+    explicit AboutBox(QWidget* parent = nullptr);
 
 private:
     void addLabel(const char* name, const QString& text, int left, int top);

@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -22,14 +22,15 @@
 
 #include "game/game.h"
 #include "search/search.h"
-#include "ui/board_accessible.h"
-#include "ui/board_drawing.h"
-#include "ui/client_area.h"
-#include "ui/colours.h"
-#include "ui/fonts.h"
-#include "ui/message_boxes.h"
-#include "ui/move_list_keys.h"
-#include "ui/user_settings.h"
+#include "ui/board/board_accessible.h"
+#include "ui/board/board_drawing.h"
+#include "ui/board/client_area.h"
+#include "ui/dialogs/message_boxes.h"
+#include "ui/look/colours.h"
+#include "ui/look/fonts.h"
+#include "ui/object_names.h"
+#include "ui/settings/user_settings.h"
+#include "ui/window/move_list_keys.h"
 
 namespace talveno {
 namespace {
@@ -85,12 +86,12 @@ void PaintOn(QWidget* widget, QRgb background, QRgb text) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent, UserSettings* settings) : QMainWindow(parent), settings_(settings) {
+MainWindow::MainWindow(QWidget* parent, UserSettings* settings) : QMainWindow(parent), settings_(settings) {
     InstallBoardAccessibility();
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QString::fromLatin1(names::MainWindow));
     setWindowTitle(QStringLiteral("TALVENO"));
     setFont(SansFont(13));
-    FormCreate();
+    createGame();
     createClientArea();
     createMenus();
     createLabel();
@@ -101,62 +102,62 @@ TForm1::TForm1(QWidget* parent, UserSettings* settings) : QMainWindow(parent), s
     createKeyboardAccess();
     useMaster(settings_ != nullptr && settings_->Flag(Setting::MasterComputer, false));
     DrawBoard();
-    CreateDialogs();
+    createDialogs();
     NameSilentControls(*this);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
 // The Game and its catalogue exist before any window is shown.
-void TForm1::FormCreate() {
+void MainWindow::createGame() {
     game_ = std::make_unique<Game>();
     InitGame(*game_);
     if (settings_ != nullptr) settings_->ApplyTo(*game_);
     controller_ = std::make_unique<PlayController>(*game_, *this, clock_);
 }
 
-void TForm1::createClientArea() {
+void MainWindow::createClientArea() {
     client_ = new ClientArea(this);
-    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setObjectName(QString::fromLatin1(names::ClientArea));
     client_->setFont(font());
     client_->GetCanvas().SetFont(SansFont(13));
     client_->SetRedraw([this](Canvas& canvas) { talveno::DrawBoard(canvas, *game_); });
     client_->SetGame(game_.get());
-    connect(client_, &ClientArea::mousePressed, this, &TForm1::FormMouseDown);
-    connect(client_, &ClientArea::zoomChanged, this, [this] { ZoomListItems(ListBox1, client_->Zoom().Zoom()); });
+    connect(client_, &ClientArea::mousePressed, this, &MainWindow::boardPressed);
+    connect(client_, &ClientArea::zoomChanged, this, [this] { ZoomListItems(moveList_, client_->Zoom().Zoom()); });
     setCentralWidget(client_);
 }
 
-void TForm1::createMenus() {
+void MainWindow::createMenus() {
     QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setObjectName(QString::fromLatin1(names::MainMenu));
     bar->setNativeMenuBar(false);
 
     // "&" marks the underlined letter (Alt+G, then N, ...); it is not shown.
-    QMenu* game = addMenu("Game1", "&Game");
-    addItem(game, "New1", "&New!", &TForm1::New1Click, QKeySequence(Qt::CTRL | Qt::Key_N));
-    addItem(game, "Open1", "&Open ...", &TForm1::Open1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-    addItem(game, "Save1", "&Save ...", &TForm1::Save1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
-    addItem(game, "Hint1", "&Hint", &TForm1::Hint1Click, QKeySequence());
-    addItem(game, "TakeBack1", "&Take Back", &TForm1::TakeBack1Click, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    addSeparator(game, "N1");
-    addItem(game, "Exit1", "E&xit!", &TForm1::Exit1Click, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QMenu* game = addMenu(names::GameMenu, "&Game");
+    addItem(game, names::NewItem, "&New!", &MainWindow::newGame, QKeySequence(Qt::CTRL | Qt::Key_N));
+    addItem(game, names::OpenItem, "&Open ...", &MainWindow::openGame, QKeySequence(Qt::CTRL | Qt::Key_O));
+    addItem(game, names::SaveItem, "&Save ...", &MainWindow::saveGame, QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(game, names::HintItem, "&Hint", &MainWindow::suggestMove, QKeySequence());
+    addItem(game, names::TakeBackItem, "&Take Back", &MainWindow::takeBack, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    addSeparator(game, names::GameSeparator);
+    addItem(game, names::ExitItem, "E&xit!", &MainWindow::exitGame, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* settings = addMenu("Settings1", "&Settings");
-    addItem(settings, "Options1", "&Options", &TForm1::Options1Click, QKeySequence());
-    Master1 = settings->addAction(QStringLiteral("&Master Computer"));
-    Master1->setObjectName(QStringLiteral("Master1"));
-    Master1->setCheckable(true);
-    connect(Master1, &QAction::triggered, this, &TForm1::Master1Click);
-    addItem(settings, "Reset1", "&Reset!", &TForm1::Reset1Click, QKeySequence());
+    QMenu* settings = addMenu(names::SettingsMenu, "&Settings");
+    addItem(settings, names::OptionsItem, "&Options", &MainWindow::showOptions, QKeySequence());
+    masterAction_ = settings->addAction(QStringLiteral("&Master Computer"));
+    masterAction_->setObjectName(QString::fromLatin1(names::MasterItem));
+    masterAction_->setCheckable(true);
+    connect(masterAction_, &QAction::triggered, this, &MainWindow::setMasterComputer);
+    addItem(settings, names::ResetItem, "&Reset!", &MainWindow::resetSettings, QKeySequence());
 
-    QMenu* help = addMenu("Help1", "&Help");
-    addItem(help, "About1", "&About", &TForm1::About1Click, QKeySequence());
-    addSeparator(help, "N2");
-    addItem(help, "Help2", "&Help", &TForm1::Help2Click, QKeySequence(Qt::Key_F1));
+    QMenu* help = addMenu(names::HelpMenu, "&Help");
+    addItem(help, names::AboutItem, "&About", &MainWindow::showAbout, QKeySequence());
+    addSeparator(help, names::HelpSeparator);
+    addItem(help, names::HelpItem, "&Help", &MainWindow::showHelp, QKeySequence(Qt::Key_F1));
 }
 
-QMenu* TForm1::addMenu(const char* name, const char* caption) {
+QMenu* MainWindow::addMenu(const char* name, const char* caption) {
     QMenu* menu = menuBar()->addMenu(QString::fromLatin1(caption));
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
@@ -165,62 +166,62 @@ QMenu* TForm1::addMenu(const char* name, const char* caption) {
     return menu;
 }
 
-void TForm1::addItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)(),
-                     const QKeySequence& shortcut) {
+void MainWindow::addItem(QMenu* menu, const char* name, const char* caption, void (MainWindow::*handler)(),
+                         const QKeySequence& shortcut) {
     QAction* action = menu->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, handler);
 }
 
-void TForm1::addSeparator(QMenu* menu, const char* name) {
+void MainWindow::addSeparator(QMenu* menu, const char* name) {
     menu->addSeparator()->setObjectName(QString::fromLatin1(name));
 }
 
-void TForm1::createLabel() {
-    Label1 = new QLabel(QStringLiteral("List of Played Moves"), client_);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(SansFont(15, true));
-    client_->AddPictureWidget(Label1, QRect(448, 10, 147, 18));
-    PaintOn(Label1, BoardColour, WhiteColour);
+void MainWindow::createLabel() {
+    moveListTitle_ = new QLabel(QStringLiteral("List of Played Moves"), client_);
+    moveListTitle_->setObjectName(QString::fromLatin1(names::MoveListTitle));
+    moveListTitle_->setFont(SansFont(15, true));
+    client_->AddPictureWidget(moveListTitle_, QRect(448, 10, 147, 18));
+    PaintOn(moveListTitle_, BoardColour, WhiteColour);
     // A click on the label is not a click on the board.
-    Label1->setAttribute(Qt::WA_NoMousePropagation);
+    moveListTitle_->setAttribute(Qt::WA_NoMousePropagation);
 }
 
-void TForm1::createListBox() {
-    ListBox1 = new QListWidget(client_);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setFrameShape(QFrame::NoFrame);
-    ListBox1->setFont(MonoFont(15));
-    client_->AddPictureWidget(ListBox1, QRect(448, 34, 177, 378));
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->setFocusPolicy(Qt::ClickFocus);
-    ListBox1->setUniformItemSizes(true);
-    ListBox1->setItemDelegate(new MoveItemDelegate(ListBox1));
-    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PaintOn(ListBox1, BoardColour, WhiteColour);
-    PaintOn(ListBox1->viewport(), BoardColour, WhiteColour);
-    ListBox1->setAttribute(Qt::WA_NoMousePropagation);
-    ListBox1->viewport()->setAttribute(Qt::WA_NoMousePropagation);
-    connect(ListBox1, &QListWidget::clicked, this, &TForm1::ListBox1Click);
+void MainWindow::createListBox() {
+    moveList_ = new QListWidget(client_);
+    moveList_->setObjectName(QString::fromLatin1(names::MoveList));
+    moveList_->setFrameShape(QFrame::NoFrame);
+    moveList_->setFont(MonoFont(15));
+    client_->AddPictureWidget(moveList_, QRect(448, 34, 177, 378));
+    moveList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    moveList_->setFocusPolicy(Qt::ClickFocus);
+    moveList_->setUniformItemSizes(true);
+    moveList_->setItemDelegate(new MoveItemDelegate(moveList_));
+    moveList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PaintOn(moveList_, BoardColour, WhiteColour);
+    PaintOn(moveList_->viewport(), BoardColour, WhiteColour);
+    moveList_->setAttribute(Qt::WA_NoMousePropagation);
+    moveList_->viewport()->setAttribute(Qt::WA_NoMousePropagation);
+    connect(moveList_, &QListWidget::clicked, this, &MainWindow::replaySelectedMove);
 }
 
-void TForm1::createStatusLine() {
-    Panel2 = new QLabel(client_);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFont(SansFont(16, true));
-    client_->AddPictureWidget(Panel2, QRect(31, 432, 384, 25));
-    Panel2->setAlignment(Qt::AlignCenter);
-    Panel2->setFrameShape(QFrame::NoFrame);
-    PaintOn(Panel2, BoardColour, WhiteColour);
-    Panel2->setAttribute(Qt::WA_NoMousePropagation);
+void MainWindow::createStatusLine() {
+    statusLine_ = new QLabel(client_);
+    statusLine_->setObjectName(QString::fromLatin1(names::StatusLine));
+    statusLine_->setFont(SansFont(16, true));
+    client_->AddPictureWidget(statusLine_, QRect(31, 432, 384, 25));
+    statusLine_->setAlignment(Qt::AlignCenter);
+    statusLine_->setFrameShape(QFrame::NoFrame);
+    PaintOn(statusLine_, BoardColour, WhiteColour);
+    statusLine_->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 // The window opens with the client area of the fixed layout, centred with
 // the outer size it has where a window manager adds a frame. It may grow
 // freely but not shrink below that layout, unless the screen is smaller:
 // then it opens at the largest zoomed-down size that fits, fully on screen.
-void TForm1::placeOnScreen() {
+void MainWindow::placeOnScreen() {
     QSize client(kClientWidth, kClientHeight);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
@@ -238,7 +239,7 @@ void TForm1::placeOnScreen() {
 }
 
 // A size kept from an earlier run, no larger than the screen, centred like the first.
-void TForm1::restoreWindowSize() {
+void MainWindow::restoreWindowSize() {
     if (settings_ == nullptr) return;
     QSize size = settings_->WindowSize();
     if (!size.isValid()) return;
@@ -255,89 +256,87 @@ void TForm1::restoreWindowSize() {
 
 // The board has the keyboard from the start; Tab goes to the list of played
 // moves and back. The list replays a move on the keys that select it.
-void TForm1::createKeyboardAccess() {
-    ListBox1->setFocusPolicy(Qt::StrongFocus);
-    setTabOrder(client_, ListBox1);
-    new MoveListKeys(ListBox1, [this] { ListBox1Click(); });
+void MainWindow::createKeyboardAccess() {
+    moveList_->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(client_, moveList_);
+    new MoveListKeys(moveList_, [this] { replaySelectedMove(); });
     client_->setFocus(Qt::OtherFocusReason);
     // Dragging the frame gives many sizes; the last one is kept.
     sizeSaver_ = new QTimer(this);
     sizeSaver_->setSingleShot(true);
     sizeSaver_->setInterval(500);
-    connect(sizeSaver_, &QTimer::timeout, this, &TForm1::storeWindowSize);
+    connect(sizeSaver_, &QTimer::timeout, this, &MainWindow::storeWindowSize);
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (settings_ != nullptr && isVisible()) sizeSaver_->start();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     sizeSaver_->stop();
     storeWindowSize();
     QMainWindow::closeEvent(event);
 }
 
 // A maximised or full-screen size says nothing about the size wanted next time.
-void TForm1::storeWindowSize() {
+void MainWindow::storeWindowSize() {
     if (settings_ == nullptr || isMaximized() || isFullScreen() || isMinimized()) return;
     settings_->StoreWindowSize(size());
 }
 
 // The six user settings as the game holds them after Options' OK or Reset!.
-void TForm1::storeSettings() {
+void MainWindow::storeSettings() {
     if (settings_ != nullptr) settings_->StoreFrom(*game_);
 }
 
-void TForm1::FormPaint() { DrawBoard(); }
+void MainWindow::ShowStatus() { talveno::ShowStatus(*game_, *this); }
 
-void TForm1::ShowStatus() { talveno::ShowStatus(*game_, *this); }
+void MainWindow::showDrawing() { client_->InvalidateDrawn(); }
 
-void TForm1::showDrawing() { client_->InvalidateDrawn(); }
-
-void TForm1::DrawBoard() {
+void MainWindow::DrawBoard() {
     talveno::DrawBoard(client_->GetCanvas(), *game_);
     showDrawing();
     ShowStatus();
     AnnounceBoardChanges(*client_);
 }
 
-void TForm1::DrawCross(int column, int row) {
+void MainWindow::DrawCross(int column, int row) {
     talveno::DrawCross(client_->GetCanvas(), column, row);
     showDrawing();
 }
 
-void TForm1::DrawRing(int column, int row) {
+void MainWindow::DrawRing(int column, int row) {
     talveno::DrawRing(client_->GetCanvas(), column, row);
     showDrawing();
 }
 
-void TForm1::EraseCell(int column, int row) {
+void MainWindow::EraseCell(int column, int row) {
     talveno::EraseCell(client_->GetCanvas(), column, row);
     showDrawing();
 }
 
-void TForm1::DrawWinLine(int column, int row, int direction) {
+void MainWindow::DrawWinLine(int column, int row, int direction) {
     talveno::DrawWinLine(client_->GetCanvas(), column, row, direction);
     showDrawing();
 }
 
-void TForm1::SetStatusText(const char* text) { Panel2->setText(QString::fromLatin1(text)); }
+void MainWindow::SetStatusText(const char* text) { statusLine_->setText(QString::fromLatin1(text)); }
 
-void TForm1::RepaintStatus() { Panel2->repaint(); }
+void MainWindow::RepaintStatus() { statusLine_->repaint(); }
 
-void TForm1::ClearMoveList() { ListBox1->clear(); }
+void MainWindow::ClearMoveList() { moveList_->clear(); }
 
-void TForm1::AppendMoveLine(const char* text) {
-    ListBox1->addItem(QString::fromLatin1(text));
-    ListBox1->scrollToBottom();
-    ListBox1->viewport()->repaint();
+void MainWindow::AppendMoveLine(const char* text) {
+    moveList_->addItem(QString::fromLatin1(text));
+    moveList_->scrollToBottom();
+    moveList_->viewport()->repaint();
 }
 
-void TForm1::ReadMoveItem(int index, char* text, int capacity) {
+void MainWindow::ReadMoveItem(int index, char* text, int capacity) {
     if (capacity <= 0) return;
     text[0] = '\0';
-    const QListWidgetItem* item = ListBox1->item(index);
+    const QListWidgetItem* item = moveList_->item(index);
     if (item == nullptr) return;
     const QByteArray bytes = item->text().toLatin1();
     const int length = std::min<int>(static_cast<int>(bytes.size()), capacity - 1);
@@ -345,46 +344,46 @@ void TForm1::ReadMoveItem(int index, char* text, int capacity) {
     text[length] = '\0';
 }
 
-void TForm1::DeleteMoveItem(int index) {
-    delete ListBox1->takeItem(index);
-    ListBox1->scrollToBottom();
+void MainWindow::DeleteMoveItem(int index) {
+    delete moveList_->takeItem(index);
+    moveList_->scrollToBottom();
 }
 
 // Paints what is waiting to be painted and handles nothing else: input that
 // arrives meanwhile stays queued until the current command has finished.
-void TForm1::UpdateWindow() {
+void MainWindow::UpdateWindow() {
     client_->PaintPendingNow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
-void TForm1::ShowMessage(const char* text) { ShowModalMessage(this, QString::fromLatin1(text)); }
+void MainWindow::ShowMessage(const char* text) { ShowModalMessage(this, QString::fromLatin1(text)); }
 
-void TForm1::New1Click() {
+void MainWindow::newGame() {
     clearHint();
     controller_->NewGame();
 }
 
-void TForm1::Exit1Click() { close(); }
+void MainWindow::exitGame() { close(); }
 
-void TForm1::Reset1Click() {
+void MainWindow::resetSettings() {
     clearHint();
     controller_->ResetSettings();
     useMaster(false);
     if (settings_ != nullptr) settings_->ResetTo(*game_);
 }
 
-void TForm1::TakeBack1Click() {
+void MainWindow::takeBack() {
     controller_->TakeBack();
     clearHintIfGameMoved();
 }
 
-void TForm1::ListBox1Click() {
-    const int row = ListBox1->currentRow();
+void MainWindow::replaySelectedMove() {
+    const int row = moveList_->currentRow();
     if (row < 0) return;
     controller_->ReplayMove(row);
 }
 
-void TForm1::FormMouseDown(Qt::MouseButton button, int x, int y) {
+void MainWindow::boardPressed(Qt::MouseButton button, int x, int y) {
     MouseButton pressed = MouseButton::Right;
     if (button == Qt::LeftButton) pressed = MouseButton::Left;
     if (button == Qt::MiddleButton) pressed = MouseButton::Middle;
