@@ -261,6 +261,19 @@ TEST(BrainBadInputTest, GetsAnAnswerAndTheBrainStaysUsable) {
     EXPECT_EQ(talk.brain_.Unread(), "") << "no answers beyond the expected ones";
 }
 
+// INFO may come between BOARD and DONE: it is taken silently and the
+// position goes on; a malformed INFO there is passed over as anywhere else.
+TEST(BrainBoardTest, InfoInsideBoardKeepsThePosition) {
+    Conversation talk;
+    EXPECT_EQ(talk.Ask("START 15"), "OK");
+    for (const char* line : {"BOARD", "7,7,2", "INFO timeout_turn 100", "INFO max_memory lots", "8,8,1", "6,6,2"}) {
+        talk.Send(line);
+    }
+    talk.stones = {{7, 7}, {8, 8}, {6, 6}};
+    talk.AskMove("DONE");
+    EXPECT_EQ(talk.brain_.Unread(), "");
+}
+
 // A 5 x 5 board filled without a five; the brain gets the last cell, and a
 // TURN that would fill the board after a take-back is refused.
 TEST(BrainFullBoardTest, LastCellThenNothingLeft) {
