@@ -1,6 +1,7 @@
 // Black-box checks of Master in talveno-cli: `choose --master` and `hint`.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -114,6 +115,23 @@ TEST_F(MasterCliTest, BudgetOptionsNeedMaster) {
         EXPECT_EQ(run.exitCode, 2) << options;
         EXPECT_EQ(run.out, "") << options;
         EXPECT_NE(run.err.find("--master"), std::string::npos) << run.err;
+    }
+}
+
+// A budget of 0 asks for an answer as fast as possible, as the brain's
+// timeout_turn 0 does, not for a search without end.
+TEST_F(MasterCliTest, ZeroBudgetAnswersAtOnce) {
+    const std::string path =
+        WriteGame("middle.qgm", true, "GAMEINPROGRESS", {"F6", "G7", "F7", "F8", "E8", "G6", "H8", "D7", "E7", "E6"});
+    for (const char* command : {"choose --master --time 0", "choose --master --nodes 0", "hint --time 0",
+                                "hint --nodes 0", "hint --time 0 --nodes 0"}) {
+        const auto start = std::chrono::steady_clock::now();
+        const json out = Parse(Run(std::string(command) + " --json " + path));
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(took, 2000) << command;
+        EXPECT_TRUE(out["column"].is_number_integer()) << command;
+        EXPECT_LE(out["nodes"].get<long>(), 100000) << command;
     }
 }
 
