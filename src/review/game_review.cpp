@@ -1,0 +1,197 @@
+#include "review/game_review.h"
+
+#include <cstdio>
+
+#include "game/moves.h"
+#include "review/review_words.h"
+#include "search/five.h"
+
+namespace talveno::review {
+
+namespace {
+
+constexpr int kProven = search::kWinScore - 1000;
+
+// Move i (from 0) is the first mover's when i is even; the first mover plays Black.
+search::Stone MoverOf(int index) { return index % 2 == 0 ? search::Stone::Black : search::Stone::White; }
+search::Stone Other(search::Stone stone) {
+    return stone == search::Stone::Black ? search::Stone::White : search::Stone::Black;
+}
+
+bool FiveOnBoard(const search::Engine& engine) {
+    return search::HasFive(engine.Size(), engine.GetRule(), [&engine](int x, int y) { return engine.At(x, y); });
+}
+
+Verdict VerdictOf(const search::Result& result) {
+    Verdict verdict;
+    verdict.score = result.score;
+    verdict.winIn = result.winIn > 0 ? result.winIn : -1;
+    // A loss scores -(kWinScore - plies to the other side's five, counting it);
+    // the mover plays half of those plies, the other side the other half.
+    if (result.score <= -kProven) verdict.lossIn = (search::kWinScore + result.score) / 2;
+    return verdict;
+}
+
+// The verdict of the side that just moved, from the one of the side to move.
+Verdict Flipped(const Verdict& verdict) {
+    Verdict flipped;
+    flipped.score = -verdict.score;
+    flipped.winIn = verdict.lossIn;
+    flipped.lossIn = verdict.winIn;
+    return flipped;
+}
+
+bool Proven(const Verdict& verdict) { return verdict.winIn >= 0 || verdict.lossIn >= 0; }
+
+// The first `count` moves on a fresh board; false if one cannot be placed.
+bool PlaceMoves(search::Engine& engine, const GameMoves& moves, int count) {
+    engine.NewGame(kBoardSize, search::Rule::Freestyle);
+    for (int i = 0; i < count; ++i) {
+        if (!engine.Place(moves.column[i] - 1, moves.row[i] - 1, MoverOf(i))) return false;
+    }
+    return true;
+}
+
+// How many moves count: up to the first that cannot be placed, and none
+// after a five.
+int PlayableCount(search::Engine& engine, const GameMoves& moves) {
+    engine.NewGame(kBoardSize, search::Rule::Freestyle);
+    for (int i = 0; i < moves.count; ++i) {
+        if (!engine.Place(moves.column[i] - 1, moves.row[i] - 1, MoverOf(i))) return i;
+        if (FiveOnBoard(engine)) return i + 1;
+    }
+    return moves.count;
+}
+
+struct Position {
+    Verdict verdict;  // from the side to move
+    int bestColumn = 0, bestRow = 0;
+    char reason[64] = {};
+};
+
+// Whether the other side still has a forced win after Master's own choice
+// in position `index`: then the position was lost already and the move
+// played there cannot be the mistake that lost it.
+bool BestMoveLosesToo(search::Engine& engine, const GameMoves& moves, int index, const Position& position,
+                      const ReviewLimits& limits, const std::atomic<bool>* cancel) {
+    if (position.bestColumn == 0 || !PlaceMoves(engine, moves, index)) return false;
+    engine.Place(position.bestColumn - 1, position.bestRow - 1, MoverOf(index));
+    if (FiveOnBoard(engine)) return false;
+    search::Limits budget;
+    budget.timeMs = limits.timeMs;
+    budget.nodes = limits.nodes;
+    return engine.Think(Other(MoverOf(index)), budget, cancel).winIn > 0;
+}
+
+// A proof found one position earlier still holds after the move that was
+// played there, even when a search from the new side cannot find it again
+// in its budget: a side proven lost stays lost whatever it played, and a
+// side with a proven win keeps it by playing the move the proof starts with.
+void CarryProof(const Position& previous, int playedColumn, int playedRow, Verdict& verdict) {
+    if (verdict.winIn >= 0 || verdict.lossIn >= 0) return;
+    const Verdict& earlier = previous.verdict;
+    if (earlier.lossIn >= 1) {
+        verdict.winIn = earlier.lossIn;
+        verdict.score = search::kWinScore - (2 * verdict.winIn - 1);
+    } else if (earlier.winIn >= 2 && playedColumn == previous.bestColumn && playedRow == previous.bestRow) {
+        verdict.lossIn = earlier.winIn - 1;
+        verdict.score = -(search::kWinScore - 2 * verdict.lossIn);
+    }
+}
+
+}  // namespace
+
+bool GameMovesOf(const Game& game, GameMoves& moves) {
+    moves = GameMoves{};
+    moves.playerFirst = game.gameSettings.firstMove == 1;
+    moves.playerSign = game.gameSettings.yourSign == 1 ? 'O' : 'X';
+    const int count = game.moveCount < kMaxMoves ? game.moveCount : kMaxMoves;
+    for (int n = 1; n <= count; ++n) {
+        if (!ParseMoveLineCell(game.moveLines[n], moves.column[n - 1], moves.row[n - 1])) return false;
+    }
+    moves.count = count;
+    return true;
+}
+
+void ReviewGame(const GameMoves& moves, search::Engine& engine, const ReviewLimits& limits, GameReview& review,
+                const ReviewProgress& progress, const std::atomic<bool>* cancel) {
+    review.count = 0;
+    review.complete = false;
+    review.player = Tally{};
+    review.computer = Tally{};
+    review.summary[0] = '\0';
+    const auto cancelled = [cancel] { return cancel != nullptr && cancel->load(std::memory_order_relaxed); };
+
+    const int count = PlayableCount(engine, moves);
+    search::Limits budget;
+    budget.timeMs = limits.timeMs;
+    budget.nodes = limits.nodes;
+
+    // Positions 0..count: before each move and after the last.
+    Position positions[kMaxMoves + 1];
+    engine.NewGame(kBoardSize, search::Rule::Freestyle);
+    for (int i = 0; i <= count; ++i) {
+        if (i > 0) engine.Place(moves.column[i - 1] - 1, moves.row[i - 1] - 1, MoverOf(i - 1));
+        Position& position = positions[i];
+        position = Position{};
+        if (FiveOnBoard(engine)) {
+            position.verdict.score = -search::kWinScore;
+            position.verdict.lossIn = 0;
+        } else if (i < kMaxMoves) {
+            const search::Result result = engine.Think(MoverOf(i), budget, cancel);
+            position.verdict = VerdictOf(result);
+            if (result.x >= 0) {
+                position.bestColumn = result.x + 1;
+                position.bestRow = result.y + 1;
+            }
+            std::snprintf(position.reason, sizeof position.reason, "%s", result.reason);
+        }
+        if (cancelled()) return;
+        if (i > 0) CarryProof(positions[i - 1], moves.column[i - 1], moves.row[i - 1], position.verdict);
+        if (progress) progress(i + 1, count + 1);
+    }
+
+    for (int i = 0; i < count; ++i) {
+        ReviewedMove& move = review.moves[i];
+        move = ReviewedMove{};
+        move.column = moves.column[i];
+        move.row = moves.row[i];
+        move.byPlayer = (i % 2 == 0) == moves.playerFirst;
+        const char otherSign = moves.playerSign == 'X' ? 'O' : 'X';
+        move.sign = move.byPlayer ? moves.playerSign : otherSign;
+        const Position& before = positions[i];
+        move.before = before.verdict;
+        move.after = Flipped(positions[i + 1].verdict);
+        move.bestColumn = before.bestColumn;
+        move.bestRow = before.bestRow;
+        std::snprintf(move.bestReason, sizeof move.bestReason, "%s", before.reason);
+
+        const bool isBest = move.column == before.bestColumn && move.row == before.bestRow;
+        // A win the search finds again after the other side's reply was kept,
+        // even if the search after the move could not prove it.
+        const bool winKeptAfterReply = i + 2 <= count && positions[i + 2].verdict.winIn >= 0;
+        if (!isBest && move.before.winIn >= 1 && move.after.winIn < 0 && !winKeptAfterReply) {
+            move.moveClass = MoveClass::MissedWin;
+        } else if (!isBest && move.before.lossIn < 0 && move.after.lossIn >= 1 &&
+                   !BestMoveLosesToo(engine, moves, i, before, limits, cancel)) {
+            move.moveClass = MoveClass::Mistake;
+        } else if (!isBest && !Proven(move.before) && !Proven(move.after) &&
+                   move.before.score - move.after.score >= kInaccuracyDrop) {
+            move.moveClass = MoveClass::Inaccuracy;
+        } else {
+            move.moveClass = isBest ? MoveClass::Best : MoveClass::Good;
+        }
+        if (cancelled()) return;
+
+        Tally& tally = move.byPlayer ? review.player : review.computer;
+        if (move.moveClass == MoveClass::MissedWin) ++tally.missedWins;
+        if (move.moveClass == MoveClass::Mistake) ++tally.mistakes;
+        if (move.moveClass == MoveClass::Inaccuracy) ++tally.inaccuracies;
+        DescribeReviewedMove(move, i + 1, move.text);
+    }
+    review.count = count;
+    review.complete = true;
+    DescribeSummary(review.player, review.computer, review.summary);
+}
+
+}  // namespace talveno::review
