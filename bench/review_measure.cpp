@@ -226,7 +226,7 @@ void Check(const Options& options) {
     auto result = std::make_unique<review::GameReview>();
     int lostGames = 0, lostWithoutMistake = 0, keptWinMoves = 0, keptWinMistakes = 0, mistakes = 0, mistakesRefuted = 0,
         missedWins = 0, inaccuracies = 0, reviewedMoves = 0;
-    std::vector<int> bestDrops, otherDrops;
+    std::vector<int> noise, otherDrops;
     for (size_t g = 0; g < games.size(); ++g) {
         const review::GameMoves moves = MovesOf(games[g], 144);
         review::ReviewGame(moves, *engine, review::ReviewLimits{0, options.nodes}, *result);
@@ -272,8 +272,20 @@ void Check(const Options& options) {
             const bool proven =
                 move.before.winIn >= 0 || move.before.lossIn >= 0 || move.after.winIn >= 0 || move.after.lossIn >= 0;
             if (proven) continue;
-            const int drop = move.before.score - move.after.score;
-            (move.moveClass == review::MoveClass::Best ? bestDrops : otherDrops).push_back(drop);
+            if (move.moveClass != review::MoveClass::Best) otherDrops.push_back(move.scoreDrop);
+            // The noise of a score: the same position at the budget and at twice it.
+            if (i % 4 == 0 && move.before.winIn < 0 && move.before.lossIn < 0) {
+                engine->NewGame(12, talveno::search::Rule::Freestyle);
+                for (int j = 0; j < i; ++j) {
+                    engine->Place(moves.column[j] - 1, moves.row[j] - 1, j % 2 == 0 ? Stone::Black : Stone::White);
+                }
+                Limits limits;
+                limits.nodes = 2 * options.nodes;
+                const Result twice = engine->Think(i % 2 == 0 ? Stone::Black : Stone::White, limits);
+                if (twice.score > -29000 && twice.score < 29000) {
+                    noise.push_back(std::abs(twice.score - move.before.score));
+                }
+            }
         }
         std::fprintf(stderr, "reviewed game %zu of %zu\n", g + 1, games.size());
     }
@@ -285,9 +297,10 @@ void Check(const Options& options) {
     std::printf("mistakes %d, better move holds (no forced win found) %d (%.1f %%)\n", mistakes, mistakesRefuted,
                 mistakes == 0 ? 100.0 : 100.0 * mistakesRefuted / mistakes);
     std::printf("missed wins %d, inaccuracies %d\n", missedWins, inaccuracies);
-    for (const auto& [name, drops] : {std::pair{"Master's own moves", &bestDrops}, {"other moves", &otherDrops}}) {
-        std::printf("score drop of %s (%zu): median %.0f, 75%% %.0f, 90%% %.0f, 95%% %.0f, 99%% %.0f\n", name,
-                    drops->size(), Percentile(*drops, 0.5), Percentile(*drops, 0.75), Percentile(*drops, 0.9),
+    for (const auto& [name, drops] : {std::pair{"score noise between a budget and twice it", &noise},
+                                      {"score drop of the moves not Master's own", &otherDrops}}) {
+        std::printf("%s (%zu): median %.0f, 75%% %.0f, 90%% %.0f, 95%% %.0f, 99%% %.0f\n", name, drops->size(),
+                    Percentile(*drops, 0.5), Percentile(*drops, 0.75), Percentile(*drops, 0.9),
                     Percentile(*drops, 0.95), Percentile(*drops, 0.99));
     }
 }

@@ -69,18 +69,99 @@ struct Position {
     char reason[64] = {};
 };
 
+search::Limits BudgetOf(const ReviewLimits& limits, uint32_t times) {
+    search::Limits budget;
+    budget.timeMs = limits.timeMs * times;
+    budget.nodes = limits.nodes * times;
+    return budget;
+}
+
+// The other side's forced win (its moves to the five) after move `index` is
+// replaced by the stone at column, row; -1 when the search finds none.
+int WinAfter(search::Engine& engine, const GameMoves& moves, int index, int column, int row,
+             const search::Limits& budget, const std::atomic<bool>* cancel) {
+    if (column == 0 || !PlaceMoves(engine, moves, index)) return -1;
+    if (!engine.Place(column - 1, row - 1, MoverOf(index)) || FiveOnBoard(engine)) return -1;
+    const search::Result result = engine.Think(Other(MoverOf(index)), budget, cancel);
+    return result.winIn > 0 ? result.winIn : -1;
+}
+
 // Whether the other side still has a forced win after Master's own choice
 // in position `index`: then the position was lost already and the move
 // played there cannot be the mistake that lost it.
 bool BestMoveLosesToo(search::Engine& engine, const GameMoves& moves, int index, const Position& position,
-                      const ReviewLimits& limits, const std::atomic<bool>* cancel) {
-    if (position.bestColumn == 0 || !PlaceMoves(engine, moves, index)) return false;
-    engine.Place(position.bestColumn - 1, position.bestRow - 1, MoverOf(index));
-    if (FiveOnBoard(engine)) return false;
-    search::Limits budget;
-    budget.timeMs = limits.timeMs;
-    budget.nodes = limits.nodes;
-    return engine.Think(Other(MoverOf(index)), budget, cancel).winIn > 0;
+                      const search::Limits& budget, const std::atomic<bool>* cancel) {
+    return WinAfter(engine, moves, index, position.bestColumn, position.bestRow, budget, cancel) > 0;
+}
+
+// How much worse the move played leaves the mover than Master's choice, both
+// judged the same way: a search with the other side to move. The score
+// before the move is no yardstick: it comes from a search with the mover to
+// move, and Master's scores differ by hundreds between the two sides of one
+// position. 0 when the choice is proven either way.
+int ScoreDrop(search::Engine& engine, const GameMoves& moves, int index, const Position& before, const Verdict& after,
+              const search::Limits& budget, const std::atomic<bool>* cancel) {
+    if (before.bestColumn == 0 || !PlaceMoves(engine, moves, index)) return 0;
+    if (!engine.Place(before.bestColumn - 1, before.bestRow - 1, MoverOf(index)) || FiveOnBoard(engine)) return 0;
+    const search::Result result = engine.Think(Other(MoverOf(index)), budget, cancel);
+    if (result.score >= kProven || result.score <= -kProven) return 0;
+    return -result.score - after.score;
+}
+
+// How many times the budget of a position the look back for a lost side's
+// mistake may spend on each earlier move, and how many of its moves it looks at.
+constexpr uint32_t kLookBackTimes = 4;
+constexpr int kLookBackMoves = 4;
+
+// A side's first proven loss may follow a move that did not lose it: Master
+// itself would have played it, or its better move loses too. The position
+// was lost earlier, where the budget could not prove it. Looks at the side's
+// earlier moves with a larger budget and makes the earliest one after which
+// the other side's win is proven, and whose better move holds, the mistake.
+void LookBackForMistake(search::Engine& engine, const GameMoves& moves, const Position* positions, int count, int side,
+                        const ReviewLimits& limits, GameReview& review, const std::atomic<bool>* cancel) {
+    int first = side;
+    while (first < count && review.moves[first].after.lossIn < 1) first += 2;
+    if (first >= count) return;
+    for (int i = side; i <= first; i += 2) {
+        const MoveClass moveClass = review.moves[i].moveClass;
+        if (moveClass == MoveClass::Mistake || moveClass == MoveClass::MissedWin) return;
+    }
+    const search::Limits budget = BudgetOf(limits, kLookBackTimes);
+    // Master's own move may have been the one that lost: with more time it
+    // may choose another move, and if that one holds, the move played was
+    // the mistake.
+    ReviewedMove& lost = review.moves[first];
+    if (lost.before.winIn < 0 && lost.before.lossIn < 0 && PlaceMoves(engine, moves, first)) {
+        const search::Result result = engine.Think(MoverOf(first), budget, cancel);
+        const int column = result.x + 1, row = result.y + 1;
+        if (result.x >= 0 && result.score > -kProven && (column != lost.column || row != lost.row) &&
+            WinAfter(engine, moves, first, column, row, budget, cancel) < 0) {
+            lost.moveClass = MoveClass::Mistake;
+            lost.bestColumn = column;
+            lost.bestRow = row;
+            std::snprintf(lost.bestReason, sizeof lost.bestReason, "%s", result.reason);
+            return;
+        }
+    }
+    int found = -1, foundLossIn = -1;
+    for (int i = first - 2, looked = 0; i >= 0 && looked < kLookBackMoves; i -= 2, ++looked) {
+        const ReviewedMove& move = review.moves[i];
+        if (move.before.lossIn >= 0 || move.before.winIn >= 0) break;
+        const int lossIn = WinAfter(engine, moves, i, move.column, move.row, budget, cancel);
+        if (lossIn < 0) break;
+        found = i;
+        foundLossIn = lossIn;
+    }
+    if (found < 0) return;
+    const Position& before = positions[found];
+    ReviewedMove& move = review.moves[found];
+    const bool isBest = move.column == before.bestColumn && move.row == before.bestRow;
+    if (isBest || BestMoveLosesToo(engine, moves, found, before, budget, cancel)) return;
+    move.moveClass = MoveClass::Mistake;
+    move.after.lossIn = foundLossIn;
+    move.after.winIn = -1;
+    move.after.score = -(search::kWinScore - (2 * foundLossIn - 1));
 }
 
 // A proof found one position earlier still holds after the move that was
@@ -173,16 +254,24 @@ void ReviewGame(const GameMoves& moves, search::Engine& engine, const ReviewLimi
         if (!isBest && move.before.winIn >= 1 && move.after.winIn < 0 && !winKeptAfterReply) {
             move.moveClass = MoveClass::MissedWin;
         } else if (!isBest && move.before.lossIn < 0 && move.after.lossIn >= 1 &&
-                   !BestMoveLosesToo(engine, moves, i, before, limits, cancel)) {
+                   !BestMoveLosesToo(engine, moves, i, before, BudgetOf(limits, 1), cancel)) {
             move.moveClass = MoveClass::Mistake;
         } else if (!isBest && !Proven(move.before) && !Proven(move.after) &&
-                   move.before.score - move.after.score >= kInaccuracyDrop) {
+                   (move.scoreDrop = ScoreDrop(engine, moves, i, before, move.after, budget, cancel)) >=
+                       kInaccuracyDrop) {
             move.moveClass = MoveClass::Inaccuracy;
         } else {
             move.moveClass = isBest ? MoveClass::Best : MoveClass::Good;
         }
         if (cancelled()) return;
+    }
+    for (int side = 0; side < 2; ++side) {
+        LookBackForMistake(engine, moves, positions, count, side, limits, review, cancel);
+        if (cancelled()) return;
+    }
 
+    for (int i = 0; i < count; ++i) {
+        ReviewedMove& move = review.moves[i];
         Tally& tally = move.byPlayer ? review.player : review.computer;
         if (move.moveClass == MoveClass::MissedWin) ++tally.missedWins;
         if (move.moveClass == MoveClass::Mistake) ++tally.mistakes;

@@ -37,6 +37,9 @@ struct ReviewedMove {
     char sign = 'X';        // the mover's sign
     Verdict before, after;  // both from the mover's side
     MoveClass moveClass = MoveClass::Good;
+    // How much worse Master finds the move than its own choice (both judged
+    // with the other side to move); 0 unless both are unproven.
+    int scoreDrop = 0;
     // Master's choice in the position before the move (0 when there was none)
     // and its reason, "Master: stop open three".
     int bestColumn = 0, bestRow = 0;
