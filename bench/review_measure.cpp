@@ -287,7 +287,12 @@ void Check(const Options& options) {
                 }
             }
         }
-        std::fprintf(stderr, "reviewed game %zu of %zu\n", g + 1, games.size());
+        // The counts so far, so that a run cut short still says something.
+        std::fprintf(stderr,
+                     "reviewed game %zu of %zu: lost %d (no loser mistake %d), kept-win moves %d (mistakes %d), "
+                     "mistakes %d (better holds %d), missed wins %d, inaccuracies %d\n",
+                     g + 1, games.size(), lostGames, lostWithoutMistake, keptWinMoves, keptWinMistakes, mistakes,
+                     mistakesRefuted, missedWins, inaccuracies);
     }
     std::printf("games %zu, moves reviewed %d, nodes a position %llu, verify nodes %llu\n", games.size(), reviewedMoves,
                 static_cast<unsigned long long>(options.nodes), static_cast<unsigned long long>(options.verify));

@@ -71,7 +71,7 @@ struct ReviewLimits {
 // Master at 500 ms played itself against Master at 20 ms: those of the
 // stronger side stay under it in 9 of 10 cases, so smaller drops are
 // mostly Master changing its mind between depths, not the move.
-inline constexpr int kInaccuracyDrop = 300;
+inline constexpr int kInaccuracyDrop = 500;
 
 // Called after each position is judged, `done` of `total`, on the thread
 // that runs the review.
