@@ -79,11 +79,34 @@ search::Limits BudgetOf(const ReviewLimits& limits, uint32_t times) {
 // The other side's forced win (its moves to the five) after move `index` is
 // replaced by the stone at column, row; -1 when the search finds none.
 int WinAfter(search::Engine& engine, const GameMoves& moves, int index, int column, int row,
-             const search::Limits& budget, const std::atomic<bool>* cancel) {
+             const search::Limits& budget, const std::atomic<bool>* cancel, int* otherScore = nullptr) {
+    if (otherScore != nullptr) *otherScore = -search::kWinScore;
     if (column == 0 || !PlaceMoves(engine, moves, index)) return -1;
     if (!engine.Place(column - 1, row - 1, MoverOf(index)) || FiveOnBoard(engine)) return -1;
     const search::Result result = engine.Think(Other(MoverOf(index)), budget, cancel);
+    if (otherScore != nullptr) *otherScore = result.score;
     return result.winIn > 0 ? result.winIn : -1;
+}
+
+// The cells next to the stones (two cells at most away) in position `index`.
+int NearbyCells(search::Engine& engine, const GameMoves& moves, int index, int (&cells)[kMaxMoves][2]) {
+    int count = 0;
+    if (!PlaceMoves(engine, moves, index)) return 0;
+    for (int x = 0; x < kBoardSize; ++x) {
+        for (int y = 0; y < kBoardSize; ++y) {
+            if (engine.At(x, y) != search::Stone::Empty) continue;
+            bool near = false;
+            for (int dx = -2; dx <= 2 && !near; ++dx) {
+                for (int dy = -2; dy <= 2 && !near; ++dy) near = engine.At(x + dx, y + dy) != search::Stone::Empty;
+            }
+            if (near && count < kMaxMoves) {
+                cells[count][0] = x + 1;
+                cells[count][1] = y + 1;
+                ++count;
+            }
+        }
+    }
+    return count;
 }
 
 // Whether the other side still has a forced win after Master's own choice
@@ -109,17 +132,52 @@ int ScoreDrop(search::Engine& engine, const GameMoves& moves, int index, const P
 }
 
 // How many times the budget of a position the look back for a lost side's
-// mistake may spend on each earlier move, and how many of its moves it looks at.
+// mistake may spend on Master's own choice, how many of the side's moves it
+// looks at and how many cells it may try in all.
 constexpr uint32_t kLookBackTimes = 4;
-constexpr int kLookBackMoves = 4;
+constexpr int kLookBackMoves = 3;
+constexpr int kLookBackCells = 120;
 
-// A side's first proven loss may follow a move that did not lose it: Master
-// itself would have played it, or its better move loses too. The position
-// was lost earlier, where the budget could not prove it. Looks at the side's
-// earlier moves with a larger budget and makes the earliest one after which
-// the other side's win is proven, and whose better move holds, the mistake.
-void LookBackForMistake(search::Engine& engine, const GameMoves& moves, const Position* positions, int count, int side,
-                        const ReviewLimits& limits, GameReview& review, const std::atomic<bool>* cancel) {
+// A move of position `index` that still holds: after it the other side has
+// no forced win the search finds. Master's choice with a larger budget is
+// tried first, then the cells near the stones; false when all of them lose.
+bool FindHoldingMove(search::Engine& engine, const GameMoves& moves, int index, const ReviewLimits& limits,
+                     int& cellsLeft, ReviewedMove& move, const std::atomic<bool>* cancel) {
+    const search::Limits larger = BudgetOf(limits, kLookBackTimes);
+    if (PlaceMoves(engine, moves, index)) {
+        const search::Result result = engine.Think(MoverOf(index), larger, cancel);
+        const int column = result.x + 1, row = result.y + 1;
+        if (result.x >= 0 && result.score > -kProven && (column != move.column || row != move.row) &&
+            WinAfter(engine, moves, index, column, row, larger, cancel) < 0) {
+            move.bestColumn = column;
+            move.bestRow = row;
+            std::snprintf(move.bestReason, sizeof move.bestReason, "%s", result.reason);
+            return true;
+        }
+    }
+    int cells[kMaxMoves][2];
+    const int cellCount = NearbyCells(engine, moves, index, cells);
+    const search::Limits single = BudgetOf(limits, 1);
+    for (int c = 0; c < cellCount && cellsLeft > 0; ++c) {
+        if (cells[c][0] == move.column && cells[c][1] == move.row) continue;
+        --cellsLeft;
+        if (WinAfter(engine, moves, index, cells[c][0], cells[c][1], single, cancel) >= 0) continue;
+        move.bestColumn = cells[c][0];
+        move.bestRow = cells[c][1];
+        move.bestReason[0] = '\0';
+        return true;
+    }
+    return false;
+}
+
+// A side's first proven loss may follow a move that did not lose it by the
+// classes above: Master itself would have played it, or its better move
+// loses too. Then either another move held there, and the move played is
+// the mistake, or every move lost, the position was lost already and the
+// side's move before it, which let the other side reach it, is looked at
+// the same way.
+void LookBackForMistake(search::Engine& engine, const GameMoves& moves, int count, int side, const ReviewLimits& limits,
+                        GameReview& review, const std::atomic<bool>* cancel) {
     int first = side;
     while (first < count && review.moves[first].after.lossIn < 1) first += 2;
     if (first >= count) return;
@@ -127,41 +185,21 @@ void LookBackForMistake(search::Engine& engine, const GameMoves& moves, const Po
         const MoveClass moveClass = review.moves[i].moveClass;
         if (moveClass == MoveClass::Mistake || moveClass == MoveClass::MissedWin) return;
     }
-    const search::Limits budget = BudgetOf(limits, kLookBackTimes);
-    // Master's own move may have been the one that lost: with more time it
-    // may choose another move, and if that one holds, the move played was
-    // the mistake.
-    ReviewedMove& lost = review.moves[first];
-    if (lost.before.winIn < 0 && lost.before.lossIn < 0 && PlaceMoves(engine, moves, first)) {
-        const search::Result result = engine.Think(MoverOf(first), budget, cancel);
-        const int column = result.x + 1, row = result.y + 1;
-        if (result.x >= 0 && result.score > -kProven && (column != lost.column || row != lost.row) &&
-            WinAfter(engine, moves, first, column, row, budget, cancel) < 0) {
-            lost.moveClass = MoveClass::Mistake;
-            lost.bestColumn = column;
-            lost.bestRow = row;
-            std::snprintf(lost.bestReason, sizeof lost.bestReason, "%s", result.reason);
+    int cellsLeft = kLookBackCells;
+    int lossIn = review.moves[first].after.lossIn;
+    for (int at = first, step = 0; at >= 0 && step < kLookBackMoves; at -= 2, ++step) {
+        ReviewedMove& move = review.moves[at];
+        if (move.before.winIn >= 0) return;
+        if (move.before.lossIn < 0 && FindHoldingMove(engine, moves, at, limits, cellsLeft, move, cancel)) {
+            move.moveClass = MoveClass::Mistake;
+            move.after.lossIn = lossIn;
+            move.after.winIn = -1;
+            move.after.score = -(search::kWinScore - 2 * lossIn);
             return;
         }
+        // Lost whatever it played: the other side won by its move before.
+        lossIn += 1;
     }
-    int found = -1, foundLossIn = -1;
-    for (int i = first - 2, looked = 0; i >= 0 && looked < kLookBackMoves; i -= 2, ++looked) {
-        const ReviewedMove& move = review.moves[i];
-        if (move.before.lossIn >= 0 || move.before.winIn >= 0) break;
-        const int lossIn = WinAfter(engine, moves, i, move.column, move.row, budget, cancel);
-        if (lossIn < 0) break;
-        found = i;
-        foundLossIn = lossIn;
-    }
-    if (found < 0) return;
-    const Position& before = positions[found];
-    ReviewedMove& move = review.moves[found];
-    const bool isBest = move.column == before.bestColumn && move.row == before.bestRow;
-    if (isBest || BestMoveLosesToo(engine, moves, found, before, budget, cancel)) return;
-    move.moveClass = MoveClass::Mistake;
-    move.after.lossIn = foundLossIn;
-    move.after.winIn = -1;
-    move.after.score = -(search::kWinScore - (2 * foundLossIn - 1));
 }
 
 // A proof found one position earlier still holds after the move that was
@@ -232,6 +270,18 @@ void ReviewGame(const GameMoves& moves, search::Engine& engine, const ReviewLimi
         if (progress) progress(i + 1, count + 1);
     }
 
+    // A side whose move left the other side proven lost had a proven win
+    // before it: that move, then the proof after it. Later searches thus
+    // prove earlier positions the budget could not.
+    for (int i = count - 1; i >= 0; --i) {
+        const Verdict& next = positions[i + 1].verdict;
+        Verdict& here = positions[i].verdict;
+        if (next.lossIn >= 0 && here.winIn < 0 && here.lossIn < 0) {
+            here.winIn = next.lossIn + 1;
+            here.score = search::kWinScore - (2 * here.winIn - 1);
+        }
+    }
+
     for (int i = 0; i < count; ++i) {
         ReviewedMove& move = review.moves[i];
         move = ReviewedMove{};
@@ -266,7 +316,7 @@ void ReviewGame(const GameMoves& moves, search::Engine& engine, const ReviewLimi
         if (cancelled()) return;
     }
     for (int side = 0; side < 2; ++side) {
-        LookBackForMistake(engine, moves, positions, count, side, limits, review, cancel);
+        LookBackForMistake(engine, moves, count, side, limits, review, cancel);
         if (cancelled()) return;
     }
 
