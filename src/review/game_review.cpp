@@ -161,7 +161,10 @@ bool FindHoldingMove(search::Engine& engine, const GameMoves& moves, int index, 
     for (int c = 0; c < cellCount && cellsLeft > 0; ++c) {
         if (cells[c][0] == move.column && cells[c][1] == move.row) continue;
         --cellsLeft;
+        // The quick search weeds out the losing cells; the one that seems to
+        // hold is confirmed as Master's own choice is.
         if (WinAfter(engine, moves, index, cells[c][0], cells[c][1], single, cancel) >= 0) continue;
+        if (WinAfter(engine, moves, index, cells[c][0], cells[c][1], larger, cancel) >= 0) continue;
         move.bestColumn = cells[c][0];
         move.bestRow = cells[c][1];
         move.bestReason[0] = '\0';
@@ -304,7 +307,7 @@ void ReviewGame(const GameMoves& moves, search::Engine& engine, const ReviewLimi
         if (!isBest && move.before.winIn >= 1 && move.after.winIn < 0 && !winKeptAfterReply) {
             move.moveClass = MoveClass::MissedWin;
         } else if (!isBest && move.before.lossIn < 0 && move.after.lossIn >= 1 &&
-                   !BestMoveLosesToo(engine, moves, i, before, BudgetOf(limits, 1), cancel)) {
+                   !BestMoveLosesToo(engine, moves, i, before, BudgetOf(limits, kLookBackTimes), cancel)) {
             move.moveClass = MoveClass::Mistake;
         } else if (!isBest && !Proven(move.before) && !Proven(move.after) &&
                    (move.scoreDrop = ScoreDrop(engine, moves, i, before, move.after, budget, cancel)) >=
