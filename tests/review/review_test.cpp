@@ -100,9 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         // O's open three E6..G6: an open four wins in two moves; O plays L1 and X blocks.
         ClassCase{"MissedOpenFourWin", "E6 A12 F6 A11 G6 A10 L1 H6", true, 7, MoveClass::MissedWin, "D6 H6", nullptr},
         // X's closed three C3..E3 and F4 F5 meet at F3, a four and an open
-        // three at once; O plays J12 instead of taking F3 or G3.
-        ClassCase{"UnstoppableForkAllowed", "C3 B3 D3 D2 E3 G6 F5 H7 F4 J12 F3", false, 10, MoveClass::Mistake, "F3 G3",
-                  nullptr},
+        // three at once; O plays J12 instead of taking F3.
+        ClassCase{"UnstoppableForkAllowed", "C3 B3 D3 D2 E3 G6 F5 E5 F4 J12 F3", false, 10, MoveClass::Mistake, "F3",
+                  "Move 10, your J12: a mistake; now X wins by force in 3 moves. Better was F3, which stops the "
+                  "threats."},
         // An opening in which nobody leaves the other a forced win.
         ClassCase{"QuietGame", "F6 G7 G6 F7 E6 H6 E7 E8 D8", true, 1, MoveClass::Best, "F6",
                   "Move 1, your F6: the best move."}),
