@@ -135,6 +135,10 @@ int ScoreDrop(search::Engine& engine, const GameMoves& moves, int index, const P
 // mistake may spend on Master's own choice, how many of the side's moves it
 // looks at and how many cells it may try in all.
 constexpr uint32_t kLookBackTimes = 4;
+// A better move is confirmed with ten times the budget of a position (two
+// seconds at the default): a move that holds only against a short search
+// would make a mistake of a move played in a position lost already.
+constexpr uint32_t kConfirmTimes = 10;
 constexpr int kLookBackMoves = 3;
 constexpr int kLookBackCells = 120;
 
@@ -144,11 +148,12 @@ constexpr int kLookBackCells = 120;
 bool FindHoldingMove(search::Engine& engine, const GameMoves& moves, int index, const ReviewLimits& limits,
                      int& cellsLeft, ReviewedMove& move, const std::atomic<bool>* cancel) {
     const search::Limits larger = BudgetOf(limits, kLookBackTimes);
+    const search::Limits confirm = BudgetOf(limits, kConfirmTimes);
     if (PlaceMoves(engine, moves, index)) {
         const search::Result result = engine.Think(MoverOf(index), larger, cancel);
         const int column = result.x + 1, row = result.y + 1;
         if (result.x >= 0 && result.score > -kProven && (column != move.column || row != move.row) &&
-            WinAfter(engine, moves, index, column, row, larger, cancel) < 0) {
+            WinAfter(engine, moves, index, column, row, confirm, cancel) < 0) {
             move.bestColumn = column;
             move.bestRow = row;
             std::snprintf(move.bestReason, sizeof move.bestReason, "%s", result.reason);
@@ -164,7 +169,7 @@ bool FindHoldingMove(search::Engine& engine, const GameMoves& moves, int index, 
         // The quick search weeds out the losing cells; the one that seems to
         // hold is confirmed as Master's own choice is.
         if (WinAfter(engine, moves, index, cells[c][0], cells[c][1], single, cancel) >= 0) continue;
-        if (WinAfter(engine, moves, index, cells[c][0], cells[c][1], larger, cancel) >= 0) continue;
+        if (WinAfter(engine, moves, index, cells[c][0], cells[c][1], confirm, cancel) >= 0) continue;
         move.bestColumn = cells[c][0];
         move.bestRow = cells[c][1];
         move.bestReason[0] = '\0';
@@ -307,7 +312,7 @@ void ReviewGame(const GameMoves& moves, search::Engine& engine, const ReviewLimi
         if (!isBest && move.before.winIn >= 1 && move.after.winIn < 0 && !winKeptAfterReply) {
             move.moveClass = MoveClass::MissedWin;
         } else if (!isBest && move.before.lossIn < 0 && move.after.lossIn >= 1 &&
-                   !BestMoveLosesToo(engine, moves, i, before, BudgetOf(limits, kLookBackTimes), cancel)) {
+                   !BestMoveLosesToo(engine, moves, i, before, BudgetOf(limits, kConfirmTimes), cancel)) {
             move.moveClass = MoveClass::Mistake;
         } else if (!isBest && !Proven(move.before) && !Proven(move.after) &&
                    (move.scoreDrop = ScoreDrop(engine, moves, i, before, move.after, budget, cancel)) >=
