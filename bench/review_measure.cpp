@@ -225,7 +225,7 @@ void Check(const Options& options) {
     auto verifier = std::make_unique<Engine>();
     auto result = std::make_unique<review::GameReview>();
     int lostGames = 0, lostWithoutMistake = 0, keptWinMoves = 0, keptWinMistakes = 0, mistakes = 0, mistakesRefuted = 0,
-        missedWins = 0, inaccuracies = 0, reviewedMoves = 0;
+        missedWins = 0, inaccuracies = 0, reviewedMoves = 0, mistakesWithoutBetter = 0;
     std::vector<int> noise, otherDrops;
     for (size_t g = 0; g < games.size(); ++g) {
         const review::GameMoves moves = MovesOf(games[g], 144);
@@ -263,7 +263,9 @@ void Check(const Options& options) {
             if (move.moveClass == review::MoveClass::Inaccuracy) ++inaccuracies;
             if (move.moveClass == review::MoveClass::Mistake) {
                 ++mistakes;
-                if (!BetterMoveStillLoses(moves, i, move, *verifier, options.verify)) {
+                if (move.bestColumn == 0) {
+                    ++mistakesWithoutBetter;
+                } else if (!BetterMoveStillLoses(moves, i, move, *verifier, options.verify)) {
                     ++mistakesRefuted;
                 } else {
                     std::printf("game %zu move %d: the better move loses too\n", g + 1, i + 1);
@@ -290,17 +292,19 @@ void Check(const Options& options) {
         // The counts so far, so that a run cut short still says something.
         std::fprintf(stderr,
                      "reviewed game %zu of %zu: lost %d (no loser mistake %d), kept-win moves %d (mistakes %d), "
-                     "mistakes %d (better holds %d), missed wins %d, inaccuracies %d\n",
+                     "mistakes %d (better holds %d, none named %d), missed wins %d, inaccuracies %d\n",
                      g + 1, games.size(), lostGames, lostWithoutMistake, keptWinMoves, keptWinMistakes, mistakes,
-                     mistakesRefuted, missedWins, inaccuracies);
+                     mistakesRefuted, mistakesWithoutBetter, missedWins, inaccuracies);
     }
     std::printf("games %zu, moves reviewed %d, nodes a position %llu, verify nodes %llu\n", games.size(), reviewedMoves,
                 static_cast<unsigned long long>(options.nodes), static_cast<unsigned long long>(options.verify));
     std::printf("lost games %d, without a mistake of the loser %d\n", lostGames, lostWithoutMistake);
     std::printf("moves of a side keeping a proven win to the end %d, called a mistake %d\n", keptWinMoves,
                 keptWinMistakes);
-    std::printf("mistakes %d, better move holds (no forced win found) %d (%.1f %%)\n", mistakes, mistakesRefuted,
-                mistakes == 0 ? 100.0 : 100.0 * mistakesRefuted / mistakes);
+    const int named = mistakes - mistakesWithoutBetter;
+    std::printf("mistakes %d (%d without a better move), better move holds (no forced win found) %d of %d (%.1f %%)\n",
+                mistakes, mistakesWithoutBetter, mistakesRefuted, named,
+                named == 0 ? 100.0 : 100.0 * mistakesRefuted / named);
     std::printf("missed wins %d, inaccuracies %d\n", missedWins, inaccuracies);
     for (const auto& [name, drops] : {std::pair{"score noise between a budget and twice it", &noise},
                                       {"score drop of the moves not Master's own", &otherDrops}}) {

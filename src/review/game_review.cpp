@@ -208,6 +208,15 @@ void LookBackForMistake(search::Engine& engine, const GameMoves& moves, int coun
         // Lost whatever it played: the other side won by its move before.
         lossIn += 1;
     }
+    // No move that holds was found, but nothing proves the side lost before
+    // its first proven loss either: by the classes that move is the mistake.
+    // No better move is named: every one tried lost too.
+    ReviewedMove& move = review.moves[first];
+    if (move.before.winIn >= 0 || move.before.lossIn >= 0) return;
+    move.moveClass = MoveClass::Mistake;
+    move.bestColumn = 0;
+    move.bestRow = 0;
+    move.bestReason[0] = '\0';
 }
 
 // A proof found one position earlier still holds after the move that was

@@ -40,8 +40,9 @@ struct ReviewedMove {
     // How much worse Master finds the move than its own choice (both judged
     // with the other side to move); 0 unless both are unproven.
     int scoreDrop = 0;
-    // Master's choice in the position before the move (0 when there was none)
-    // and its reason, "Master: stop open three".
+    // Master's choice in the position before the move and its reason,
+    // "Master: stop open three"; for a mistake or a missed win the move that
+    // holds instead (column 0 when none was found).
     int bestColumn = 0, bestRow = 0;
     char bestReason[64] = {};
     char text[192] = {};  // the sentence the player reads

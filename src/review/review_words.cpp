@@ -86,7 +86,10 @@ void DescribeReviewedMove(const ReviewedMove& move, int ply, char (&text)[192]) 
             }
             return;
         case MoveClass::Mistake:
-            if (move.after.lossIn == 1) {
+            if (move.bestColumn == 0) {
+                std::snprintf(text, sizeof text, "%s: a mistake; now %c wins by force in %d %s.", who, otherSign,
+                              move.after.lossIn, move.after.lossIn == 1 ? "move" : "moves");
+            } else if (move.after.lossIn == 1) {
                 std::snprintf(text, sizeof text,
                               "%s: a mistake; now %c makes five with its next move. Better was %s%s.", who, otherSign,
                               better, betterWords);
