@@ -67,12 +67,14 @@ struct ReviewLimits {
     uint64_t nodes = 0;
 };
 
-// A drop of Master's score, from the mover's side, across a move it would
-// not have played. bench/review_measure measured the drop of the moves that
-// Master at 500 ms played itself against Master at 20 ms: those of the
-// stronger side stay under it in 9 of 10 cases, so smaller drops are
-// mostly Master changing its mind between depths, not the move.
-inline constexpr int kInaccuracyDrop = 500;
+// How much worse than Master's own choice a move must be to be an
+// inaccuracy (ScoreDrop: both moves searched with the other side to move).
+// Master's scores are noisy: bench/review_measure searched 171 positions of
+// 40 games again with twice the budget and the score moved by up to 366 in
+// 9 cases of 10 and up to 573 in 99 of 100, while the drops of the moves
+// that were not Master's own looked much the same (90 % under 398, 99 %
+// under 541). Only a drop beyond that noise says something about the move.
+inline constexpr int kInaccuracyDrop = 600;
 
 // Called after each position is judged, `done` of `total`, on the thread
 // that runs the review.
