@@ -85,9 +85,12 @@ using ReviewProgress = std::function<void(int done, int total)>;
 bool GameMovesOf(const Game& game, GameMoves& moves);
 
 // Reviews the game in `moves` with `engine`, which is cleared and used only
-// here. Gives up (complete false, count 0) as soon as *cancel becomes true;
-// a search in progress stops too. Moves after a five
-// are not reviewed. Fills the sentences and the summary.
+// here (not the Engine of the game's own moves: one search at a time each).
+// Gives up (complete false, count 0) as soon as *cancel becomes true; a
+// search in progress stops too. Moves after a five are not reviewed. After
+// the last position's progress call come a few larger searches that confirm
+// the mistakes (ten times the budget each). Fills the sentences and the
+// summary. Allocates nothing, throws nothing.
 void ReviewGame(const GameMoves& moves, search::Engine& engine, const ReviewLimits& limits, GameReview& review,
                 const ReviewProgress& progress = {}, const std::atomic<bool>* cancel = nullptr);
 
