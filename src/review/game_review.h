@@ -69,11 +69,12 @@ struct ReviewLimits {
 
 // How much worse than Master's own choice a move must be to be an
 // inaccuracy (ScoreDrop: both moves searched with the other side to move).
-// Master's scores are noisy: bench/review_measure searched 171 positions of
-// 40 games again with twice the budget and the score moved by up to 366 in
-// 9 cases of 10 and up to 573 in 99 of 100, while the drops of the moves
-// that were not Master's own looked much the same (90 % under 398, 99 %
-// under 541). Only a drop beyond that noise says something about the move.
+// Master's scores are noisy: bench/review_measure searched 505 positions of
+// 100 games again with twice the budget and the score moved by up to 363 in
+// 9 cases of 10 and up to 573 in 99 of 100, while the drops of the 952
+// unproven moves that were not Master's own looked much the same (90 %
+// under 285, 99 % under 541). Only a drop beyond that noise says something
+// about the move; at 600, 4 moves of 3222 were inaccuracies.
 inline constexpr int kInaccuracyDrop = 600;
 
 // Called after each position is judged, `done` of `total`, on the thread
