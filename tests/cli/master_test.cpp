@@ -187,9 +187,11 @@ TEST_F(ReviewCliTest, JsonNamesEveryMoveItsClassAndVerdicts) {
     // The members come in the documented order.
     EXPECT_EQ(run.out.rfind(R"({"engine":"master","moves":[{"ply":1,"cell":"D6","by":"player","class":")", 0), 0u)
         << run.out;
-    EXPECT_NE(run.out.find(R"(,"summary":{"player":{"mistakes":0,"missedWins":1,"inaccuracies":0},)"
-                           R"("computer":{"mistakes":1,"missedWins":0,"inaccuracies":0}}})"),
-              std::string::npos)
+    // Inaccuracies rest on scores, which move with every change of the
+    // engine; the proven classes do not, so only those are pinned here.
+    EXPECT_NE(run.out.find(R"(,"summary":{"player":{"mistakes":0,"missedWins":1,"inaccuracies":)"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(R"(},"computer":{"mistakes":1,"missedWins":0,"inaccuracies":)"), std::string::npos)
         << run.out;
     const json out = Parse(run);
     ASSERT_TRUE(out.is_object()) << out;
@@ -230,13 +232,17 @@ TEST_F(ReviewCliTest, JsonNamesEveryMoveItsClassAndVerdicts) {
     EXPECT_EQ(missed["before"]["winIn"], 1);
     EXPECT_TRUE(missed["after"]["winIn"].is_null());
 
-    EXPECT_EQ(out["summary"], json::parse(R"({"player":{"mistakes":0,"missedWins":1,"inaccuracies":0},)"
-                                          R"("computer":{"mistakes":1,"missedWins":0,"inaccuracies":0}})"));
+    int inaccuracies[2] = {0, 0};
+    for (size_t i = 0; i < out["moves"].size(); ++i) inaccuracies[i % 2] += out["moves"][i]["class"] == "inaccuracy";
+    EXPECT_EQ(out["summary"], json::parse(R"({"player":{"mistakes":0,"missedWins":1,"inaccuracies":)" +
+                                          std::to_string(inaccuracies[0]) +
+                                          R"(},"computer":{"mistakes":1,"missedWins":0,"inaccuracies":)" +
+                                          std::to_string(inaccuracies[1]) + "}}"));
 
     const CliRun text = Run("review --nodes 20000 " + path);
     EXPECT_EQ(text.exitCode, 0);
     EXPECT_NE(text.out.find("Move 9, your A1 missed the five at H6.\n"), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("\nYou missed 1 win; the computer made 1 mistake.\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("missed 1 win; the computer made 1 mistake.\n"), std::string::npos) << text.out;
 }
 
 TEST_F(ReviewCliTest, ABadFileGetsTheMessageOfChoose) {
