@@ -31,7 +31,8 @@ uint32_t Add(uint32_t a, uint32_t b) {
 struct NodeMoves {
     int begin = 0;
     int count = 0;
-    int fiveCell = -1;  // the attacker's five, when it is to move and has one
+    int winCell = -1;   // the attacker's five or unstoppable open four, when it is to move
+    int winLength = 1;  // the attacker's moves to its five from there
     bool settled = false;
     Numbers numbers{1, 1};
 };
@@ -53,9 +54,11 @@ public:
         }
         const uint64_t key = Key();
         // Already past the limits (or settled) from another path: no need to look again.
-        if (const TableEntry* entry = context_.table.Probe(key)) {
-            const Numbers known{static_cast<uint16_t>(entry->score), static_cast<uint16_t>(entry->move)};
-            if (known.pn >= pnLimit || known.dn >= dnLimit) return;
+        const TableEntry* entry = context_.table.Probe(key);
+        const bool known = entry != nullptr;
+        if (known &&
+            (static_cast<uint16_t>(entry->score) >= pnLimit || static_cast<uint16_t>(entry->move) >= dnLimit)) {
+            return;
         }
         const ArenaMark mark(context_.arena);
         const NodeMoves node = Generate(attacking);
@@ -67,6 +70,27 @@ public:
         const uint64_t nodesAtStart = context_.control.Nodes();
         const int mover = attacking ? attacker_ : defender_;
         const ScanMove* moves = context_.arena.At(node.begin);
+        // Most answers to a threat lose at once (the attacker's other threat
+        // stands): settled before the first count, they cannot make the
+        // threat look dearer than it is.
+        if (!attacking && !known) {
+            for (int i = 0; i < node.count; ++i) {
+                const uint64_t childKey = ChildKey(moves[i].cell, mover);
+                if (context_.table.Probe(childKey) != nullptr) continue;
+                if (context_.control.Tick() || context_.control.Nodes() >= nodeEnd_) {
+                    out_ = true;
+                    return;
+                }
+                board_.Play(moves[i].cell, mover);
+                {
+                    const ArenaMark childMark(context_.arena);
+                    const NodeMoves child = Generate(true);
+                    if (child.settled) Save(childKey, child.numbers, 1);
+                }
+                board_.Undo(moves[i].cell);
+                if (out_) return;
+            }
+        }
         Numbers numbers{1, 1};
         for (;;) {
             // An OR node needs one proven child, an AND node all of them.
@@ -152,10 +176,18 @@ public:
         node.begin = scan.begin;
         if (attacking) {
             if (scan.ownFive >= 0) {
-                node.fiveCell = scan.ownFive;
+                node.winCell = scan.ownFive;
                 return Settled(node, won);
             }
             if (scan.oppFives >= 2) return Settled(node, lost);
+            // An open four against a defender with no four to make: nothing stops the five.
+            if (scan.oppFives == 0 && scan.ownOpenFours > 0 && scan.oppFourCells == 0) {
+                for (int i = 0; i < scan.count && node.winCell < 0; ++i) {
+                    if (moves[i].ownLevel == kThreatOpenFour) node.winCell = moves[i].cell;
+                }
+                node.winLength = 2;
+                return Settled(node, won);
+            }
             for (int i = 0; i < scan.count; ++i) {
                 const ScanMove& move = moves[i];
                 // Against a four only its block; otherwise every four and open three.
@@ -196,7 +228,10 @@ public:
         const ArenaMark mark(context_.arena);
         const NodeMoves node = Generate(attacking);
         if (out_) return -1;
-        if (node.settled) return node.numbers.pn == 0 ? 1 : -1;  // the attacker's five comes next
+        if (node.settled) {
+            if (node.numbers.pn != 0) return -1;
+            return attacking ? node.winLength : 1;  // after a defence, the attacker's five comes next
+        }
         const int mover = attacking ? attacker_ : defender_;
         const ScanMove* moves = context_.arena.At(node.begin);
         int longest = 0;
@@ -220,7 +255,7 @@ public:
         const ArenaMark mark(context_.arena);
         const NodeMoves node = Generate(true);
         if (out_) return -1;
-        if (node.settled) return node.fiveCell;
+        if (node.settled) return node.winCell;
         const ScanMove* moves = context_.arena.At(node.begin);
         for (int i = 0; i < node.count; ++i) {
             if (Lookup(ChildKey(moves[i].cell, attacker_)).pn == 0) return moves[i].cell;
@@ -275,9 +310,8 @@ ProofResult ProveThreatWin(SearchContext& context, int attacker, uint64_t maxNod
     result.firstMove = solver.FirstProvenMove();
     if (result.firstMove < 0) return result;
     result.outcome = ProofOutcome::kProven;
-    if (!context.board.IsEmpty(result.firstMove) ||
-        ThreatAt(context.board, attacker, result.firstMove).level == kThreatFive) {
-        result.length = 1;
+    if (ThreatAt(context.board, attacker, result.firstMove).level >= kThreatOpenFour) {
+        result.length = ThreatAt(context.board, attacker, result.firstMove).level == kThreatFive ? 1 : 2;
         return result;
     }
     // The proof's length is for the reasons in words; a proof the table no
