@@ -15,6 +15,7 @@ constexpr uint32_t kCap = kInfinite - 1;
 // to matter, and the move lists must fit the arena.
 constexpr int kMaxProofPly = 90;
 constexpr uint32_t kOpenThreeGuess = 3;
+constexpr int kLengthWalkNodes = 2000;  // positions looked at to measure a proof's length
 constexpr uint32_t kDoubleThreeGuess = 2;
 
 struct Numbers {
@@ -224,7 +225,7 @@ public:
     // wins soonest is not looked for, the first proven one is taken, and the
     // defender's longest answer counts. -1 when the table lost part of the proof.
     int ProofLength(bool attacking, int ply, int& budget) {
-        if (--budget < 0 || ply >= kMaxProofPly) return -1;
+        if (--budget < 0 || ply >= kMaxProofPly || context_.control.Tick()) return -1;
         const ArenaMark mark(context_.arena);
         const NodeMoves node = Generate(attacking);
         if (out_) return -1;
@@ -294,7 +295,7 @@ private:
 
 }  // namespace
 
-ProofResult ProveThreatWin(SearchContext& context, int attacker, uint64_t maxNodes) {
+ProofResult ProveThreatWin(SearchContext& context, int attacker, uint64_t maxNodes, bool measureLength) {
     ProofResult result;
     const uint64_t nodesAtStart = context.control.Nodes();
     ProofSolver solver(context, attacker, maxNodes);
@@ -314,9 +315,10 @@ ProofResult ProveThreatWin(SearchContext& context, int attacker, uint64_t maxNod
         result.length = ThreatAt(context.board, attacker, result.firstMove).level == kThreatFive ? 1 : 2;
         return result;
     }
+    if (!measureLength) return result;
     // The proof's length is for the reasons in words; a proof the table no
     // longer holds whole gets 0.
-    int budget = 20000;
+    int budget = kLengthWalkNodes;
     context.board.Play(result.firstMove, attacker);
     const int rest = solver.ProofLength(false, 1, budget);
     context.board.Undo(result.firstMove);

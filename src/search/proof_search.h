@@ -28,6 +28,7 @@ struct ProofResult {
 
 // `attacker` is to move. Visits at most `maxNodes` nodes (0: no limit of its
 // own) and gives up as soon as context.control says so. Never allocates.
-ProofResult ProveThreatWin(SearchContext& context, int attacker, uint64_t maxNodes);
+// The length of a proof costs a walk over it: asked for only when wanted.
+ProofResult ProveThreatWin(SearchContext& context, int attacker, uint64_t maxNodes, bool measureLength = true);
 
 }  // namespace talveno::search

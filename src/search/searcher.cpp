@@ -23,6 +23,7 @@ constexpr double kDefenceShare = 0.2;  // of the budget, for that look
 // The proof-number threat search replaces the depth-limited one at the root:
 // it reaches 20-ply threat wins that the latter never sees.
 constexpr bool kRootProofSearch = true;
+constexpr double kRootProofShare = 0.12;  // of the budget, out of kRootVctShare
 constexpr bool kDefenceProofSearch = true;
 constexpr uint64_t kDefenceProofNodes = 4000;  // per move looked at, for the opponent's threats
 constexpr int kUnknownProofLength = 20;        // a proven win whose length the table lost
@@ -257,20 +258,26 @@ int Searcher::FindForcedWin(int side, const Scan& scan, int& firstMove) {
     const int vcf = SolveVcf(context_, side, kMaxVcfDepth, &firstMove);
     if (vcf > 0 && isRootMove(firstMove)) return vcf;
     if (scan.oppFives > 0 || control.SearchAborted()) return 0;
-    control.BeginPhase(kRootVctShare);
     int vct = 0;
+    bool disproven = false;
     if (kRootProofSearch) {
+        control.BeginPhase(kRootProofShare);
         const ProofResult proof = ProveThreatWin(context_, side, 0);
+        control.EndPhase();
         if (proof.outcome == ProofOutcome::kProven) {
             firstMove = proof.firstMove;
             vct = proof.length > 0 ? proof.length : kUnknownProofLength;
         }
-    } else {
+        disproven = proof.outcome == ProofOutcome::kDisproven;
+    }
+    // The depth-limited search settles the short wins where the proof search ran out.
+    if (vct == 0 && !disproven && !control.SearchAborted()) {
+        control.BeginPhase(kRootProofSearch ? kRootVctShare - kRootProofShare : kRootVctShare);
         for (int threats = 1; threats <= kRootVctThreats && vct == 0 && !control.Aborted(); ++threats) {
             vct = SolveVct(context_, side, threats, &firstMove);
         }
+        control.EndPhase();
     }
-    control.EndPhase();
     return vct > 0 && isRootMove(firstMove) ? vct : 0;
 }
 
@@ -294,7 +301,7 @@ bool Searcher::KeepDefences(int side, bool deep) {
     Board& board = context_.board;
     const int other = Other(side);
     const auto opponentWins = [this, other, deep] {
-        if (deep) return ProveThreatWin(context_, other, kDefenceProofNodes).outcome == ProofOutcome::kProven;
+        if (deep) return ProveThreatWin(context_, other, kDefenceProofNodes, false).outcome == ProofOutcome::kProven;
         return SolveVct(context_, other, kDefenceVctThreats, nullptr) > 0;
     };
     if (!opponentWins() || control.Aborted()) return false;

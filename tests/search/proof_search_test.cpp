@@ -55,28 +55,45 @@ TEST_P(ProofSearchTest, ProvesOnlyWinsThatHoldAgainstEveryDefence) {
     EXPECT_TRUE(test::CheckThreatWin(*context, plain, 1, 61));
 }
 
-INSTANTIATE_TEST_SUITE_P(Diagrams, ProofSearchTest,
-                         ::testing::Values(
-                             // d4,e4 and f5,f6: f4 makes two open threes at once (other first moves win too).
-                             ProofCase{"DoubleThree",
-                                       {".........", ".........", ".........", "...xx....", ".....x...", ".....x...",
-                                        ".........", ".........", "........."},
-                                       true,
-                                       nullptr},
-                             // As above, but White's open three c9..e9 becomes an open four as soon
-                             // as Black plays a mere three.
-                             ProofCase{"TheDefendersOpenThreeComesFirst",
-                                       {".........", ".........", ".........", "...xx....", ".....x...", ".....x...",
-                                        ".........", ".........", "..ooo...."},
-                                       false,
-                                       nullptr},
-                             // Scattered stones with no two in a row: nothing to threaten with.
-                             ProofCase{"NothingToBuildOn",
-                                       {".........", ".........", "..x...x..", ".........", "....o....", ".........",
-                                        "..x...x..", ".........", "........."},
-                                       false,
-                                       nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Diagrams, ProofSearchTest,
+    ::testing::Values(
+        // d4,e4 and f5,f6: f4 makes two open threes at once (other first moves win too).
+        ProofCase{"DoubleThree",
+                  {".........", ".........", ".........", "...xx....", ".....x...", ".....x...", ".........",
+                   ".........", "........."},
+                  true,
+                  nullptr},
+        // As above, but White's open three c9..e9 becomes an open four as soon
+        // as Black plays a mere three.
+        ProofCase{"TheDefendersOpenThreeComesFirst",
+                  {".........", ".........", ".........", "...xx....", ".....x...", ".....x...", ".........",
+                   ".........", "..ooo...."},
+                  false,
+                  nullptr},
+        // Middle games from random stones where the win takes ten threats or more.
+        ProofCase{"LongWinThroughThrees",
+                  {"............", "............", "............", ".....x......", "......o.x...", ".....x..o...",
+                   ".....x.o....", "...x.ox.....", "............", "............", "............", "............"},
+                  true,
+                  nullptr},
+        ProofCase{"LongWinAmongWhiteStones",
+                  {"............", "............", "............", ".....x......", "...ox.o.....", ".......x....",
+                   "....x..o....", ".....ox.x...", "...x...oo...", "............", "............", "............"},
+                  true,
+                  nullptr},
+        ProofCase{"LongWinFromAColumnOfTwo",
+                  {"............", "............", "............", ".......x....", ".......x....", ".......oo...",
+                   "...o.x..o...", "........x...", "............", "............", "............", "............"},
+                  true,
+                  nullptr},
+        // Scattered stones with no two in a row: nothing to threaten with.
+        ProofCase{"NothingToBuildOn",
+                  {".........", ".........", "..x...x..", ".........", "....o....", ".........", "..x...x..",
+                   ".........", "........."},
+                  false,
+                  nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Random middle games: every proof stands against every defence, and every
 // win by fours that the exhaustive search finds is proven too.

@@ -35,7 +35,7 @@ public:
         if (FivesOf(position_, attacker_).count > 0) return true;
         if (pliesLeft <= 0) return false;
         if (proven_.count(context_.board.Hash()) != 0) return true;
-        const ProofResult proof = ProveThreatWin(context_, attacker_, 200000);
+        const ProofResult proof = ProveThreatWin(context_, attacker_, 200000, false);
         if (proof.outcome != ProofOutcome::kProven) return false;
         const int x = Board::XOf(proof.firstMove);
         const int y = Board::YOf(proof.firstMove);
