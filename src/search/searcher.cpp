@@ -20,11 +20,13 @@ constexpr int kRootVctThreats = 7;     // most threats in the threat-sequence se
 constexpr double kRootVctShare = 0.3;  // of the budget, for that search
 constexpr int kDefenceVctThreats = 3;  // threats looked for on the opponent's side
 constexpr double kDefenceShare = 0.2;  // of the budget, for that look
-// The proof-number threat search replaces the depth-limited one at the root:
-// it reaches 20-ply threat wins that the latter never sees.
-constexpr bool kRootProofSearch = true;
-constexpr double kRootProofShare = 0.12;  // of the budget, out of kRootVctShare
-constexpr bool kDefenceProofSearch = true;
+// The proof-number threat search (proof_search.h), at the root for our own
+// win and in the choice of defences for the opponent's. Both are off: at
+// 100 ms on 12 x 12 neither has yet won a match against the depth-limited
+// threat search (bench/master_experiments.md).
+constexpr bool kRootProofSearch = false;
+constexpr double kRootProofShare = 0.06;  // of the budget, out of kRootVctShare
+constexpr bool kDefenceProofSearch = false;
 constexpr uint64_t kDefenceProofNodes = 4000;  // per move looked at, for the opponent's threats
 constexpr int kUnknownProofLength = 20;        // a proven win whose length the table lost
 // Another iteration starts while the budget is not yet this nearly spent:

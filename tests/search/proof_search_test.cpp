@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "exhaustive_vcf.h"
 #include "search_diagram.h"
@@ -102,6 +104,7 @@ TEST(ProofSearchRandomTest, ProofsHoldAndWinsByFoursAreFound) {
     int proofs = 0;
     int longProofs = 0;
     uint64_t totalNodes = 0;
+    std::vector<double> proofMs;
     for (int round = 0; round < 80; ++round) {
         const Rule rule = round % 3 == 0 ? Rule::ExactlyFive : Rule::Freestyle;
         test::Rows rows(12, std::string(12, '.'));
@@ -124,15 +127,23 @@ TEST(ProofSearchRandomTest, ProofsHoldAndWinsByFoursAreFound) {
         }
         if (decided) continue;
         auto context = ContextFor(rows, rule);
+        const auto start = std::chrono::steady_clock::now();
         const ProofResult proof = ProveThreatWin(*context, 1, 2000000);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (test::ExhaustiveVcf(plain, 1, 5)) {
             EXPECT_EQ(proof.outcome, ProofOutcome::kProven) << "round " << round;
         }
         if (proof.outcome != ProofOutcome::kProven) continue;
         ++proofs;
+        if (proof.length >= 5) proofMs.push_back(ms);
         if (proof.length >= 5) ++longProofs;
         totalNodes += proof.nodes;
         EXPECT_TRUE(test::CheckThreatWin(*context, plain, 1, 61)) << "round " << round;
+    }
+    std::sort(proofMs.begin(), proofMs.end());
+    if (!proofMs.empty()) {
+        std::printf("time to proof of 9 plies or more: median %.2f ms, slowest %.2f ms\n", proofMs[proofMs.size() / 2],
+                    proofMs.back());
     }
     std::printf("%d proofs, %d of 9 plies or more, %llu nodes in all\n", proofs, longProofs,
                 static_cast<unsigned long long>(totalNodes));
