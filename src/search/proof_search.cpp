@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "search/vcf.h"
+
 namespace talveno::search {
 
 namespace {
@@ -15,6 +17,7 @@ constexpr uint32_t kCap = kInfinite - 1;
 // to matter, and the move lists must fit the arena.
 constexpr int kMaxProofPly = 90;
 constexpr uint32_t kOpenThreeGuess = 3;
+constexpr int kVcfFoursAtNodes = 4;     // 0: no search by fours inside the proof search
 constexpr int kLengthWalkNodes = 2000;  // positions looked at to measure a proof's length
 constexpr uint32_t kDoubleThreeGuess = 2;
 
@@ -62,8 +65,13 @@ public:
             return;
         }
         const ArenaMark mark(context_.arena);
-        const NodeMoves node = Generate(attacking);
+        NodeMoves node = Generate(attacking);
         if (out_) return;
+        // A short win by fours settles the node far cheaper than its threes would.
+        if (attacking && !known && !node.settled && WinsByFours(nullptr) > 0) {
+            node.settled = true;
+            node.numbers = Numbers{0, kInfinite};
+        }
         if (node.settled || ply >= kMaxProofPly) {
             Save(key, node.settled ? node.numbers : Numbers{kInfinite, 0}, 1);
             return;
@@ -249,7 +257,17 @@ public:
                 longest = std::max(longest, rest);
             }
         }
-        return attacking ? -1 : longest;
+        if (attacking) {
+            const int fours = WinsByFours(nullptr);
+            return fours > 0 ? fours : -1;
+        }
+        return longest;
+    }
+
+    // The attacker's moves to its five by at most kVcfFoursAtNodes fours, or 0.
+    int WinsByFours(int* firstMove) {
+        if (kVcfFoursAtNodes == 0) return 0;
+        return SolveVcf(context_, attacker_, kVcfFoursAtNodes, firstMove);
     }
 
     int FirstProvenMove() {
@@ -261,7 +279,8 @@ public:
         for (int i = 0; i < node.count; ++i) {
             if (Lookup(ChildKey(moves[i].cell, attacker_)).pn == 0) return moves[i].cell;
         }
-        return -1;
+        int move = -1;
+        return WinsByFours(&move) > 0 ? move : -1;
     }
 
     bool Out() const { return out_; }
