@@ -25,7 +25,7 @@ constexpr double kDefenceShare = 0.2;  // of the budget, for that look
 // 100 ms on 12 x 12 neither has yet won a match against the depth-limited
 // threat search (bench/master_experiments.md).
 constexpr bool kRootProofSearch = false;
-constexpr double kRootProofShare = 0.06;  // of the budget, out of kRootVctShare
+constexpr double kRootProofShare = 0.12;  // of the budget, out of kRootVctShare
 constexpr bool kDefenceProofSearch = false;
 constexpr uint64_t kDefenceProofNodes = 4000;  // per move looked at, for the opponent's threats
 constexpr int kUnknownProofLength = 20;        // a proven win whose length the table lost
