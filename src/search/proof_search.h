@@ -3,8 +3,8 @@
 // defender must block (or make its own five), after an open three it may take
 // any cell where the attacker would make a four, or play a four of its own.
 // Proof and disproof numbers live in the transposition table, so the search
-// goes where the proof is cheapest and reaches 20-ply and longer wins in a
-// few thousand nodes, where a depth-limited search would stop at a handful of threats.
+// goes where the proof looks cheapest and has no threat count to stop at:
+// it proves 20-ply and longer wins (in some thousands of nodes).
 #pragma once
 
 #include <cstdint>
