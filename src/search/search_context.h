@@ -15,6 +15,7 @@ namespace talveno::search {
 inline constexpr uint64_t kSideToMoveKeys[3] = {0, 0x3C6EF372FE94F82Bull, 0xA54FF53A5F1D36F1ull};
 inline constexpr uint64_t kVcfKeys[3] = {0, 0x510E527FADE682D1ull, 0x9B05688C2B3E6C1Full};
 inline constexpr uint64_t kVctKeys[3] = {0, 0x1F83D9ABFB41BD6Bull, 0x5BE0CD19137E2179ull};
+inline constexpr uint64_t kProofKeys[3] = {0, 0xCBBB9D5DC1059ED8ull, 0x629A292A367CD507ull};
 
 // Scores: a five made `plies` plies from the root scores kWinScore - plies.
 inline constexpr int kMaxPly = 120;

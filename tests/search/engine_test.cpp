@@ -144,8 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                  0},
         // White's twos d4-e4 and f5-f6 meet at f4, where one stone makes two
         // open threes and wins: Black must spoil that before anything else.
+        // (Without Black's d6 White has longer threat wins that no move stops.)
         MoveCase{"ThreatsAreStopped",
-                 {"x..........", "...........", "..x........", "...oo......", ".....o.....", ".....o.....",
+                 {"x..........", "...........", "..x........", "...oo......", ".....o.....", "...x.o.....",
                   "...........", "...........", "...........", "...........", "..........."},
                  Rule::Freestyle,
                  Stone::Black,
