@@ -13,6 +13,12 @@ plural form of the language, separated by "||".
         every source the memory does not know and leaves it unfinished;
         --strict then exits with status 1.
 
+    fill-ts.py --pseudo FILE.ts ...
+        Fills every message with a pseudo-translation instead: the English
+        text with accented letters, 40 % longer and in brackets
+        ("[Ĝåmé ~~~~]"), placeholders, access keys and line breaks kept, to
+        show texts that stay English or do not fit.
+
     fill-ts.py --check [--memory DIR]
         Checks every memory file: the same sources in every language, the
         placeholders (%1, %2, %n) and the access key (&) of each source kept,
@@ -67,12 +73,45 @@ def language_of(ts_root, ts_path):
     return language
 
 
-def fill(ts_path, memory_dir):
+ACCENTED = dict(zip("AaCcEeGgIiNnOoSsUuYyZz", "ÅåÇçÉéĜĝÎîÑñÖöŠšÜüÝýŽž"))
+# Kept as they are: placeholders, an access key with its letter, newlines.
+KEPT = re.compile(r"%(?:L?n|[1-9])|&.|\n")
+
+
+def pseudo(text):
+    """The pseudo-translation of one text: accented, 40 % longer, bracketed."""
+    parts = []
+    last = 0
+    for match in KEPT.finditer(text):
+        parts.append("".join(ACCENTED.get(c, c) for c in text[last:match.start()]))
+        parts.append(match.group(0))
+        last = match.end()
+    parts.append("".join(ACCENTED.get(c, c) for c in text[last:]))
+    body = "".join(parts)
+    padding = max(1, (len(text) * 4 + 9) // 10 - 2)
+    return "[" + body + " " + "~" * padding + "]"
+
+
+class PseudoMemory(dict):
+    """Answers every source with its pseudo-translation, in `forms` plural forms."""
+
+    def __init__(self, forms):
+        super().__init__()
+        self.forms = forms
+
+    def get(self, source, default=None):
+        return [pseudo(source)] * (self.forms if "%n" in source else 1)
+
+
+def fill(ts_path, memory_dir, use_pseudo=False):
     """Fills one .ts file in place; returns the sources the memory lacks."""
     tree = ET.parse(ts_path)
     root = tree.getroot()
     language = language_of(root, ts_path)
-    memory = read_memory(os.path.join(memory_dir, language + ".tsv"))
+    if use_pseudo:
+        memory = PseudoMemory(PLURAL_FORMS.get(language, 2))
+    else:
+        memory = read_memory(os.path.join(memory_dir, language + ".tsv"))
     missing = []
     for context in root.iter("context"):
         for message in context.iter("message"):
@@ -140,6 +179,7 @@ def main():
     parser.add_argument("--memory", default=DEFAULT_MEMORY, help="folder of <language>.tsv files")
     parser.add_argument("--check", action="store_true", help="check the memory files instead of filling")
     parser.add_argument("--strict", action="store_true", help="exit with status 1 if a source has no translation")
+    parser.add_argument("--pseudo", action="store_true", help="fill with pseudo-translations instead")
     parser.add_argument("ts", nargs="*", help=".ts files to fill in place")
     args = parser.parse_args()
     if args.check:
@@ -152,7 +192,7 @@ def main():
         parser.error("no .ts file given")
     status = 0
     for ts_path in args.ts:
-        missing = fill(ts_path, args.memory)
+        missing = fill(ts_path, args.memory, args.pseudo)
         for context, source in missing:
             print(f"{ts_path}: no translation in the memory: [{context}] {source!r}", file=sys.stderr)
         print(f"{ts_path}: {len(missing)} without translation")

@@ -111,6 +111,39 @@ class FillTest(unittest.TestCase):
         self.assertIn("1 without translation", run.stdout)
 
 
+class PseudoTest(unittest.TestCase):
+    def test_pseudo_texts_are_longer_and_keep_what_the_program_needs(self):
+        cases = [("&Game", ["&G"]), ("OK", []), ("Master: win in %n moves", ["%n"]),
+                 ("Hint: %1, build (%2)", ["%1", "%2"]), ("Line one\nline two", ["\n"]),
+                 ("Computer Resigns, %1", ["%1"])]
+        for source, kept in cases:
+            with self.subTest(source=source):
+                text = fill_ts.pseudo(source)
+                self.assertTrue(text.startswith("[") and text.endswith("]"))
+                self.assertGreaterEqual(len(text), len(source) * 1.4)
+                self.assertNotEqual(text[1:len(source) + 1], source)
+                for part in kept:
+                    self.assertIn(part, text)
+
+    def test_pseudo_fills_every_message_and_plural_form(self):
+        with tempfile.TemporaryDirectory() as folder:
+            ts = os.path.join(folder, "talveno_ru.ts")
+            with open(ts, "w", encoding="utf-8") as out:
+                out.write(TS.format(language="ru"))
+            self.assertEqual(fill_ts.fill(ts, folder, use_pseudo=True), [])
+            root = ET.parse(ts).getroot()
+            for message in root.iter("message"):
+                translation = message.find("translation")
+                if translation.get("type") == "vanished":
+                    continue
+                self.assertIsNone(translation.get("type"))
+                forms = translation.findall("numerusform")
+                if message.get("numerus") == "yes":
+                    self.assertEqual(len(forms), 3)
+                else:
+                    self.assertTrue(translation.text.startswith("["))
+
+
 class CheckTest(unittest.TestCase):
     def faults_for(self, lines):
         with tempfile.TemporaryDirectory() as folder:
