@@ -60,6 +60,23 @@ constexpr MasterWords kMasterWords[] = {
      QT_TRANSLATE_NOOP("Reason", "Hint: %1, best defence")},
 };
 
+// The messages of the turn cycle and of the game-file reader.
+constexpr const char* kCoreMessages[] = {
+    QT_TRANSLATE_NOOP("CoreMessage", "Insufficient Number of Moves !"),
+    QT_TRANSLATE_NOOP("CoreMessage", "Open Error!"),
+    QT_TRANSLATE_NOOP("CoreMessage", "Status Error!"),
+    QT_TRANSLATE_NOOP("CoreMessage", "Game Mode Error!"),
+    QT_TRANSLATE_NOOP("CoreMessage", "Sign Error!"),
+    QT_TRANSLATE_NOOP("CoreMessage", "First Move Error!"),
+    QT_TRANSLATE_NOOP("CoreMessage", "Level Error!"),
+    QT_TRANSLATE_NOOP("CoreMessage", "Thinking Error!"),
+    QT_TRANSLATE_NOOP("CoreMessage", "Sounds Error"),
+    QT_TRANSLATE_NOOP("CoreMessage", "Play List Error"),
+    QT_TRANSLATE_NOOP("CoreMessage", "Duplicated Moves Error"),
+    QT_TRANSLATE_NOOP("CoreMessage", "Number of Moves Error"),
+    QT_TRANSLATE_NOOP("CoreMessage", "Victory Direction Error"),
+};
+
 constexpr char kResignPrefix[] = "Computer Resigns, ";
 constexpr char kMasterPrefix[] = "Master: ";
 
@@ -116,6 +133,14 @@ QString translateReason(const char* english) {
     const QString text = QString::fromLatin1(english);
     const QString translated = TranslateKnown(text);
     return translated.isNull() ? text : translated;
+}
+
+QString translateCoreMessage(const char* english) {
+    const QString text = QString::fromLatin1(english);
+    for (const char* message : kCoreMessages) {
+        if (text == QLatin1String(message)) return QCoreApplication::translate("CoreMessage", message);
+    }
+    return text;
 }
 
 }  // namespace talveno

@@ -18,4 +18,9 @@ namespace talveno {
 // A text of no known form comes back unchanged, so nothing is ever lost.
 QString translateReason(const char* english);
 
+// The window's words for the messages the core hands to the window for a
+// message box (context "CoreMessage"): the take-back refusal and the reasons
+// a game file could not be opened. Unknown texts come back unchanged.
+QString translateCoreMessage(const char* english);
+
 }  // namespace talveno

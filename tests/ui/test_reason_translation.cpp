@@ -20,7 +20,7 @@ namespace {
 class MarkingTranslator : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override {
-        if (qstrcmp(context, "Reason") != 0) return QString();
+        if (qstrcmp(context, "Reason") != 0 && qstrcmp(context, "CoreMessage") != 0) return QString();
         keys << QString::fromLatin1(source);
         return QLatin1Char('<') + QString::fromLatin1(source) + QLatin1Char('>');
     }
@@ -61,6 +61,8 @@ private slots:
     void unknownFormsStayEnglish();
     void everyMasterReasonIsKnown();
     void everyKeyIsInTheMemory();
+    void coreMessages_data();
+    void coreMessages();
 
 private:
     MarkingTranslator translator_;
@@ -254,6 +256,29 @@ void ReasonTranslationTest::everyKeyIsInTheMemory() {
         QVERIFY2(sources.contains(key), qPrintable(key));
     }
     QCOMPARE(QSet<QString>(translator_.keys.begin(), translator_.keys.end()).size(), 40);
+}
+
+void ReasonTranslationTest::coreMessages_data() {
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<bool>("known");
+    for (const char* text :
+         {"Insufficient Number of Moves !", "Open Error!", "Status Error!", "Game Mode Error!", "Sign Error!",
+          "First Move Error!", "Level Error!", "Thinking Error!", "Sounds Error", "Play List Error",
+          "Duplicated Moves Error", "Number of Moves Error", "Victory Direction Error"}) {
+        QTest::newRow(text) << QString::fromLatin1(text) << true;
+    }
+    QTest::newRow("a reason is no message") << "Random move" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// The messages the core shows in a box reach the translator as they are, and
+// every one of them has its translation in the memory.
+void ReasonTranslationTest::coreMessages() {
+    QFETCH(QString, english);
+    QFETCH(bool, known);
+    const QString shown = translateCoreMessage(english.toLatin1().constData());
+    QCOMPARE(shown, known ? '<' + english + '>' : english);
+    if (known) QVERIFY(MemorySources().contains(english));
 }
 
 QTEST_MAIN(ReasonTranslationTest)
