@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "ui/app_language.h"
+#include "ui/reason_translation.h"
 
 using namespace talveno;
 
@@ -16,6 +17,8 @@ private slots:
     void resolve();
     void everyLanguageHasANativeName();
     void qtTextsFollowTheLanguage();
+    void gameTextsFollowTheLanguage_data();
+    void gameTextsFollowTheLanguage();
 };
 
 void AppLanguageTest::resolve_data() {
@@ -69,6 +72,52 @@ void AppLanguageTest::qtTextsFollowTheLanguage() {
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     QVERIFY(InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en"), empty.path()));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+void AppLanguageTest::gameTextsFollowTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("de") << "de"
+                        << "Random move" << QStringLiteral("Zufälliger Zug");
+    QTest::newRow("fr") << "fr"
+                        << "Computer Win !" << QStringLiteral("L'ordinateur gagne\u00a0!");
+    QTest::newRow("es") << "es"
+                        << "Hint: G7, block four" << QStringLiteral("Pista: G7, bloquear el cuatro");
+    QTest::newRow("it") << "it"
+                        << "Master: build (+12)" << QStringLiteral("Maestro: sviluppo (+12)");
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "Player Win !" << QStringLiteral("O jogador venceu!");
+    QTest::newRow("pl 2") << "pl"
+                          << "Master: win in 2 moves" << QStringLiteral("Mistrz: wygrana w 2 ruchach");
+    QTest::newRow("cs 5") << "cs"
+                          << "Master: win in 5 moves" << QStringLiteral("Mistr: výhra za 5 tahů");
+    QTest::newRow("ru 3") << "ru"
+                          << "Hint: A1, win in 3 moves" << QStringLiteral("Подсказка: A1, выигрыш за 3 хода");
+    QTest::newRow("ru 5") << "ru"
+                          << "Master: win in 5 moves" << QStringLiteral("Мастер: выигрыш за 5 ходов");
+    QTest::newRow("uk") << "uk"
+                        << "Computer Resigns, Master: best defence"
+                        << QStringLiteral("Комп'ютер здається, Майстер: найкращий захист");
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "Hint: L12, four" << QStringLiteral("提示：L12，冲四");
+    QTest::newRow("ja") << "ja"
+                        << "Master: win in 4 moves" << QStringLiteral("マスター：4 手で勝ち");
+    QTest::newRow("vi") << "vi"
+                        << "No Winner !" << QStringLiteral("Không ai thắng!");
+}
+
+// The translations built into the program speak every language, plural
+// forms included, and English comes back when English is chosen.
+void AppLanguageTest::gameTextsFollowTheLanguage() {
+    QFETCH(QString, code);
+    QFETCH(QString, english);
+    QFETCH(QString, shown);
+    const QString folder = QStringLiteral(":/translations");
+    QVERIFY(InstallTranslations(*QCoreApplication::instance(), code, folder));
+    QCOMPARE(translateReason(english.toLatin1().constData()), shown);
+    QVERIFY(InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en"), folder));
+    QCOMPARE(translateReason(english.toLatin1().constData()), english);
 }
 
 QTEST_MAIN(AppLanguageTest)
