@@ -26,6 +26,12 @@ bool IsTranslated(const QString& code) {
     return false;
 }
 
+// The pseudo-translation: every text accented, longer and in brackets, for
+// finding texts left in English or cut off. Chosen only on purpose.
+constexpr char kPseudoCode[] = "en_XA";
+
+bool IsLoadable(const QString& code) { return IsTranslated(code) || code == QLatin1String(kPseudoCode); }
+
 // The code of AppLanguages() for one entry of uiLanguages ("de-AT",
 // "pt-BR", "zh-Hans-CN", "zh_TW"), or an empty string.
 QString CodeFor(QString uiLanguage) {
@@ -60,7 +66,7 @@ const std::vector<AppLanguage>& AppLanguages() {
 }
 
 QString ResolveLanguage(const QString& chosen, const QStringList& uiLanguages) {
-    if (IsTranslated(chosen)) return chosen;
+    if (IsLoadable(chosen)) return chosen;
     for (const QString& uiLanguage : uiLanguages) {
         const QString code = CodeFor(uiLanguage);
         if (!code.isEmpty()) return code;
@@ -73,7 +79,7 @@ bool InstallTranslations(QCoreApplication& application, const QString& code, con
         if (*translator) application.removeTranslator(translator->get());
         translator->reset();
     }
-    if (code == QLatin1String("en") || !IsTranslated(code)) return code == QLatin1String("en");
+    if (code == QLatin1String("en") || !IsLoadable(code)) return code == QLatin1String("en");
     // Qt's own texts are a help, not a need: Qt has no translation for every language.
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

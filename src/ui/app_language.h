@@ -22,7 +22,8 @@ const std::vector<AppLanguage>& AppLanguages();
 
 // The code of the language to speak, "en" when there is no translation for
 // it. `chosen` is the player's choice kept in the settings: a code of
-// AppLanguages(), or empty for the system's language, which is the first
+// AppLanguages() or "en_XA" (the pseudo-translation, for checking the
+// layout), or empty for the system's language, which is the first
 // of `uiLanguages` (as QLocale::system().uiLanguages() lists them from
 // LANGUAGE, LC_ALL, LC_MESSAGES and LANG) that has a translation. Traditional
 // Chinese never falls back to Simplified; any Portuguese gets Brazil's.

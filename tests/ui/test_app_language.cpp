@@ -44,6 +44,8 @@ void AppLanguageTest::resolve_data() {
     QTest::newRow("English chosen") << "en" << QStringList{"de-DE"} << "en";
     QTest::newRow("unknown choice") << "xx" << QStringList{"uk-UA"} << "uk";
     QTest::newRow("Vietnamese") << "" << QStringList{"vi-VN"} << "vi";
+    QTest::newRow("pseudo on purpose") << "en_XA" << QStringList{"de-DE"} << "en_XA";
+    QTest::newRow("pseudo never from the system") << "" << QStringList{"en-XA", "de"} << "en";
 }
 
 void AppLanguageTest::resolve() {
@@ -105,6 +107,8 @@ void AppLanguageTest::gameTextsFollowTheLanguage_data() {
                         << "Master: win in 4 moves" << QStringLiteral("マスター：4 手で勝ち");
     QTest::newRow("vi") << "vi"
                         << "No Winner !" << QStringLiteral("Không ai thắng!");
+    QTest::newRow("pseudo") << "en_XA"
+                            << "Master: win in 3 moves" << QStringLiteral("[Måštér: wîñ îñ 3 mövéš ~~~~~~~~]");
 }
 
 // The translations built into the program speak every language, plural
