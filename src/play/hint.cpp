@@ -1,0 +1,17 @@
+#include "play/hint.h"
+
+#include "game/game.h"
+
+namespace talveno {
+
+bool FindHint(const Game& game, search::Engine& engine, const search::Limits& limits, MasterHint& hint) {
+    if (GetStatus(game) != InProgress) return false;
+    return FindMasterHint(game, engine, limits, hint);
+}
+
+bool FindHintForPlayer(const Game& game, search::Engine& engine, MasterHint& hint) {
+    if (!IsPlayerToMove(game)) return false;
+    return FindHint(game, engine, MasterMoveLimits(), hint);
+}
+
+}  // namespace talveno
