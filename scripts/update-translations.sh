@@ -13,11 +13,11 @@ languages=(de fr es it pt_BR pl cs ru uk zh_CN ja vi)
 files=()
 for language in "${languages[@]}"; do
   file="translations/talveno_$language.ts"
-  "$lupdate" -silent -no-obsolete -locations none -target-language "$language" src/ui -ts "$file"
+  "$lupdate" -silent -no-obsolete -locations none -I src -target-language "$language" src/ui -ts "$file"
   files+=("$file")
 done
 python3 scripts/fill-ts.py --strict "${files[@]}"
 if [ "${1:-}" = --pseudo ]; then
-  "$lupdate" -silent -no-obsolete -locations none -target-language en_XA src/ui -ts translations/talveno_en_XA.ts
+  "$lupdate" -silent -no-obsolete -locations none -I src -target-language en_XA src/ui -ts translations/talveno_en_XA.ts
   python3 scripts/fill-ts.py --pseudo translations/talveno_en_XA.ts
 fi

@@ -93,4 +93,6 @@ bool InstallTranslations(QCoreApplication& application, const QString& code, con
     return true;
 }
 
+bool SpeaksEnglish() { return !GameTranslator(); }
+
 }  // namespace talveno

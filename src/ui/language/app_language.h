@@ -35,4 +35,8 @@ QString ResolveLanguage(const QString& chosen, const QStringList& uiLanguages);
 // False when the game's file of a language other than English is missing.
 bool InstallTranslations(QCoreApplication& application, const QString& code, const QString& folder);
 
+// True while no translation of the game is installed: the window keeps the
+// geometry made for its English texts.
+bool SpeaksEnglish();
+
 }  // namespace talveno
