@@ -1,10 +1,11 @@
 // The language the window speaks: the player's choice, else the first of the
 // system's languages that has a translation, else English; and Qt's own
 // translations installed with the game's and taken away again.
+#include "ui/language/app_language.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/language/app_language.h"
 #include "ui/language/reason_translation.h"
 
 using namespace talveno;

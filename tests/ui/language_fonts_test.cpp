@@ -2,6 +2,8 @@
 // whole translation memory of the language is checked glyph by glyph, so a
 // missing font or a face without a language's letters shows up here and not
 // as empty boxes on a player's screen.
+#include "ui/language/language_fonts.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -9,7 +11,6 @@
 #include <QtTest>
 
 #include "ui/language/app_language.h"
-#include "ui/language/language_fonts.h"
 
 using namespace talveno;
 

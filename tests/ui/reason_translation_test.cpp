@@ -2,6 +2,8 @@
 // ladder and of Master, the outcomes and the hints reach the translator by
 // the key the .ts files hold, with their numbers and cells carried over; a
 // text of no known form comes back as it is.
+#include "ui/language/reason_translation.h"
+
 #include <QFile>
 #include <QSet>
 #include <QTranslator>
@@ -9,7 +11,6 @@
 
 #include "search/reason.h"
 #include "search/threat.h"
-#include "ui/language/reason_translation.h"
 
 using namespace talveno;
 
