@@ -1,8 +1,11 @@
 // TALVENO: five-in-a-row against the computer on a 12 x 12 board.
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <csignal>
 
+#include "ui/language/app_language.h"
+#include "ui/language/language_fonts.h"
 #include "ui/settings/user_settings.h"
 #include "ui/window/main_window.h"
 
@@ -18,6 +21,12 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.talveno.Talveno"));
     // The user's settings from the last run, kept again as they change.
     talveno::UserSettings settings;
+    // The language chosen in Settings > Language, else the system's
+    // (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else English; its translations
+    // and the faces that draw its letters.
+    const QString language = talveno::ResolveLanguage(settings.Language(), QLocale::system().uiLanguages());
+    talveno::InstallTranslations(application, language, QStringLiteral(":/translations"));
+    talveno::UseFontsFor(language);
     talveno::MainWindow form(nullptr, &settings);
     form.show();
     application.exec();

@@ -33,6 +33,8 @@ inline constexpr char SettingsMenu[] = "Settings1";
 inline constexpr char OptionsItem[] = "Options1";
 inline constexpr char MasterItem[] = "Master1";
 inline constexpr char ResetItem[] = "Reset1";
+// Settings > Language: "System Language", then one item per language.
+inline constexpr char LanguageMenu[] = "Language1";
 inline constexpr char HelpMenu[] = "Help1";
 inline constexpr char AboutItem[] = "About1";
 inline constexpr char HelpSeparator[] = "N2";

@@ -185,7 +185,7 @@ private slots:
 
     void menusReadTheirCaptions() {
         const QStringList expected{"Game: New!, Open ..., Save ..., Hint, Take Back, Exit!",
-                                   "Settings: Options, Master Computer, Reset!", "Help: About, Help"};
+                                   "Settings: Options, Master Computer, Reset!, Language", "Help: About, Help"};
         QStringList read;
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->menuBar());
         QCOMPARE(bar->childCount(), 3);

@@ -141,6 +141,38 @@ private slots:
         QCOMPARE(again.WindowSize(), QSize(700, 500));
     }
 
+    // The language chosen in Settings > Language survives the other settings'
+    // writes and "Reset!"; what no language code looks like counts as no choice.
+    void languageChoiceIsKeptAndChecked_data() {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("German") << QByteArray("de") << QStringLiteral("de");
+        QTest::newRow("Brazil") << QByteArray("pt_BR") << QStringLiteral("pt_BR");
+        QTest::newRow("pseudo") << QByteArray("en_XA") << QStringLiteral("en_XA");
+        QTest::newRow("spaces kept out") << QByteArray(" ja ") << QStringLiteral("ja");
+        QTest::newRow("path") << QByteArray("../de") << QString();
+        QTest::newRow("too long") << QByteArray("deutschland") << QString();
+        QTest::newRow("not Latin") << QByteArray("\xd1\x80\xd1\x83") << QString();
+        QTest::newRow("list") << QByteArray("de, fr") << QString();
+    }
+    void languageChoiceIsKeptAndChecked() {
+        QFETCH(QByteArray, written);
+        QFETCH(QString, read);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Window]\nlanguage=" + written + "\n");
+        file.close();
+        UserSettings store(path);
+        QCOMPARE(store.Language(), read);
+        store.StoreLanguage(QStringLiteral("uk"));
+        store.StoreWindowSize(QSize(700, 500));
+        store.ResetTo(*GameWith(kDefaults));
+        QCOMPARE(UserSettings(path).Language(), QStringLiteral("uk"));
+        store.StoreLanguage(QString());
+        QVERIFY(!QSettings(path, QSettings::IniFormat).contains("Window/language"));
+    }
+
     // Each damaged key falls back to its default on its own; the others stay.
     void badFilesFallBackKeyByKey_data() {
         QTest::addColumn<QByteArray>("text");

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
@@ -18,6 +19,9 @@
 
 namespace talveno {
 namespace {
+
+// What a screen reader is told, in the window's language (context "Accessibility").
+QString Translate(const char* english) { return QCoreApplication::translate("Accessibility", english); }
 
 constexpr int kCellCount = kBoardSize * kBoardSize;
 
@@ -145,11 +149,11 @@ public:
         return Cell(area_->Cursor().Column(), area_->Cursor().Row());
     }
     QString text(QAccessible::Text type) const override {
-        if (type == QAccessible::Name) return QStringLiteral("Board");
+        if (type == QAccessible::Name) return Translate(QT_TRANSLATE_NOOP("Accessibility", "Board"));
         if (type == QAccessible::Description) {
-            return QStringLiteral(
-                "Columns A to L, rows 1 to 12. Arrow keys move, Enter places a stone, "
-                "Backspace takes back.");
+            return Translate(QT_TRANSLATE_NOOP("Accessibility",
+                                               "Columns A to L, rows 1 to 12. Arrow keys move, Enter places a "
+                                               "stone, Backspace takes back."));
         }
         return QString();
     }
@@ -298,7 +302,7 @@ public:
     explicit StatusLineAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
     QString text(QAccessible::Text type) const override {
         if (type == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
-        if (type == QAccessible::Description) return QStringLiteral("Status line");
+        if (type == QAccessible::Description) return Translate(QT_TRANSLATE_NOOP("Accessibility", "Status line"));
         return QAccessibleWidget::text(type);
     }
 };
@@ -329,10 +333,17 @@ void InstallBoardAccessibility() {
 QString CellName(const Game& game, int column, int row) {
     const QString cell = QString::fromLatin1(talveno::CellName(column, row).text);
     const int32_t value = GetCell(game, column, row);
-    if (value != PlayerStone && value != ComputerStone) return cell + QStringLiteral(", empty");
+    if (value != PlayerStone && value != ComputerStone)
+        return Translate(QT_TRANSLATE_NOOP("Accessibility", "%1, empty")).arg(cell);
     const bool player = value == PlayerStone;
-    return cell + (player ? QStringLiteral(", your ") : QStringLiteral(", computer's ")) +
-           QLatin1Char(SignLetter(SignOfStone(game, value)));
+    const bool cross = SignLetter(SignOfStone(game, value)) == 'X';
+    if (player)
+        return (cross ? Translate(QT_TRANSLATE_NOOP("Accessibility", "%1, your X"))
+                      : Translate(QT_TRANSLATE_NOOP("Accessibility", "%1, your O")))
+            .arg(cell);
+    return (cross ? Translate(QT_TRANSLATE_NOOP("Accessibility", "%1, computer's X"))
+                  : Translate(QT_TRANSLATE_NOOP("Accessibility", "%1, computer's O")))
+        .arg(cell);
 }
 
 void AnnounceCursorFocus(ClientArea& area) {
@@ -350,13 +361,13 @@ void AnnounceBoardChanges(ClientArea& area) {
 
 void NameSilentControls(QWidget& root) {
     static const char* const kNames[][2] = {
-        {names::MoveList, "List of Played Moves"},
-        {names::HelpText, "Help text"},
-        {names::AboutPicture, "TALVENO picture"},
+        {names::MoveList, QT_TRANSLATE_NOOP("Accessibility", "List of Played Moves")},
+        {names::HelpText, QT_TRANSLATE_NOOP("Accessibility", "Help text")},
+        {names::AboutPicture, QT_TRANSLATE_NOOP("Accessibility", "TALVENO picture")},
     };
     for (const auto& [objectName, name] : kNames) {
         for (QWidget* widget : root.findChildren<QWidget*>(QString::fromLatin1(objectName))) {
-            if (widget->accessibleName().isEmpty()) widget->setAccessibleName(QString::fromLatin1(name));
+            if (widget->accessibleName().isEmpty()) widget->setAccessibleName(Translate(name));
         }
     }
 }

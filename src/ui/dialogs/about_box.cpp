@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QPushButton>
 
+#include "ui/language/fit_texts.h"
 #include "ui/look/colours.h"
 #include "ui/look/fixed_palette.h"
 #include "ui/look/fonts.h"
@@ -55,7 +56,7 @@ QPixmap DrawAboutPicture() {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QString::fromLatin1(names::AboutBox));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(433, 178);
@@ -63,16 +64,17 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setAutoFillBackground(true);
 
     addLabel(names::AboutLabels[0], QStringLiteral("Ostrel Software Design"), 60, 16);
-    addLabel(names::AboutLabels[1], QStringLiteral("Presents:"), 103, 40);
+    addLabel(names::AboutLabels[1], tr("Presents:"), 103, 40);
     addLabel(names::AboutLabels[2], QStringLiteral("TALVENO"), 35, 64);
-    addLabel(names::AboutLabels[3], QStringLiteral("Version 0.4"), 98, 87);
-    addLabel(names::AboutLabels[4], QStringLiteral("Coded by: The TALVENO Team"), 46, 111);
+    addLabel(names::AboutLabels[3], tr("Version 0.4"), 98, 87);
+    addLabel(names::AboutLabels[4], tr("Coded by: The TALVENO Team"), 46, 111);
     createImage();
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QString::fromLatin1(names::AboutOk));
     ok->setGeometry(308, 128, 75, 25);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    FitTexts(*this);
 }
 
 void AboutBox::addLabel(const char* name, const QString& text, int left, int top) {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/help_window.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPalette>
 #include <QPushButton>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <iterator>
 
+#include "ui/language/fit_texts.h"
 #include "ui/look/colours.h"
 #include "ui/look/fixed_palette.h"
 #include "ui/look/fonts.h"
@@ -28,84 +30,84 @@ constexpr int kPanelHeight = 44;
 // Blank lines and trailing spaces are part of the text as it has always been shown.
 const char* const kHelpLines[] = {
     "",
-    "PROJECT:",
-    "Talveno",
+    QT_TRANSLATE_NOOP("HelpWindow", "PROJECT:"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Talveno"),
     "",
-    "VERSION:",
-    "0.3 (Untested)",
+    QT_TRANSLATE_NOOP("HelpWindow", "VERSION:"),
+    QT_TRANSLATE_NOOP("HelpWindow", "0.3 (Untested)"),
     "",
-    "GAME DESCRIPTION:",
-    "In this game you play against the computer, alternately.",
-    "You are setting the elements (X's or O's) on the 12 x 12 play board.",
-    "The winner is the one who first joins 5 consecutive elements in any direction. ",
+    QT_TRANSLATE_NOOP("HelpWindow", "GAME DESCRIPTION:"),
+    QT_TRANSLATE_NOOP("HelpWindow", "In this game you play against the computer, alternately."),
+    QT_TRANSLATE_NOOP("HelpWindow", "You are setting the elements (X's or O's) on the 12 x 12 play board."),
+    QT_TRANSLATE_NOOP("HelpWindow", "The winner is the one who first joins 5 consecutive elements in any direction. "),
     "",
-    "GAME MENU:",
+    QT_TRANSLATE_NOOP("HelpWindow", "GAME MENU:"),
     "",
-    "1.Game",
-    "1.1.New!",
-    "(Re)starts a new game.",
-    "If the computer has to start first, this command triggers the computer's move.",
+    QT_TRANSLATE_NOOP("HelpWindow", "1.Game"),
+    QT_TRANSLATE_NOOP("HelpWindow", "1.1.New!"),
+    QT_TRANSLATE_NOOP("HelpWindow", "(Re)starts a new game."),
+    QT_TRANSLATE_NOOP("HelpWindow", "If the computer has to start first, this command triggers the computer's move."),
     "  ",
-    "1.2.Open...",
-    "Loads a previously saved game position",
-    "and shows the current state onto the play board.",
+    QT_TRANSLATE_NOOP("HelpWindow", "1.2.Open..."),
+    QT_TRANSLATE_NOOP("HelpWindow", "Loads a previously saved game position"),
+    QT_TRANSLATE_NOOP("HelpWindow", "and shows the current state onto the play board."),
     "      ",
-    "1.3.Save...",
-    "Saves the current position of the game.",
+    QT_TRANSLATE_NOOP("HelpWindow", "1.3.Save..."),
+    QT_TRANSLATE_NOOP("HelpWindow", "Saves the current position of the game."),
     "      ",
-    "1.4.Exit!",
-    "Exits the game.",
+    QT_TRANSLATE_NOOP("HelpWindow", "1.4.Exit!"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Exits the game."),
     "",
-    "2.Settings",
-    "2.1.Options",
-    "- Chose The Game Mode...",
-    "( ) Score",
-    "(*) First To Win",
-    "This switch is not implemented in the current version of the game.",
-    "Only the \"First To Win\"  is active.",
+    QT_TRANSLATE_NOOP("HelpWindow", "2.Settings"),
+    QT_TRANSLATE_NOOP("HelpWindow", "2.1.Options"),
+    QT_TRANSLATE_NOOP("HelpWindow", "- Chose The Game Mode..."),
+    QT_TRANSLATE_NOOP("HelpWindow", "( ) Score"),
+    QT_TRANSLATE_NOOP("HelpWindow", "(*) First To Win"),
+    QT_TRANSLATE_NOOP("HelpWindow", "This switch is not implemented in the current version of the game."),
+    QT_TRANSLATE_NOOP("HelpWindow", "Only the \"First To Win\"  is active."),
     "        ",
-    "- Chose Your Sign ...",
-    "( ) X's",
-    "(*) O's",
-    "Determines the player's favour sign.",
+    QT_TRANSLATE_NOOP("HelpWindow", "- Chose Your Sign ..."),
+    QT_TRANSLATE_NOOP("HelpWindow", "( ) X's"),
+    QT_TRANSLATE_NOOP("HelpWindow", "(*) O's"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Determines the player's favour sign."),
     "        ",
-    "- Who'll Take the First Move ...",
-    "( ) Computer",
-    "(*) Player",
-    "Determines who'll take the first move.",
+    QT_TRANSLATE_NOOP("HelpWindow", "- Who'll Take the First Move ..."),
+    QT_TRANSLATE_NOOP("HelpWindow", "( ) Computer"),
+    QT_TRANSLATE_NOOP("HelpWindow", "(*) Player"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Determines who'll take the first move."),
     "        ",
-    "- Level of Difficulty ...",
-    "( ) 50 %",
-    "( ) 60 %",
-    "( ) 70 %",
-    "( ) 80 %",
-    "( ) 90 %",
-    "(*) 100 %",
-    "Determines the game difficulty.",
+    QT_TRANSLATE_NOOP("HelpWindow", "- Level of Difficulty ..."),
+    QT_TRANSLATE_NOOP("HelpWindow", "( ) 50 %"),
+    QT_TRANSLATE_NOOP("HelpWindow", "( ) 60 %"),
+    QT_TRANSLATE_NOOP("HelpWindow", "( ) 70 %"),
+    QT_TRANSLATE_NOOP("HelpWindow", "( ) 80 %"),
+    QT_TRANSLATE_NOOP("HelpWindow", "( ) 90 %"),
+    QT_TRANSLATE_NOOP("HelpWindow", "(*) 100 %"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Determines the game difficulty."),
     "        ",
-    "- Extra Settings ...",
-    "[x] Show Computer Think",
-    "Determines whether or not the computer's thinking will be displayed.",
-    "[x] Play Sounds",
-    "This command is not implemented in the current version of the game.",
+    QT_TRANSLATE_NOOP("HelpWindow", "- Extra Settings ..."),
+    QT_TRANSLATE_NOOP("HelpWindow", "[x] Show Computer Think"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Determines whether or not the computer's thinking will be displayed."),
+    QT_TRANSLATE_NOOP("HelpWindow", "[x] Play Sounds"),
+    QT_TRANSLATE_NOOP("HelpWindow", "This command is not implemented in the current version of the game."),
     "        ",
-    "2.2.Reset!",
-    "Resets the default settings of this game.",
+    QT_TRANSLATE_NOOP("HelpWindow", "2.2.Reset!"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Resets the default settings of this game."),
     "",
-    "3.Help",
-    "3.1.About",
-    "Notes about the game and the author.",
+    QT_TRANSLATE_NOOP("HelpWindow", "3.Help"),
+    QT_TRANSLATE_NOOP("HelpWindow", "3.1.About"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Notes about the game and the author."),
     "",
-    "3.2.Help",
-    "This help.",
+    QT_TRANSLATE_NOOP("HelpWindow", "3.2.Help"),
+    QT_TRANSLATE_NOOP("HelpWindow", "This help."),
     "",
-    "TIPS AND TRICKS:",
-    "Try to click on any item from the moves list",
-    "&",
-    "Try to click the right mouse button on the playboard",
+    QT_TRANSLATE_NOOP("HelpWindow", "TIPS AND TRICKS:"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Try to click on any item from the moves list"),
+    QT_TRANSLATE_NOOP("HelpWindow", "&"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Try to click the right mouse button on the playboard"),
     "",
-    "BUG REPORT:",
-    "Please report any bugs to the author.",
+    QT_TRANSLATE_NOOP("HelpWindow", "BUG REPORT:"),
+    QT_TRANSLATE_NOOP("HelpWindow", "Please report any bugs to the author."),
     "",
 };
 static_assert(std::size(kHelpLines) == 80);
@@ -114,13 +116,17 @@ static_assert(std::size(kHelpLines) == 80);
 
 QString HelpText() {
     QStringList lines;
-    for (const char* line : kHelpLines) lines << QString::fromLatin1(line);
+    for (const char* line : kHelpLines) {
+        // Blank lines and lines of spaces are kept as they are.
+        const QString english = QString::fromLatin1(line);
+        lines << (english.trimmed().isEmpty() ? english : QCoreApplication::translate("HelpWindow", line));
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QString::fromLatin1(names::HelpWindow));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kBorder + kClientWidth + kBorder, kBorder + kMemoHeight + kPanelHeight + kBorder);
@@ -128,6 +134,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setAutoFillBackground(true);
     createMemo();
     createPanel();
+    FitTexts(*this);
 }
 
 // Read-only, every line centred, wrapped at the field's width, no scroll bars
@@ -161,7 +168,7 @@ void HelpWindow::createPanel() {
     panel->setObjectName(QString::fromLatin1(names::HelpButtonPanel));
     panel->setGeometry(kBorder, kBorder + kMemoHeight, kClientWidth, kPanelHeight);
 
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), panel);
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), panel);
     ok->setObjectName(QString::fromLatin1(names::HelpOk));
     ok->setGeometry(200, 16, 71, 25);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/message_boxes.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace talveno {
@@ -25,8 +26,8 @@ void ShowModalMessage(QWidget* parent, const QString& text) {
 }
 
 bool ConfirmQuestion(QWidget* parent, const QString& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question, QMessageBox::Yes | QMessageBox::No,
-                    parent);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("MessageBox", "Confirm"), question,
+                    QMessageBox::Yes | QMessageBox::No, parent);
     return PresentMessage(box) != QMessageBox::No;
 }
 

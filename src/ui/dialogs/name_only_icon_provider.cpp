@@ -1,10 +1,14 @@
 #include "ui/dialogs/name_only_icon_provider.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStyle>
 
 namespace talveno {
 namespace {
+
+// The Type column in the window's language (context "FileDialog").
+QString Translate(const char* english) { return QCoreApplication::translate("FileDialog", english); }
 
 QIcon StandardIcon(QStyle::StandardPixmap pixmap) { return QApplication::style()->standardIcon(pixmap); }
 
@@ -48,14 +52,15 @@ QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const {
 }
 
 QString NameOnlyIconProvider::type(const QFileInfo& info) const {
-    if (info.isRoot()) return QStringLiteral("Drive");
-    if (info.isDir()) return QStringLiteral("Folder");
+    if (info.isRoot()) return Translate(QT_TRANSLATE_NOOP("FileDialog", "Drive"));
+    if (info.isDir()) return Translate(QT_TRANSLATE_NOOP("FileDialog", "Folder"));
     if (info.isFile()) {
         const QString suffix = info.suffix();
-        return suffix.isEmpty() ? QStringLiteral("File") : suffix.toUpper() + QStringLiteral(" File");
+        return suffix.isEmpty() ? Translate(QT_TRANSLATE_NOOP("FileDialog", "File"))
+                                : Translate(QT_TRANSLATE_NOOP("FileDialog", "%1 File")).arg(suffix.toUpper());
     }
-    if (info.isSymLink()) return QStringLiteral("Shortcut");  // to nothing that exists
-    return QStringLiteral("Special File");                    // a FIFO, a socket or a device
+    if (info.isSymLink()) return Translate(QT_TRANSLATE_NOOP("FileDialog", "Shortcut"));  // to nothing that exists
+    return Translate(QT_TRANSLATE_NOOP("FileDialog", "Special File"));  // a FIFO, a socket or a device
 }
 
 }  // namespace talveno

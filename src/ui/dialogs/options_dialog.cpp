@@ -10,6 +10,7 @@
 
 #include "play/options.h"
 #include "ui/dialogs/message_boxes.h"
+#include "ui/language/fit_texts.h"
 #include "ui/look/colours.h"
 #include "ui/look/fixed_palette.h"
 #include "ui/look/fonts.h"
@@ -28,7 +29,7 @@ QString NumberedName(const char* kind, int number) { return QString::fromLatin1(
 
 OptionsDialog::OptionsDialog(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
     setObjectName(QString::fromLatin1(names::OptionsDialog));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(544, 341);
@@ -40,28 +41,29 @@ OptionsDialog::OptionsDialog(Game& game, QWidget* parent) : QDialog(parent), gam
     createFirstMoveGroup();
     createExtraSettingsGroup();
     createLevelGroup();
-    QPushButton* ok = addButton(1, "OK", 40);
-    QPushButton* cancel = addButton(2, "Cancel", 80);
+    QPushButton* ok = addButton(1, QT_TR_NOOP("OK"), 40);
+    QPushButton* cancel = addButton(2, QT_TR_NOOP("Cancel"), 80);
     connect(ok, &QPushButton::clicked, this, &OptionsDialog::applyOptions);
     connect(cancel, &QPushButton::clicked, this, &OptionsDialog::cancel);
+    FitTexts(*this);
 }
 
 QGroupBox* OptionsDialog::addGroupBox(const char* name, const char* caption, int left, int top, int height) {
-    auto* box = new QGroupBox(QString::fromLatin1(caption), this);
+    auto* box = new QGroupBox(tr(caption), this);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(left, top, kGroupWidth, height);
     return box;
 }
 
 QRadioButton* OptionsDialog::addRadioButton(QGroupBox* box, int number, const char* caption, int top) {
-    auto* button = new QRadioButton(QString::fromLatin1(caption), box);
+    auto* button = new QRadioButton(tr(caption), box);
     button->setObjectName(NumberedName(names::RadioButtonPrefix, number));
     button->setGeometry(8, top, kRadioWidth, kControlHeight);
     return button;
 }
 
 QCheckBox* OptionsDialog::addCheckBox(QGroupBox* box, int number, const char* caption, int top, int width) {
-    auto* check = new QCheckBox(QString::fromLatin1(caption), box);
+    auto* check = new QCheckBox(tr(caption), box);
     check->setObjectName(NumberedName(names::CheckBoxPrefix, number));
     // The layout's widths fit narrower check marks than some styles draw; a
     // caption is never cut off while there is room inside the group box.
@@ -72,7 +74,7 @@ QCheckBox* OptionsDialog::addCheckBox(QGroupBox* box, int number, const char* ca
 
 // Neither button is a default button, so Enter presses nothing.
 QPushButton* OptionsDialog::addButton(int number, const char* caption, int top) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), this);
+    auto* button = new QPushButton(tr(caption), this);
     button->setObjectName(NumberedName(names::ButtonPrefix, number));
     button->setGeometry(448, top, 75, 25);
     button->setAutoDefault(false);
@@ -81,35 +83,36 @@ QPushButton* OptionsDialog::addButton(int number, const char* caption, int top) 
 }
 
 void OptionsDialog::createGameModeGroup() {
-    QGroupBox* box = addGroupBox(names::GameModeGroup, "Chose the Game Mode ...", 32, 32, 81);
-    scoreMode_ = addRadioButton(box, 1, "Score", 24);
-    firstToWinMode_ = addRadioButton(box, 2, "First To Win", 48);
+    QGroupBox* box = addGroupBox(names::GameModeGroup, QT_TR_NOOP("Chose the Game Mode ..."), 32, 32, 81);
+    scoreMode_ = addRadioButton(box, 1, QT_TR_NOOP("Score"), 24);
+    firstToWinMode_ = addRadioButton(box, 2, QT_TR_NOOP("First To Win"), 48);
     scoreMode_->setChecked(true);
 }
 
 void OptionsDialog::createSignGroup() {
-    QGroupBox* box = addGroupBox(names::SignGroup, "Chose Your Sign ...", 32, 128, 81);
-    crossSign_ = addRadioButton(box, 3, "X's", 24);
-    ringSign_ = addRadioButton(box, 4, "O's", 48);
+    QGroupBox* box = addGroupBox(names::SignGroup, QT_TR_NOOP("Chose Your Sign ..."), 32, 128, 81);
+    crossSign_ = addRadioButton(box, 3, QT_TR_NOOP("X's"), 24);
+    ringSign_ = addRadioButton(box, 4, QT_TR_NOOP("O's"), 48);
     crossSign_->setChecked(true);
 }
 
 void OptionsDialog::createFirstMoveGroup() {
-    QGroupBox* box = addGroupBox(names::FirstMoveGroup, "Who'll Take the First Move ...", 32, 224, 81);
-    computerFirst_ = addRadioButton(box, 5, "Computer", 24);
-    playerFirst_ = addRadioButton(box, 6, "Player", 48);
+    QGroupBox* box = addGroupBox(names::FirstMoveGroup, QT_TR_NOOP("Who'll Take the First Move ..."), 32, 224, 81);
+    computerFirst_ = addRadioButton(box, 5, QT_TR_NOOP("Computer"), 24);
+    playerFirst_ = addRadioButton(box, 6, QT_TR_NOOP("Player"), 48);
     computerFirst_->setChecked(true);
 }
 
 void OptionsDialog::createExtraSettingsGroup() {
-    QGroupBox* box = addGroupBox(names::ExtraSettingsGroup, "Extra Settings ...", 240, 224, 81);
-    showThinking_ = addCheckBox(box, 1, "Show Computer Thinking", 24, 145);
-    playSounds_ = addCheckBox(box, 2, "Play Sounds", 48, 97);
+    QGroupBox* box = addGroupBox(names::ExtraSettingsGroup, QT_TR_NOOP("Extra Settings ..."), 240, 224, 81);
+    showThinking_ = addCheckBox(box, 1, QT_TR_NOOP("Show Computer Thinking"), 24, 145);
+    playSounds_ = addCheckBox(box, 2, QT_TR_NOOP("Play Sounds"), 48, 97);
 }
 
 void OptionsDialog::createLevelGroup() {
-    QGroupBox* box = addGroupBox(names::LevelGroup, "Level of Difficulty ...", 240, 32, 177);
-    static const char* const captions[6] = {"50 %", "60 %", "70 %", "80 %", "90 %", "100 %"};
+    QGroupBox* box = addGroupBox(names::LevelGroup, QT_TR_NOOP("Level of Difficulty ..."), 240, 32, 177);
+    static const char* const captions[6] = {QT_TR_NOOP("50 %"), QT_TR_NOOP("60 %"), QT_TR_NOOP("70 %"),
+                                            QT_TR_NOOP("80 %"), QT_TR_NOOP("90 %"), QT_TR_NOOP("100 %")};
     QRadioButton* last = nullptr;
     for (int index = 0; index < 6; ++index) {
         last = addRadioButton(box, names::FirstLevelButton + index, captions[index], 24 + 24 * index);
@@ -154,7 +157,7 @@ void OptionsDialog::showGameSettings() {
 
 void OptionsDialog::applyOptions() {
     if (IsGameUnderWay(game_)) {
-        if (!ConfirmQuestion(this, QStringLiteral("Restart the Game?"))) {
+        if (!ConfirmQuestion(this, tr("Restart the Game?"))) {
             reject();
             return;
         }

@@ -60,6 +60,21 @@ bool ClearedByReset(const SettingKey& row) { return QByteArray(row.key).startsWi
 
 // Only plain decimal text counts: QSettings turns "a, b" into a list and
 // "@Variant(...)" into whatever it encodes, none of which this program wrote.
+// The chosen language: a short code of letters and "_" ("de", "pt_BR",
+// "en_XA"); anything else counts as no choice.
+constexpr char kLanguageKey[] = "Window/language";
+
+QString ReadLanguageCode(const QSettings& file) {
+    const QVariant raw = file.value(QString::fromLatin1(kLanguageKey));
+    if (raw.typeId() != QMetaType::QString) return QString();
+    const QString code = raw.toString().trimmed();
+    if (code.size() > 8) return QString();
+    for (QChar c : code) {
+        if (!(c.isLetter() && c.unicode() < 128) && c != QLatin1Char('_')) return QString();
+    }
+    return code;
+}
+
 std::optional<int> ReadWholeNumber(const QSettings& file, const SettingKey& row) {
     const QVariant raw = file.value(QString::fromLatin1(row.key));
     if (raw.typeId() != QMetaType::QString) return std::nullopt;
@@ -138,6 +153,11 @@ void UserSettings::StoreWindowSize(QSize size) {
 
 // A device, a pipe or a folder in place of the file, or a file far larger
 // than this program writes, is never handed to the parser.
+void UserSettings::StoreLanguage(const QString& code) {
+    language_ = code;
+    Write();
+}
+
 void UserSettings::Read() {
     if (filePath_.isEmpty()) return;
     const QFileInfo info(filePath_);
@@ -145,6 +165,7 @@ void UserSettings::Read() {
     const QSettings file(filePath_, QSettings::IniFormat);
     for (const SettingKey& row : kSettingKeys)
         values_[static_cast<std::size_t>(row.setting)] = ReadWholeNumber(file, row);
+    language_ = ReadLanguageCode(file);
 }
 
 // Writes a fresh file beside the old one and renames it over it, so the old
@@ -166,6 +187,7 @@ void UserSettings::Write() {
             if (const std::optional<int> value = Value(row.setting))
                 file.setValue(QString::fromLatin1(row.key), *value);
         }
+        if (!language_.isEmpty()) file.setValue(QString::fromLatin1(kLanguageKey), language_);
         file.sync();
         written = file.status() == QSettings::NoError;
     }

@@ -72,6 +72,11 @@ public:
     QSize WindowSize() const;
     void StoreWindowSize(QSize size);
 
+    // The language the player chose in Settings > Language ("de", "pt_BR",
+    // "en_XA"), or an empty string for the system's. Not cleared by "Reset!".
+    const QString& Language() const { return language_; }
+    void StoreLanguage(const QString& code);
+
     // False when the last write failed (a read-only folder, a folder in the way).
     bool LastWriteSucceeded() const { return lastWriteSucceeded_; }
 
@@ -81,6 +86,7 @@ private:
 
     QString filePath_;
     std::array<std::optional<int>, kSettingCount> values_{};
+    QString language_;
     bool lastWriteSucceeded_ = true;
 };
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
@@ -26,9 +28,12 @@
 #include "ui/board/board_drawing.h"
 #include "ui/board/client_area.h"
 #include "ui/dialogs/message_boxes.h"
+#include "ui/language/app_language.h"
+#include "ui/language/reason_translation.h"
 #include "ui/look/colours.h"
 #include "ui/look/fonts.h"
 #include "ui/object_names.h"
+#include "ui/settings/language_menu.h"
 #include "ui/settings/user_settings.h"
 #include "ui/window/move_list_keys.h"
 
@@ -84,6 +89,21 @@ void PaintOn(QWidget* widget, QRgb background, QRgb text) {
     widget->setAutoFillBackground(true);
 }
 
+// The move list's title keeps its width in English. A longer translation
+// takes the room up to the list's right edge, then a smaller size of the
+// font, so that it is never cut.
+int TitleWidth(QLabel& title) {
+    constexpr int kEnglishWidth = 147;
+    constexpr int kRoomWidth = 177;
+    if (SpeaksEnglish()) return kEnglishWidth;
+    QFont font = title.font();
+    while (QFontMetrics(font).horizontalAdvance(title.text()) > kRoomWidth && font.pixelSize() > 8) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    title.setFont(font);
+    return std::max(kEnglishWidth, std::min(kRoomWidth, QFontMetrics(font).horizontalAdvance(title.text()) + 2));
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent, UserSettings* settings) : QMainWindow(parent), settings_(settings) {
@@ -134,41 +154,43 @@ void MainWindow::createMenus() {
     bar->setNativeMenuBar(false);
 
     // "&" marks the underlined letter (Alt+G, then N, ...); it is not shown.
-    QMenu* game = addMenu(names::GameMenu, "&Game");
-    addItem(game, names::NewItem, "&New!", &MainWindow::newGame, QKeySequence(Qt::CTRL | Qt::Key_N));
-    addItem(game, names::OpenItem, "&Open ...", &MainWindow::openGame, QKeySequence(Qt::CTRL | Qt::Key_O));
-    addItem(game, names::SaveItem, "&Save ...", &MainWindow::saveGame, QKeySequence(Qt::CTRL | Qt::Key_S));
-    addItem(game, names::HintItem, "&Hint", &MainWindow::suggestMove, QKeySequence());
-    addItem(game, names::TakeBackItem, "&Take Back", &MainWindow::takeBack, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QMenu* game = addMenu(names::GameMenu, QT_TR_NOOP("&Game"));
+    addItem(game, names::NewItem, QT_TR_NOOP("&New!"), &MainWindow::newGame, QKeySequence(Qt::CTRL | Qt::Key_N));
+    addItem(game, names::OpenItem, QT_TR_NOOP("&Open ..."), &MainWindow::openGame, QKeySequence(Qt::CTRL | Qt::Key_O));
+    addItem(game, names::SaveItem, QT_TR_NOOP("&Save ..."), &MainWindow::saveGame, QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(game, names::HintItem, QT_TR_NOOP("&Hint"), &MainWindow::suggestMove, QKeySequence());
+    addItem(game, names::TakeBackItem, QT_TR_NOOP("&Take Back"), &MainWindow::takeBack,
+            QKeySequence(Qt::CTRL | Qt::Key_Z));
     addSeparator(game, names::GameSeparator);
-    addItem(game, names::ExitItem, "E&xit!", &MainWindow::exitGame, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addItem(game, names::ExitItem, QT_TR_NOOP("E&xit!"), &MainWindow::exitGame, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* settings = addMenu(names::SettingsMenu, "&Settings");
-    addItem(settings, names::OptionsItem, "&Options", &MainWindow::showOptions, QKeySequence());
-    masterAction_ = settings->addAction(QStringLiteral("&Master Computer"));
+    QMenu* settings = addMenu(names::SettingsMenu, QT_TR_NOOP("&Settings"));
+    addItem(settings, names::OptionsItem, QT_TR_NOOP("&Options"), &MainWindow::showOptions, QKeySequence());
+    masterAction_ = settings->addAction(tr("&Master Computer"));
     masterAction_->setObjectName(QString::fromLatin1(names::MasterItem));
     masterAction_->setCheckable(true);
     connect(masterAction_, &QAction::triggered, this, &MainWindow::setMasterComputer);
-    addItem(settings, names::ResetItem, "&Reset!", &MainWindow::resetSettings, QKeySequence());
+    addItem(settings, names::ResetItem, QT_TR_NOOP("&Reset!"), &MainWindow::resetSettings, QKeySequence());
+    AddLanguageMenu(*settings, settings_, this);
 
-    QMenu* help = addMenu(names::HelpMenu, "&Help");
-    addItem(help, names::AboutItem, "&About", &MainWindow::showAbout, QKeySequence());
+    QMenu* help = addMenu(names::HelpMenu, QT_TR_NOOP("&Help"));
+    addItem(help, names::AboutItem, QT_TR_NOOP("&About"), &MainWindow::showAbout, QKeySequence());
     addSeparator(help, names::HelpSeparator);
-    addItem(help, names::HelpItem, "&Help", &MainWindow::showHelp, QKeySequence(Qt::Key_F1));
+    addItem(help, names::HelpItem, QT_TR_NOOP("&Help"), &MainWindow::showHelp, QKeySequence(Qt::Key_F1));
 }
 
 QMenu* MainWindow::addMenu(const char* name, const char* caption) {
-    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(caption));
+    QMenu* menu = menuBar()->addMenu(tr(caption));
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     // The menu opened on its own is read by its caption, as its title is.
-    menu->setAccessibleName(QString::fromLatin1(caption).remove(QLatin1Char('&')));
+    menu->setAccessibleName(tr(caption).remove(QLatin1Char('&')));
     return menu;
 }
 
 void MainWindow::addItem(QMenu* menu, const char* name, const char* caption, void (MainWindow::*handler)(),
                          const QKeySequence& shortcut) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    QAction* action = menu->addAction(tr(caption));
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, handler);
@@ -179,10 +201,10 @@ void MainWindow::addSeparator(QMenu* menu, const char* name) {
 }
 
 void MainWindow::createLabel() {
-    moveListTitle_ = new QLabel(QStringLiteral("List of Played Moves"), client_);
+    moveListTitle_ = new QLabel(tr("List of Played Moves"), client_);
     moveListTitle_->setObjectName(QString::fromLatin1(names::MoveListTitle));
     moveListTitle_->setFont(SansFont(15, true));
-    client_->AddPictureWidget(moveListTitle_, QRect(448, 10, 147, 18));
+    client_->AddPictureWidget(moveListTitle_, QRect(448, 10, TitleWidth(*moveListTitle_), 18));
     PaintOn(moveListTitle_, BoardColour, WhiteColour);
     // A click on the label is not a click on the board.
     moveListTitle_->setAttribute(Qt::WA_NoMousePropagation);
@@ -210,7 +232,9 @@ void MainWindow::createStatusLine() {
     statusLine_ = new QLabel(client_);
     statusLine_->setObjectName(QString::fromLatin1(names::StatusLine));
     statusLine_->setFont(SansFont(16, true));
-    client_->AddPictureWidget(statusLine_, QRect(31, 432, 384, 25));
+    // In English the line spans the board; a translation, often longer, may
+    // use the whole row up to the move list's right edge.
+    client_->AddPictureWidget(statusLine_, QRect(31, 432, SpeaksEnglish() ? 384 : 594, 25));
     statusLine_->setAlignment(Qt::AlignCenter);
     statusLine_->setFrameShape(QFrame::NoFrame);
     PaintOn(statusLine_, BoardColour, WhiteColour);
@@ -321,7 +345,7 @@ void MainWindow::DrawWinLine(int column, int row, int direction) {
     showDrawing();
 }
 
-void MainWindow::SetStatusText(const char* text) { statusLine_->setText(QString::fromLatin1(text)); }
+void MainWindow::SetStatusText(const char* text) { statusLine_->setText(translateReason(text)); }
 
 void MainWindow::RepaintStatus() { statusLine_->repaint(); }
 
@@ -356,7 +380,7 @@ void MainWindow::UpdateWindow() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
-void MainWindow::ShowMessage(const char* text) { ShowModalMessage(this, QString::fromLatin1(text)); }
+void MainWindow::ShowMessage(const char* text) { ShowModalMessage(this, translateCoreMessage(text)); }
 
 void MainWindow::newGame() {
     clearHint();

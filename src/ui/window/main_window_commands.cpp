@@ -15,6 +15,7 @@
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/message_boxes.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/language/reason_translation.h"
 #include "ui/object_names.h"
 #include "ui/window/main_window.h"
 
@@ -52,7 +53,7 @@ void MainWindow::openGame() {
     if (!name) return;
     const int result = OpenGame(*game_, NativeName(*name).constData());
     if (result != ReadLoaded) {
-        ShowModalMessage(this, QString::fromLatin1(OpenErrorMessage(result)));
+        ShowModalMessage(this, translateCoreMessage(OpenErrorMessage(result)));
         return;
     }
     clearHint();
@@ -67,7 +68,7 @@ void MainWindow::saveGame() {
     if (!name) return;
     saveFileName_ = QFileInfo(*name).fileName();
     if (WriteGameFile(*game_, NativeName(*name).constData()) < 0) {
-        ShowModalMessage(this, QStringLiteral("Save Error!"));
+        ShowModalMessage(this, tr("Save Error!"));
     }
 }
 

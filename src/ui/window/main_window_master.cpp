@@ -8,6 +8,7 @@
 #include "play/hint.h"
 #include "search/search.h"
 #include "ui/board/client_area.h"
+#include "ui/language/reason_translation.h"
 #include "ui/settings/user_settings.h"
 #include "ui/window/main_window.h"
 
@@ -35,11 +36,11 @@ void MainWindow::suggestMove() {
     clearHint();
     MasterHint hint;
     if (!FindHintForPlayer(*game_, masterEngine(), hint)) {
-        showHint(QString::fromLatin1(kNoHintText));
+        showHint(translateReason(kNoHintText));
         return;
     }
     client_->ShowHint(hint.column, hint.row);
-    showHint(QString::fromLatin1(hint.text));
+    showHint(translateReason(hint.text));
 }
 
 void MainWindow::showHint(const QString& text) {

@@ -1,0 +1,98 @@
+#include "ui/language/app_language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
+namespace talveno {
+namespace {
+
+// The translators installed last; replaced on the next call.
+std::unique_ptr<QTranslator>& GameTranslator() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+std::unique_ptr<QTranslator>& QtTranslator() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+bool IsTranslated(const QString& code) {
+    for (const AppLanguage& language : AppLanguages()) {
+        if (code == QLatin1String(language.code)) return true;
+    }
+    return false;
+}
+
+// The pseudo-translation: every text accented, longer and in brackets, for
+// finding texts left in English or cut off. Chosen only on purpose.
+constexpr char kPseudoCode[] = "en_XA";
+
+bool IsLoadable(const QString& code) { return IsTranslated(code) || code == QLatin1String(kPseudoCode); }
+
+// The code of AppLanguages() for one entry of uiLanguages ("de-AT",
+// "pt-BR", "zh-Hans-CN", "zh_TW"), or an empty string.
+QString CodeFor(QString uiLanguage) {
+    uiLanguage.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QStringList parts = uiLanguage.split(QLatin1Char('_'));
+    const QString language = parts.front().toLower();
+    if (language == QLatin1String("zh")) {
+        for (const QString& part : parts.mid(1)) {
+            if (part == QLatin1String("Hant") || part == QLatin1String("TW") || part == QLatin1String("HK") ||
+                part == QLatin1String("MO")) {
+                return QString();
+            }
+        }
+        return QStringLiteral("zh_CN");
+    }
+    if (language == QLatin1String("pt")) return QStringLiteral("pt_BR");
+    if (language == QLatin1String("en") || language == QLatin1String("c")) return QStringLiteral("en");
+    return IsTranslated(language) ? language : QString();
+}
+
+}  // namespace
+
+const std::vector<AppLanguage>& AppLanguages() {
+    static const std::vector<AppLanguage> languages = {
+        {"en", "English"},    {"de", "Deutsch"},     {"fr", "Français"},
+        {"es", "Español"},    {"it", "Italiano"},    {"pt_BR", "Português (Brasil)"},
+        {"pl", "Polski"},     {"cs", "Čeština"},     {"ru", "Русский"},
+        {"uk", "Українська"}, {"zh_CN", "简体中文"}, {"ja", "日本語"},
+        {"vi", "Tiếng Việt"},
+    };
+    return languages;
+}
+
+QString ResolveLanguage(const QString& chosen, const QStringList& uiLanguages) {
+    if (IsLoadable(chosen)) return chosen;
+    for (const QString& uiLanguage : uiLanguages) {
+        const QString code = CodeFor(uiLanguage);
+        if (!code.isEmpty()) return code;
+    }
+    return QStringLiteral("en");
+}
+
+bool InstallTranslations(QCoreApplication& application, const QString& code, const QString& folder) {
+    for (std::unique_ptr<QTranslator>* translator : {&GameTranslator(), &QtTranslator()}) {
+        if (*translator) application.removeTranslator(translator->get());
+        translator->reset();
+    }
+    if (code == QLatin1String("en") || !IsLoadable(code)) return code == QLatin1String("en");
+    // Qt's own texts are a help, not a need: Qt has no translation for every language.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        application.installTranslator(qt.get());
+        QtTranslator() = std::move(qt);
+    }
+    auto game = std::make_unique<QTranslator>();
+    if (!game->load(QStringLiteral("talveno_") + code, folder)) return false;
+    application.installTranslator(game.get());
+    GameTranslator() = std::move(game);
+    return true;
+}
+
+bool SpeaksEnglish() { return !GameTranslator(); }
+
+}  // namespace talveno

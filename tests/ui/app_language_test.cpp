@@ -1,0 +1,129 @@
+// The language the window speaks: the player's choice, else the first of the
+// system's languages that has a translation, else English; and Qt's own
+// translations installed with the game's and taken away again.
+#include "ui/language/app_language.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/language/reason_translation.h"
+
+using namespace talveno;
+
+class AppLanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void resolve_data();
+    void resolve();
+    void everyLanguageHasANativeName();
+    void qtTextsFollowTheLanguage();
+    void gameTextsFollowTheLanguage_data();
+    void gameTextsFollowTheLanguage();
+};
+
+void AppLanguageTest::resolve_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("German system") << "" << QStringList{"de-DE"} << "de";
+    QTest::newRow("Austrian German") << "" << QStringList{"de-AT", "de"} << "de";
+    QTest::newRow("underscores") << "" << QStringList{"cs_CZ"} << "cs";
+    QTest::newRow("Brazil") << "" << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("Portugal gets Brazil's") << "" << QStringList{"pt-PT"} << "pt_BR";
+    QTest::newRow("Simplified Chinese") << "" << QStringList{"zh-Hans-CN"} << "zh_CN";
+    QTest::newRow("plain zh") << "" << QStringList{"zh"} << "zh_CN";
+    QTest::newRow("Traditional Chinese, then English") << "" << QStringList{"zh-Hant-TW", "en-US"} << "en";
+    QTest::newRow("Taiwan, then Japanese") << "" << QStringList{"zh-TW", "ja-JP"} << "ja";
+    QTest::newRow("Hong Kong") << "" << QStringList{"zh-HK"} << "en";
+    QTest::newRow("first with a translation") << "" << QStringList{"nl-NL", "fr-BE"} << "fr";
+    QTest::newRow("no translation") << "" << QStringList{"nl-NL"} << "en";
+    QTest::newRow("English first") << "" << QStringList{"en-GB", "de-DE"} << "en";
+    QTest::newRow("C locale") << "" << QStringList{"C"} << "en";
+    QTest::newRow("nothing known") << "" << QStringList{} << "en";
+    QTest::newRow("choice over system") << "ru" << QStringList{"de-DE"} << "ru";
+    QTest::newRow("English chosen") << "en" << QStringList{"de-DE"} << "en";
+    QTest::newRow("unknown choice") << "xx" << QStringList{"uk-UA"} << "uk";
+    QTest::newRow("Vietnamese") << "" << QStringList{"vi-VN"} << "vi";
+    QTest::newRow("pseudo on purpose") << "en_XA" << QStringList{"de-DE"} << "en_XA";
+    QTest::newRow("pseudo never from the system") << "" << QStringList{"en-XA", "de"} << "en";
+}
+
+void AppLanguageTest::resolve() {
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, expected);
+    QCOMPARE(ResolveLanguage(chosen, uiLanguages), expected);
+}
+
+void AppLanguageTest::everyLanguageHasANativeName() {
+    const QStringList codes{"en", "de", "fr", "es", "it", "pt_BR", "pl", "cs", "ru", "uk", "zh_CN", "ja", "vi"};
+    QStringList listed;
+    for (const AppLanguage& language : AppLanguages()) {
+        listed << QString::fromLatin1(language.code);
+        QVERIFY(!QString::fromUtf8(language.nativeName).isEmpty());
+    }
+    QCOMPARE(listed, codes);
+}
+
+// Qt's standard buttons speak German with German chosen, even when the
+// game's own file is missing, and English again after English is chosen.
+void AppLanguageTest::qtTextsFollowTheLanguage() {
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    QVERIFY(!InstallTranslations(*QCoreApplication::instance(), QStringLiteral("de"), empty.path()));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    QVERIFY(InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en"), empty.path()));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+void AppLanguageTest::gameTextsFollowTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("de") << "de"
+                        << "Random move" << QStringLiteral("Zufälliger Zug");
+    QTest::newRow("fr") << "fr"
+                        << "Computer Win !" << QStringLiteral("L'ordinateur gagne\u00a0!");
+    QTest::newRow("es") << "es"
+                        << "Hint: G7, block four" << QStringLiteral("Pista: G7, bloquear el cuatro");
+    QTest::newRow("it") << "it"
+                        << "Master: build (+12)" << QStringLiteral("Maestro: sviluppo (+12)");
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "Player Win !" << QStringLiteral("O jogador venceu!");
+    QTest::newRow("pl 2") << "pl"
+                          << "Master: win in 2 moves" << QStringLiteral("Mistrz: wygrana w 2 ruchach");
+    QTest::newRow("cs 5") << "cs"
+                          << "Master: win in 5 moves" << QStringLiteral("Mistr: výhra za 5 tahů");
+    QTest::newRow("ru 3") << "ru"
+                          << "Hint: A1, win in 3 moves" << QStringLiteral("Подсказка: A1, выигрыш за 3 хода");
+    QTest::newRow("ru 5") << "ru"
+                          << "Master: win in 5 moves" << QStringLiteral("Мастер: выигрыш за 5 ходов");
+    QTest::newRow("uk") << "uk"
+                        << "Computer Resigns, Master: best defence"
+                        << QStringLiteral("Комп'ютер здається, Майстер: найкращий захист");
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "Hint: L12, four" << QStringLiteral("提示：L12，冲四");
+    QTest::newRow("ja") << "ja"
+                        << "Master: win in 4 moves" << QStringLiteral("マスター：4 手で勝ち");
+    QTest::newRow("vi") << "vi"
+                        << "No Winner !" << QStringLiteral("Không ai thắng!");
+    QTest::newRow("pseudo") << "en_XA"
+                            << "Master: win in 3 moves" << QStringLiteral("[Måštér: wîñ îñ 3 mövéš ~~~~~~~~]");
+}
+
+// The translations built into the program speak every language, plural
+// forms included, and English comes back when English is chosen.
+void AppLanguageTest::gameTextsFollowTheLanguage() {
+    QFETCH(QString, code);
+    QFETCH(QString, english);
+    QFETCH(QString, shown);
+    const QString folder = QStringLiteral(":/translations");
+    QVERIFY(InstallTranslations(*QCoreApplication::instance(), code, folder));
+    QCOMPARE(translateReason(english.toLatin1().constData()), shown);
+    QVERIFY(InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en"), folder));
+    QCOMPARE(translateReason(english.toLatin1().constData()), english);
+}
+
+QTEST_MAIN(AppLanguageTest)
+#include "app_language_test.moc"

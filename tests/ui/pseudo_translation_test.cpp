@@ -1,0 +1,167 @@
+// The whole window under the pseudo-translation (en_XA: every text accented,
+// 40 % longer and in brackets): no text a player reads stays plain English,
+// and none is cut, measured with the font metrics of the real widgets. Run at
+// scale 1 and 2 (QT_SCALE_FACTOR, see CMakeLists.txt).
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+
+#include "game/game.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/help_window.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/language/app_language.h"
+#include "ui/language/fit_texts.h"
+#include "ui/language/reason_translation.h"
+#include "ui/object_names.h"
+#include "ui/window/main_window.h"
+
+using namespace talveno;
+
+namespace {
+
+// A pseudo-translated text: "[Ĝåmé ~~~~]", the access key's "&" aside.
+bool IsPseudo(QString text) {
+    text.remove(QLatin1Char('&'));
+    return text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']'));
+}
+
+// The names and symbols that are the same in every language.
+bool IsUntranslatedName(const QString& text) {
+    return text == QLatin1String("TALVENO") || text == QLatin1String("Ostrel Software Design");
+}
+
+// Every text control under `root`: translated, and as wide as its text needs.
+void CheckTextsOf(QWidget& root) {
+    for (QWidget* widget : root.findChildren<QWidget*>()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+        if (auto* box = qobject_cast<QGroupBox*>(widget)) text = box->title();
+        if (text.isEmpty() || IsUntranslatedName(text)) continue;
+        const QByteArray where = widget->objectName().toUtf8() + ": " + text.toUtf8();
+        QVERIFY2(IsPseudo(text), where.constData());
+        QVERIFY2(NeededTextWidth(*widget) <= widget->width(), where.constData());
+        // Inside its parent and its window, not under the frame's edge.
+        const QRect inWindow(widget->mapTo(&root, QPoint(0, 0)), widget->size());
+        QVERIFY2(QRect(QPoint(0, 0), root.size()).contains(inWindow), where.constData());
+        if (auto* box = qobject_cast<QGroupBox*>(widget->parentWidget())) {
+            QVERIFY2(widget->geometry().right() < box->width(), where.constData());
+        }
+    }
+}
+
+}  // namespace
+
+class PseudoTranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en_XA"),
+                                    QStringLiteral(":/translations")));
+        QVERIFY(!SpeaksEnglish());
+    }
+    void cleanupTestCase() {
+        InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en"), QStringLiteral(":/translations"));
+    }
+
+    void menusAreTranslatedAndWhole() {
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QList<QAction*> menus = form.menuBar()->actions();
+        QCOMPARE(menus.size(), 3);
+        for (QAction* title : menus) {
+            QVERIFY2(IsPseudo(title->text()), qPrintable(title->text()));
+            QMenu* menu = title->menu();
+            menu->popup(QPoint(0, 0));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            for (QAction* item : menu->actions()) {
+                if (item->isSeparator()) continue;
+                QVERIFY2(IsPseudo(item->text()), qPrintable(item->text()));
+                // The menu is as wide as its widest caption and shortcut.
+                const int need = menu->fontMetrics().horizontalAdvance(QString(item->text()).remove('&'));
+                QVERIFY2(need < menu->actionGeometry(item).width(), qPrintable(item->text()));
+            }
+            menu->hide();
+        }
+        // The languages are listed by their own names, the first entry translated.
+        auto* languages = form.findChild<QMenu*>(QString::fromLatin1(names::LanguageMenu));
+        QVERIFY(languages != nullptr);
+        QVERIFY(IsPseudo(languages->title()));
+        QVERIFY(IsPseudo(languages->actions().front()->text()));
+        QVERIFY(IsPseudo(languages->accessibleName()));
+    }
+
+    void mainWindowTextsAreTranslatedAndWhole() {
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* title = form.findChild<QLabel*>(QString::fromLatin1(names::MoveListTitle));
+        QVERIFY(IsPseudo(title->text()));
+        QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->width(),
+                 qPrintable(QString::number(title->width())));
+    }
+
+    void statusLineTextsAreTranslatedAndWhole_data() {
+        QTest::addColumn<QByteArray>("english");
+        for (const char* text :
+             {"No Winner !", "Computer Win !", "Player Win !", "Break Set Mate in 3 Moves",
+              "Computer Resigns, Avoid mate in 3 moves", "Master: win in 12 moves", "Master: stop double threat",
+              "Hint: L12, stop double threat", "Hint: A1, build (+1234)", "Hint: no move to suggest"}) {
+            QTest::newRow(text) << QByteArray(text);
+        }
+    }
+    void statusLineTextsAreTranslatedAndWhole() {
+        QFETCH(QByteArray, english);
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        GameView& view = form;
+        view.SetStatusText(english.constData());
+        auto* status = form.findChild<QLabel*>(QString::fromLatin1(names::StatusLine));
+        QVERIFY2(IsPseudo(status->text()), qPrintable(status->text()));
+        QVERIFY2(status->fontMetrics().horizontalAdvance(status->text()) <= status->contentsRect().width(),
+                 qPrintable(status->text()));
+    }
+
+    void optionsDialogIsTranslatedAndWhole() {
+        MainWindow form;
+        Game game;
+        InitGame(game);
+        OptionsDialog options(game, &form);
+        options.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        QVERIFY(IsPseudo(options.windowTitle()));
+        CheckTextsOf(options);
+    }
+
+    void aboutBoxIsTranslatedAndWhole() {
+        AboutBox about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QVERIFY(IsPseudo(about.windowTitle()));
+        CheckTextsOf(about);
+    }
+
+    void helpIsTranslated() {
+        HelpWindow help;
+        QVERIFY(IsPseudo(help.windowTitle()));
+        for (const QString& line : HelpText().split(QLatin1Char('\n'))) {
+            if (line.trimmed().isEmpty()) continue;
+            QVERIFY2(IsPseudo(line), qPrintable(line));
+        }
+        CheckTextsOf(help);
+    }
+};
+
+QTEST_MAIN(PseudoTranslationTest)
+#include "pseudo_translation_test.moc"

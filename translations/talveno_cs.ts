@@ -1,0 +1,765 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+    <context>
+        <name>Accessibility</name>
+        <message>
+            <source>Board</source>
+            <translation>Hrací plocha</translation>
+        </message>
+        <message>
+            <source>Columns A to L, rows 1 to 12. Arrow keys move, Enter places a stone, Backspace takes back.</source>
+            <translation>Sloupce A až L, řádky 1 až 12. Šipky posouvají, Enter položí kámen, Backspace vrátí tah.</translation>
+        </message>
+        <message>
+            <source>Status line</source>
+            <translation>Stavový řádek</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, prázdné</translation>
+        </message>
+        <message>
+            <source>%1, your X</source>
+            <translation>%1, tvoje X</translation>
+        </message>
+        <message>
+            <source>%1, your O</source>
+            <translation>%1, tvoje O</translation>
+        </message>
+        <message>
+            <source>%1, computer's X</source>
+            <translation>%1, X počítače</translation>
+        </message>
+        <message>
+            <source>%1, computer's O</source>
+            <translation>%1, O počítače</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Seznam odehraných tahů</translation>
+        </message>
+        <message>
+            <source>Help text</source>
+            <translation>Text nápovědy</translation>
+        </message>
+        <message>
+            <source>TALVENO picture</source>
+            <translation>Obrázek TALVENO</translation>
+        </message>
+    </context>
+    <context>
+        <name>CoreMessage</name>
+        <message>
+            <source>Insufficient Number of Moves !</source>
+            <translation>Nedostatečný počet tahů!</translation>
+        </message>
+        <message>
+            <source>Open Error!</source>
+            <translation>Chyba při otevírání!</translation>
+        </message>
+        <message>
+            <source>Status Error!</source>
+            <translation>Chyba stavu!</translation>
+        </message>
+        <message>
+            <source>Game Mode Error!</source>
+            <translation>Chyba herního režimu!</translation>
+        </message>
+        <message>
+            <source>Sign Error!</source>
+            <translation>Chyba znaku!</translation>
+        </message>
+        <message>
+            <source>First Move Error!</source>
+            <translation>Chyba prvního tahu!</translation>
+        </message>
+        <message>
+            <source>Level Error!</source>
+            <translation>Chyba úrovně!</translation>
+        </message>
+        <message>
+            <source>Thinking Error!</source>
+            <translation>Chyba zobrazení přemýšlení!</translation>
+        </message>
+        <message>
+            <source>Sounds Error</source>
+            <translation>Chyba zvuků</translation>
+        </message>
+        <message>
+            <source>Play List Error</source>
+            <translation>Chyba seznamu tahů</translation>
+        </message>
+        <message>
+            <source>Duplicated Moves Error</source>
+            <translation>Chyba: opakované tahy</translation>
+        </message>
+        <message>
+            <source>Number of Moves Error</source>
+            <translation>Chyba počtu tahů</translation>
+        </message>
+        <message>
+            <source>Victory Direction Error</source>
+            <translation>Chyba směru výhry</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <source>Drive</source>
+            <translation>Jednotka</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>Složka</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Soubor</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>Soubor %1</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Zástupce</translation>
+        </message>
+        <message>
+            <source>Special File</source>
+            <translation>Zvláštní soubor</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpWindow</name>
+        <message>
+            <source>PROJECT:</source>
+            <translation>PROJEKT:</translation>
+        </message>
+        <message>
+            <source>Talveno</source>
+            <translation>Talveno</translation>
+        </message>
+        <message>
+            <source>VERSION:</source>
+            <translation>VERZE:</translation>
+        </message>
+        <message>
+            <source>0.3 (Untested)</source>
+            <translation>0.3 (nevyzkoušeno)</translation>
+        </message>
+        <message>
+            <source>GAME DESCRIPTION:</source>
+            <translation>POPIS HRY:</translation>
+        </message>
+        <message>
+            <source>In this game you play against the computer, alternately.</source>
+            <translation>V této hře hraješ střídavě proti počítači.</translation>
+        </message>
+        <message>
+            <source>You are setting the elements (X's or O's) on the 12 x 12 play board.</source>
+            <translation>Pokládáš znaky (X nebo O) na hrací plochu 12 x 12.</translation>
+        </message>
+        <message>
+            <source>The winner is the one who first joins 5 consecutive elements in any direction. </source>
+            <translation>Vyhrává ten, kdo první spojí 5 znaků za sebou v libovolném směru. </translation>
+        </message>
+        <message>
+            <source>GAME MENU:</source>
+            <translation>HERNÍ NABÍDKA:</translation>
+        </message>
+        <message>
+            <source>1.Game</source>
+            <translation>1.Hra</translation>
+        </message>
+        <message>
+            <source>1.1.New!</source>
+            <translation>1.1.Nová hra!</translation>
+        </message>
+        <message>
+            <source>(Re)starts a new game.</source>
+            <translation>Spustí novou hru (znovu).</translation>
+        </message>
+        <message>
+            <source>If the computer has to start first, this command triggers the computer's move.</source>
+            <translation>Pokud má začínat počítač, tento příkaz spustí jeho tah.</translation>
+        </message>
+        <message>
+            <source>1.2.Open...</source>
+            <translation>1.2.Otevřít...</translation>
+        </message>
+        <message>
+            <source>Loads a previously saved game position</source>
+            <translation>Načte dříve uloženou pozici hry</translation>
+        </message>
+        <message>
+            <source>and shows the current state onto the play board.</source>
+            <translation>a zobrazí její stav na hrací ploše.</translation>
+        </message>
+        <message>
+            <source>1.3.Save...</source>
+            <translation>1.3.Uložit...</translation>
+        </message>
+        <message>
+            <source>Saves the current position of the game.</source>
+            <translation>Uloží aktuální pozici hry.</translation>
+        </message>
+        <message>
+            <source>1.4.Exit!</source>
+            <translation>1.4.Konec!</translation>
+        </message>
+        <message>
+            <source>Exits the game.</source>
+            <translation>Ukončí hru.</translation>
+        </message>
+        <message>
+            <source>2.Settings</source>
+            <translation>2.Nastavení</translation>
+        </message>
+        <message>
+            <source>2.1.Options</source>
+            <translation>2.1.Možnosti</translation>
+        </message>
+        <message>
+            <source>- Chose The Game Mode...</source>
+            <translation>- Zvol herní režim ...</translation>
+        </message>
+        <message>
+            <source>( ) Score</source>
+            <translation>( ) Body</translation>
+        </message>
+        <message>
+            <source>(*) First To Win</source>
+            <translation>(*) Vyhrává první</translation>
+        </message>
+        <message>
+            <source>This switch is not implemented in the current version of the game.</source>
+            <translation>Tento přepínač není v současné verzi hry funkční.</translation>
+        </message>
+        <message>
+            <source>Only the "First To Win"  is active.</source>
+            <translation>Aktivní je jen „Vyhrává první“.</translation>
+        </message>
+        <message>
+            <source>- Chose Your Sign ...</source>
+            <translation>- Zvol svůj znak ...</translation>
+        </message>
+        <message>
+            <source>( ) X's</source>
+            <translation>( ) X</translation>
+        </message>
+        <message>
+            <source>(*) O's</source>
+            <translation>(*) O</translation>
+        </message>
+        <message>
+            <source>Determines the player's favour sign.</source>
+            <translation>Určuje oblíbený znak hráče.</translation>
+        </message>
+        <message>
+            <source>- Who'll Take the First Move ...</source>
+            <translation>- Kdo udělá první tah ...</translation>
+        </message>
+        <message>
+            <source>( ) Computer</source>
+            <translation>( ) Počítač</translation>
+        </message>
+        <message>
+            <source>(*) Player</source>
+            <translation>(*) Hráč</translation>
+        </message>
+        <message>
+            <source>Determines who'll take the first move.</source>
+            <translation>Určuje, kdo udělá první tah.</translation>
+        </message>
+        <message>
+            <source>- Level of Difficulty ...</source>
+            <translation>- Úroveň obtížnosti ...</translation>
+        </message>
+        <message>
+            <source>( ) 50 %</source>
+            <translation>( ) 50 %</translation>
+        </message>
+        <message>
+            <source>( ) 60 %</source>
+            <translation>( ) 60 %</translation>
+        </message>
+        <message>
+            <source>( ) 70 %</source>
+            <translation>( ) 70 %</translation>
+        </message>
+        <message>
+            <source>( ) 80 %</source>
+            <translation>( ) 80 %</translation>
+        </message>
+        <message>
+            <source>( ) 90 %</source>
+            <translation>( ) 90 %</translation>
+        </message>
+        <message>
+            <source>(*) 100 %</source>
+            <translation>(*) 100 %</translation>
+        </message>
+        <message>
+            <source>Determines the game difficulty.</source>
+            <translation>Určuje obtížnost hry.</translation>
+        </message>
+        <message>
+            <source>- Extra Settings ...</source>
+            <translation>- Další nastavení ...</translation>
+        </message>
+        <message>
+            <source>[x] Show Computer Think</source>
+            <translation>[x] Ukazovat přemýšlení počítače</translation>
+        </message>
+        <message>
+            <source>Determines whether or not the computer's thinking will be displayed.</source>
+            <translation>Určuje, zda se bude zobrazovat přemýšlení počítače.</translation>
+        </message>
+        <message>
+            <source>[x] Play Sounds</source>
+            <translation>[x] Přehrávat zvuky</translation>
+        </message>
+        <message>
+            <source>This command is not implemented in the current version of the game.</source>
+            <translation>Tento příkaz není v současné verzi hry funkční.</translation>
+        </message>
+        <message>
+            <source>2.2.Reset!</source>
+            <translation>2.2.Obnovit výchozí!</translation>
+        </message>
+        <message>
+            <source>Resets the default settings of this game.</source>
+            <translation>Obnoví výchozí nastavení hry.</translation>
+        </message>
+        <message>
+            <source>3.Help</source>
+            <translation>3.Nápověda</translation>
+        </message>
+        <message>
+            <source>3.1.About</source>
+            <translation>3.1.O hře</translation>
+        </message>
+        <message>
+            <source>Notes about the game and the author.</source>
+            <translation>Poznámky o hře a autorovi.</translation>
+        </message>
+        <message>
+            <source>3.2.Help</source>
+            <translation>3.2.Nápověda</translation>
+        </message>
+        <message>
+            <source>This help.</source>
+            <translation>Tato nápověda.</translation>
+        </message>
+        <message>
+            <source>TIPS AND TRICKS:</source>
+            <translation>TIPY A TRIKY:</translation>
+        </message>
+        <message>
+            <source>Try to click on any item from the moves list</source>
+            <translation>Zkus klepnout na libovolný tah v seznamu tahů</translation>
+        </message>
+        <message>
+            <source>&amp;</source>
+            <translation>&amp;</translation>
+        </message>
+        <message>
+            <source>Try to click the right mouse button on the playboard</source>
+            <translation>Zkus klepnout pravým tlačítkem myši na hrací plochu</translation>
+        </message>
+        <message>
+            <source>BUG REPORT:</source>
+            <translation>HLÁŠENÍ CHYB:</translation>
+        </message>
+        <message>
+            <source>Please report any bugs to the author.</source>
+            <translation>Jakékoli chyby prosím nahlas autorovi.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Jazyk</translation>
+        </message>
+        <message>
+            <source>&amp;System Language</source>
+            <translation>Jazyk &amp;systému</translation>
+        </message>
+        <message>
+            <source>The new language is used from the next start.</source>
+            <translation>Nový jazyk se použije od příštího spuštění.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Confirm</source>
+            <translation>Potvrdit</translation>
+        </message>
+    </context>
+    <context>
+        <name>Reason</name>
+        <message>
+            <source>Random move</source>
+            <translation>Náhodný tah</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 1 move</source>
+            <translation>Odvrátit mat v 1 tahu</translation>
+        </message>
+        <message>
+            <source>Mate in 2 moves</source>
+            <translation>Mat ve 2 tazích</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 2 moves</source>
+            <translation>Odvrátit mat ve 2 tazích</translation>
+        </message>
+        <message>
+            <source>Mate in 3 moves</source>
+            <translation>Mat ve 3 tazích</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 3 moves</source>
+            <translation>Odvrátit mat ve 3 tazích</translation>
+        </message>
+        <message>
+            <source>Set Mate in 3 Moves</source>
+            <translation>Připravit mat ve 3 tazích</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 3 Moves</source>
+            <translation>Rozbít připravovaný mat ve 3 tazích</translation>
+        </message>
+        <message>
+            <source>Set Mate in 2 Moves</source>
+            <translation>Připravit mat ve 2 tazích</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 2 Moves</source>
+            <translation>Rozbít připravovaný mat ve 2 tazích</translation>
+        </message>
+        <message>
+            <source>Set Mate in 1 Move</source>
+            <translation>Připravit mat v 1 tahu</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 1 Move</source>
+            <translation>Rozbít připravovaný mat v 1 tahu</translation>
+        </message>
+        <message>
+            <source>Simple Move !</source>
+            <translation>Prostý tah!</translation>
+        </message>
+        <message>
+            <source>No Winner !</source>
+            <translation>Bez vítěze!</translation>
+        </message>
+        <message>
+            <source>Computer Win !</source>
+            <translation>Vyhrál počítač!</translation>
+        </message>
+        <message>
+            <source>Player Win !</source>
+            <translation>Vyhrál hráč!</translation>
+        </message>
+        <message>
+            <source>Hint: no move to suggest</source>
+            <translation>Rada: žádný tah k navržení</translation>
+        </message>
+        <message>
+            <source>Master: five</source>
+            <translation>Mistr: pětka</translation>
+        </message>
+        <message>
+            <source>Hint: %1, five</source>
+            <translation>Rada: %1, pětka</translation>
+        </message>
+        <message>
+            <source>Master: block four</source>
+            <translation>Mistr: zablokovat čtyřku</translation>
+        </message>
+        <message>
+            <source>Hint: %1, block four</source>
+            <translation>Rada: %1, zablokovat čtyřku</translation>
+        </message>
+        <message>
+            <source>Master: stop open three</source>
+            <translation>Mistr: zastavit otevřenou trojku</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop open three</source>
+            <translation>Rada: %1, zastavit otevřenou trojku</translation>
+        </message>
+        <message>
+            <source>Master: stop threats</source>
+            <translation>Mistr: zastavit hrozby</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop threats</source>
+            <translation>Rada: %1, zastavit hrozby</translation>
+        </message>
+        <message>
+            <source>Master: double threat</source>
+            <translation>Mistr: dvojitá hrozba</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat</source>
+            <translation>Rada: %1, dvojitá hrozba</translation>
+        </message>
+        <message>
+            <source>Master: stop double threat</source>
+            <translation>Mistr: zastavit dvojitou hrozbu</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop double threat</source>
+            <translation>Rada: %1, zastavit dvojitou hrozbu</translation>
+        </message>
+        <message>
+            <source>Master: four</source>
+            <translation>Mistr: čtyřka</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four</source>
+            <translation>Rada: %1, čtyřka</translation>
+        </message>
+        <message>
+            <source>Master: open three</source>
+            <translation>Mistr: otevřená trojka</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three</source>
+            <translation>Rada: %1, otevřená trojka</translation>
+        </message>
+        <message>
+            <source>Master: best defence</source>
+            <translation>Mistr: nejlepší obrana</translation>
+        </message>
+        <message>
+            <source>Hint: %1, best defence</source>
+            <translation>Rada: %1, nejlepší obrana</translation>
+        </message>
+        <message numerus="yes">
+            <source>Hint: %1, win in %n moves</source>
+            <translation>
+                <numerusform>Rada: %1, výhra za %n tah</numerusform>
+                <numerusform>Rada: %1, výhra za %n tahy</numerusform>
+                <numerusform>Rada: %1, výhra za %n tahů</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Master: win in %n moves</source>
+            <translation>
+                <numerusform>Mistr: výhra za %n tah</numerusform>
+                <numerusform>Mistr: výhra za %n tahy</numerusform>
+                <numerusform>Mistr: výhra za %n tahů</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Hint: %1, build (%2)</source>
+            <translation>Rada: %1, rozvoj (%2)</translation>
+        </message>
+        <message>
+            <source>Master: build (%1)</source>
+            <translation>Mistr: rozvoj (%1)</translation>
+        </message>
+        <message>
+            <source>Computer Resigns, %1</source>
+            <translation>Počítač se vzdává, %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::AboutBox</name>
+        <message>
+            <source>About</source>
+            <translation>O hře</translation>
+        </message>
+        <message>
+            <source>Presents:</source>
+            <translation>uvádí:</translation>
+        </message>
+        <message>
+            <source>Version 0.4</source>
+            <translation>Verze 0.4</translation>
+        </message>
+        <message>
+            <source>Coded by: The TALVENO Team</source>
+            <translation>Naprogramoval: tým TALVENO</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::HelpWindow</name>
+        <message>
+            <source>Help</source>
+            <translation>Nápověda</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::MainWindow</name>
+        <message>
+            <source>&amp;Game</source>
+            <translation>&amp;Hra</translation>
+        </message>
+        <message>
+            <source>&amp;New!</source>
+            <translation>&amp;Nová hra!</translation>
+        </message>
+        <message>
+            <source>&amp;Open ...</source>
+            <translation>&amp;Otevřít ...</translation>
+        </message>
+        <message>
+            <source>&amp;Save ...</source>
+            <translation>&amp;Uložit ...</translation>
+        </message>
+        <message>
+            <source>&amp;Hint</source>
+            <translation>&amp;Rada</translation>
+        </message>
+        <message>
+            <source>&amp;Take Back</source>
+            <translation>&amp;Vrátit tah</translation>
+        </message>
+        <message>
+            <source>E&amp;xit!</source>
+            <translation>&amp;Konec!</translation>
+        </message>
+        <message>
+            <source>&amp;Settings</source>
+            <translation>Nas&amp;tavení</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Možnosti</translation>
+        </message>
+        <message>
+            <source>&amp;Master Computer</source>
+            <translation>Počítač Mis&amp;tr</translation>
+        </message>
+        <message>
+            <source>&amp;Reset!</source>
+            <translation>&amp;Obnovit výchozí!</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Nápověda</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>O &amp;hře</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Seznam odehraných tahů</translation>
+        </message>
+        <message>
+            <source>Save Error!</source>
+            <translation>Chyba při ukládání!</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::OptionsDialog</name>
+        <message>
+            <source>Options</source>
+            <translation>Možnosti</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Zrušit</translation>
+        </message>
+        <message>
+            <source>Chose the Game Mode ...</source>
+            <translation>Zvol herní režim ...</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Body</translation>
+        </message>
+        <message>
+            <source>First To Win</source>
+            <translation>Vyhrává první</translation>
+        </message>
+        <message>
+            <source>Chose Your Sign ...</source>
+            <translation>Zvol svůj znak ...</translation>
+        </message>
+        <message>
+            <source>X's</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>O's</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>Who'll Take the First Move ...</source>
+            <translation>Kdo udělá první tah ...</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Počítač</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Hráč</translation>
+        </message>
+        <message>
+            <source>Extra Settings ...</source>
+            <translation>Další nastavení ...</translation>
+        </message>
+        <message>
+            <source>Show Computer Thinking</source>
+            <translation>Ukazovat přemýšlení počítače</translation>
+        </message>
+        <message>
+            <source>Play Sounds</source>
+            <translation>Přehrávat zvuky</translation>
+        </message>
+        <message>
+            <source>Level of Difficulty ...</source>
+            <translation>Úroveň obtížnosti ...</translation>
+        </message>
+        <message>
+            <source>Restart the Game?</source>
+            <translation>Začít hru znovu?</translation>
+        </message>
+        <message>
+            <source>50 %</source>
+            <translation>50 %</translation>
+        </message>
+        <message>
+            <source>60 %</source>
+            <translation>60 %</translation>
+        </message>
+        <message>
+            <source>70 %</source>
+            <translation>70 %</translation>
+        </message>
+        <message>
+            <source>80 %</source>
+            <translation>80 %</translation>
+        </message>
+        <message>
+            <source>90 %</source>
+            <translation>90 %</translation>
+        </message>
+        <message>
+            <source>100 %</source>
+            <translation>100 %</translation>
+        </message>
+    </context>
+</TS>

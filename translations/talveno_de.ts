@@ -1,0 +1,763 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+    <context>
+        <name>Accessibility</name>
+        <message>
+            <source>Board</source>
+            <translation>Spielbrett</translation>
+        </message>
+        <message>
+            <source>Columns A to L, rows 1 to 12. Arrow keys move, Enter places a stone, Backspace takes back.</source>
+            <translation>Spalten A bis L, Zeilen 1 bis 12. Pfeiltasten bewegen, Eingabe setzt einen Stein, Rücktaste nimmt zurück.</translation>
+        </message>
+        <message>
+            <source>Status line</source>
+            <translation>Statuszeile</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, leer</translation>
+        </message>
+        <message>
+            <source>%1, your X</source>
+            <translation>%1, dein X</translation>
+        </message>
+        <message>
+            <source>%1, your O</source>
+            <translation>%1, dein O</translation>
+        </message>
+        <message>
+            <source>%1, computer's X</source>
+            <translation>%1, X des Computers</translation>
+        </message>
+        <message>
+            <source>%1, computer's O</source>
+            <translation>%1, O des Computers</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Liste der gespielten Züge</translation>
+        </message>
+        <message>
+            <source>Help text</source>
+            <translation>Hilfetext</translation>
+        </message>
+        <message>
+            <source>TALVENO picture</source>
+            <translation>TALVENO-Bild</translation>
+        </message>
+    </context>
+    <context>
+        <name>CoreMessage</name>
+        <message>
+            <source>Insufficient Number of Moves !</source>
+            <translation>Zu wenige Züge!</translation>
+        </message>
+        <message>
+            <source>Open Error!</source>
+            <translation>Fehler beim Öffnen!</translation>
+        </message>
+        <message>
+            <source>Status Error!</source>
+            <translation>Fehler im Status!</translation>
+        </message>
+        <message>
+            <source>Game Mode Error!</source>
+            <translation>Fehler im Spielmodus!</translation>
+        </message>
+        <message>
+            <source>Sign Error!</source>
+            <translation>Fehler im Zeichen!</translation>
+        </message>
+        <message>
+            <source>First Move Error!</source>
+            <translation>Fehler beim ersten Zug!</translation>
+        </message>
+        <message>
+            <source>Level Error!</source>
+            <translation>Fehler in der Stufe!</translation>
+        </message>
+        <message>
+            <source>Thinking Error!</source>
+            <translation>Fehler bei der Denkanzeige!</translation>
+        </message>
+        <message>
+            <source>Sounds Error</source>
+            <translation>Fehler bei den Tönen</translation>
+        </message>
+        <message>
+            <source>Play List Error</source>
+            <translation>Fehler in der Zugliste</translation>
+        </message>
+        <message>
+            <source>Duplicated Moves Error</source>
+            <translation>Fehler: doppelte Züge</translation>
+        </message>
+        <message>
+            <source>Number of Moves Error</source>
+            <translation>Fehler in der Anzahl der Züge</translation>
+        </message>
+        <message>
+            <source>Victory Direction Error</source>
+            <translation>Fehler in der Siegrichtung</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <source>Drive</source>
+            <translation>Laufwerk</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>Ordner</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Datei</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>%1-Datei</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Verknüpfung</translation>
+        </message>
+        <message>
+            <source>Special File</source>
+            <translation>Spezialdatei</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpWindow</name>
+        <message>
+            <source>PROJECT:</source>
+            <translation>PROJEKT:</translation>
+        </message>
+        <message>
+            <source>Talveno</source>
+            <translation>Talveno</translation>
+        </message>
+        <message>
+            <source>VERSION:</source>
+            <translation>VERSION:</translation>
+        </message>
+        <message>
+            <source>0.3 (Untested)</source>
+            <translation>0.3 (ungetestet)</translation>
+        </message>
+        <message>
+            <source>GAME DESCRIPTION:</source>
+            <translation>SPIELBESCHREIBUNG:</translation>
+        </message>
+        <message>
+            <source>In this game you play against the computer, alternately.</source>
+            <translation>In diesem Spiel spielst du abwechselnd gegen den Computer.</translation>
+        </message>
+        <message>
+            <source>You are setting the elements (X's or O's) on the 12 x 12 play board.</source>
+            <translation>Du setzt die Zeichen (X oder O) auf das Spielbrett mit 12 x 12 Feldern.</translation>
+        </message>
+        <message>
+            <source>The winner is the one who first joins 5 consecutive elements in any direction. </source>
+            <translation>Es gewinnt, wer zuerst 5 Zeichen in einer Reihe verbindet, in jeder Richtung. </translation>
+        </message>
+        <message>
+            <source>GAME MENU:</source>
+            <translation>SPIELMENÜ:</translation>
+        </message>
+        <message>
+            <source>1.Game</source>
+            <translation>1.Spiel</translation>
+        </message>
+        <message>
+            <source>1.1.New!</source>
+            <translation>1.1.Neu!</translation>
+        </message>
+        <message>
+            <source>(Re)starts a new game.</source>
+            <translation>Startet ein neues Spiel (oder von vorn).</translation>
+        </message>
+        <message>
+            <source>If the computer has to start first, this command triggers the computer's move.</source>
+            <translation>Wenn der Computer beginnt, löst dieser Befehl seinen Zug aus.</translation>
+        </message>
+        <message>
+            <source>1.2.Open...</source>
+            <translation>1.2.Öffnen...</translation>
+        </message>
+        <message>
+            <source>Loads a previously saved game position</source>
+            <translation>Lädt einen früher gespeicherten Spielstand</translation>
+        </message>
+        <message>
+            <source>and shows the current state onto the play board.</source>
+            <translation>und zeigt ihn auf dem Spielbrett an.</translation>
+        </message>
+        <message>
+            <source>1.3.Save...</source>
+            <translation>1.3.Speichern...</translation>
+        </message>
+        <message>
+            <source>Saves the current position of the game.</source>
+            <translation>Speichert den aktuellen Spielstand.</translation>
+        </message>
+        <message>
+            <source>1.4.Exit!</source>
+            <translation>1.4.Beenden!</translation>
+        </message>
+        <message>
+            <source>Exits the game.</source>
+            <translation>Beendet das Spiel.</translation>
+        </message>
+        <message>
+            <source>2.Settings</source>
+            <translation>2.Einstellungen</translation>
+        </message>
+        <message>
+            <source>2.1.Options</source>
+            <translation>2.1.Optionen</translation>
+        </message>
+        <message>
+            <source>- Chose The Game Mode...</source>
+            <translation>- Spielmodus wählen ...</translation>
+        </message>
+        <message>
+            <source>( ) Score</source>
+            <translation>( ) Punkte</translation>
+        </message>
+        <message>
+            <source>(*) First To Win</source>
+            <translation>(*) Erster gewinnt</translation>
+        </message>
+        <message>
+            <source>This switch is not implemented in the current version of the game.</source>
+            <translation>Dieser Schalter ist in der aktuellen Version des Spiels nicht umgesetzt.</translation>
+        </message>
+        <message>
+            <source>Only the "First To Win"  is active.</source>
+            <translation>Nur „Erster gewinnt“ ist aktiv.</translation>
+        </message>
+        <message>
+            <source>- Chose Your Sign ...</source>
+            <translation>- Dein Zeichen wählen ...</translation>
+        </message>
+        <message>
+            <source>( ) X's</source>
+            <translation>( ) X</translation>
+        </message>
+        <message>
+            <source>(*) O's</source>
+            <translation>(*) O</translation>
+        </message>
+        <message>
+            <source>Determines the player's favour sign.</source>
+            <translation>Legt das Zeichen des Spielers fest.</translation>
+        </message>
+        <message>
+            <source>- Who'll Take the First Move ...</source>
+            <translation>- Wer macht den ersten Zug ...</translation>
+        </message>
+        <message>
+            <source>( ) Computer</source>
+            <translation>( ) Computer</translation>
+        </message>
+        <message>
+            <source>(*) Player</source>
+            <translation>(*) Spieler</translation>
+        </message>
+        <message>
+            <source>Determines who'll take the first move.</source>
+            <translation>Legt fest, wer den ersten Zug macht.</translation>
+        </message>
+        <message>
+            <source>- Level of Difficulty ...</source>
+            <translation>- Schwierigkeitsstufe ...</translation>
+        </message>
+        <message>
+            <source>( ) 50 %</source>
+            <translation>( ) 50 %</translation>
+        </message>
+        <message>
+            <source>( ) 60 %</source>
+            <translation>( ) 60 %</translation>
+        </message>
+        <message>
+            <source>( ) 70 %</source>
+            <translation>( ) 70 %</translation>
+        </message>
+        <message>
+            <source>( ) 80 %</source>
+            <translation>( ) 80 %</translation>
+        </message>
+        <message>
+            <source>( ) 90 %</source>
+            <translation>( ) 90 %</translation>
+        </message>
+        <message>
+            <source>(*) 100 %</source>
+            <translation>(*) 100 %</translation>
+        </message>
+        <message>
+            <source>Determines the game difficulty.</source>
+            <translation>Legt die Schwierigkeit des Spiels fest.</translation>
+        </message>
+        <message>
+            <source>- Extra Settings ...</source>
+            <translation>- Weitere Einstellungen ...</translation>
+        </message>
+        <message>
+            <source>[x] Show Computer Think</source>
+            <translation>[x] Denken des Computers zeigen</translation>
+        </message>
+        <message>
+            <source>Determines whether or not the computer's thinking will be displayed.</source>
+            <translation>Legt fest, ob das Denken des Computers angezeigt wird.</translation>
+        </message>
+        <message>
+            <source>[x] Play Sounds</source>
+            <translation>[x] Töne abspielen</translation>
+        </message>
+        <message>
+            <source>This command is not implemented in the current version of the game.</source>
+            <translation>Dieser Befehl ist in der aktuellen Version des Spiels nicht umgesetzt.</translation>
+        </message>
+        <message>
+            <source>2.2.Reset!</source>
+            <translation>2.2.Zurücksetzen!</translation>
+        </message>
+        <message>
+            <source>Resets the default settings of this game.</source>
+            <translation>Stellt die Standardeinstellungen des Spiels wieder her.</translation>
+        </message>
+        <message>
+            <source>3.Help</source>
+            <translation>3.Hilfe</translation>
+        </message>
+        <message>
+            <source>3.1.About</source>
+            <translation>3.1.Über</translation>
+        </message>
+        <message>
+            <source>Notes about the game and the author.</source>
+            <translation>Hinweise zum Spiel und zum Autor.</translation>
+        </message>
+        <message>
+            <source>3.2.Help</source>
+            <translation>3.2.Hilfe</translation>
+        </message>
+        <message>
+            <source>This help.</source>
+            <translation>Diese Hilfe.</translation>
+        </message>
+        <message>
+            <source>TIPS AND TRICKS:</source>
+            <translation>TIPPS UND TRICKS:</translation>
+        </message>
+        <message>
+            <source>Try to click on any item from the moves list</source>
+            <translation>Klicke auf einen Eintrag in der Zugliste</translation>
+        </message>
+        <message>
+            <source>&amp;</source>
+            <translation>&amp;</translation>
+        </message>
+        <message>
+            <source>Try to click the right mouse button on the playboard</source>
+            <translation>Klicke mit der rechten Maustaste auf das Spielbrett</translation>
+        </message>
+        <message>
+            <source>BUG REPORT:</source>
+            <translation>FEHLER MELDEN:</translation>
+        </message>
+        <message>
+            <source>Please report any bugs to the author.</source>
+            <translation>Bitte melde Fehler dem Autor.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>&amp;Language</source>
+            <translation>S&amp;prache</translation>
+        </message>
+        <message>
+            <source>&amp;System Language</source>
+            <translation>&amp;Systemsprache</translation>
+        </message>
+        <message>
+            <source>The new language is used from the next start.</source>
+            <translation>Die neue Sprache gilt ab dem nächsten Start.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Confirm</source>
+            <translation>Bestätigen</translation>
+        </message>
+    </context>
+    <context>
+        <name>Reason</name>
+        <message>
+            <source>Random move</source>
+            <translation>Zufälliger Zug</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 1 move</source>
+            <translation>Matt in 1 Zug abwehren</translation>
+        </message>
+        <message>
+            <source>Mate in 2 moves</source>
+            <translation>Matt in 2 Zügen</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 2 moves</source>
+            <translation>Matt in 2 Zügen abwehren</translation>
+        </message>
+        <message>
+            <source>Mate in 3 moves</source>
+            <translation>Matt in 3 Zügen</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 3 moves</source>
+            <translation>Matt in 3 Zügen abwehren</translation>
+        </message>
+        <message>
+            <source>Set Mate in 3 Moves</source>
+            <translation>Matt in 3 Zügen vorbereiten</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 3 Moves</source>
+            <translation>Vorbereitetes Matt in 3 Zügen verhindern</translation>
+        </message>
+        <message>
+            <source>Set Mate in 2 Moves</source>
+            <translation>Matt in 2 Zügen vorbereiten</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 2 Moves</source>
+            <translation>Vorbereitetes Matt in 2 Zügen verhindern</translation>
+        </message>
+        <message>
+            <source>Set Mate in 1 Move</source>
+            <translation>Matt in 1 Zug vorbereiten</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 1 Move</source>
+            <translation>Vorbereitetes Matt in 1 Zug verhindern</translation>
+        </message>
+        <message>
+            <source>Simple Move !</source>
+            <translation>Einfacher Zug!</translation>
+        </message>
+        <message>
+            <source>No Winner !</source>
+            <translation>Kein Sieger!</translation>
+        </message>
+        <message>
+            <source>Computer Win !</source>
+            <translation>Computer gewinnt!</translation>
+        </message>
+        <message>
+            <source>Player Win !</source>
+            <translation>Spieler gewinnt!</translation>
+        </message>
+        <message>
+            <source>Hint: no move to suggest</source>
+            <translation>Tipp: kein Zug vorzuschlagen</translation>
+        </message>
+        <message>
+            <source>Master: five</source>
+            <translation>Meister: Fünfer</translation>
+        </message>
+        <message>
+            <source>Hint: %1, five</source>
+            <translation>Tipp: %1, Fünfer</translation>
+        </message>
+        <message>
+            <source>Master: block four</source>
+            <translation>Meister: Vierer blockieren</translation>
+        </message>
+        <message>
+            <source>Hint: %1, block four</source>
+            <translation>Tipp: %1, Vierer blockieren</translation>
+        </message>
+        <message>
+            <source>Master: stop open three</source>
+            <translation>Meister: offenen Dreier stoppen</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop open three</source>
+            <translation>Tipp: %1, offenen Dreier stoppen</translation>
+        </message>
+        <message>
+            <source>Master: stop threats</source>
+            <translation>Meister: Drohungen stoppen</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop threats</source>
+            <translation>Tipp: %1, Drohungen stoppen</translation>
+        </message>
+        <message>
+            <source>Master: double threat</source>
+            <translation>Meister: Doppeldrohung</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat</source>
+            <translation>Tipp: %1, Doppeldrohung</translation>
+        </message>
+        <message>
+            <source>Master: stop double threat</source>
+            <translation>Meister: Doppeldrohung stoppen</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop double threat</source>
+            <translation>Tipp: %1, Doppeldrohung stoppen</translation>
+        </message>
+        <message>
+            <source>Master: four</source>
+            <translation>Meister: Vierer</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four</source>
+            <translation>Tipp: %1, Vierer</translation>
+        </message>
+        <message>
+            <source>Master: open three</source>
+            <translation>Meister: offener Dreier</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three</source>
+            <translation>Tipp: %1, offener Dreier</translation>
+        </message>
+        <message>
+            <source>Master: best defence</source>
+            <translation>Meister: beste Verteidigung</translation>
+        </message>
+        <message>
+            <source>Hint: %1, best defence</source>
+            <translation>Tipp: %1, beste Verteidigung</translation>
+        </message>
+        <message numerus="yes">
+            <source>Hint: %1, win in %n moves</source>
+            <translation>
+                <numerusform>Tipp: %1, Sieg in %n Zug</numerusform>
+                <numerusform>Tipp: %1, Sieg in %n Zügen</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Master: win in %n moves</source>
+            <translation>
+                <numerusform>Meister: Sieg in %n Zug</numerusform>
+                <numerusform>Meister: Sieg in %n Zügen</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Hint: %1, build (%2)</source>
+            <translation>Tipp: %1, Aufbau (%2)</translation>
+        </message>
+        <message>
+            <source>Master: build (%1)</source>
+            <translation>Meister: Aufbau (%1)</translation>
+        </message>
+        <message>
+            <source>Computer Resigns, %1</source>
+            <translation>Computer gibt auf, %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::AboutBox</name>
+        <message>
+            <source>About</source>
+            <translation>Über</translation>
+        </message>
+        <message>
+            <source>Presents:</source>
+            <translation>präsentiert:</translation>
+        </message>
+        <message>
+            <source>Version 0.4</source>
+            <translation>Version 0.4</translation>
+        </message>
+        <message>
+            <source>Coded by: The TALVENO Team</source>
+            <translation>Programmiert von: dem TALVENO-Team</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::HelpWindow</name>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::MainWindow</name>
+        <message>
+            <source>&amp;Game</source>
+            <translation>&amp;Spiel</translation>
+        </message>
+        <message>
+            <source>&amp;New!</source>
+            <translation>&amp;Neu!</translation>
+        </message>
+        <message>
+            <source>&amp;Open ...</source>
+            <translation>Ö&amp;ffnen ...</translation>
+        </message>
+        <message>
+            <source>&amp;Save ...</source>
+            <translation>&amp;Speichern ...</translation>
+        </message>
+        <message>
+            <source>&amp;Hint</source>
+            <translation>&amp;Tipp</translation>
+        </message>
+        <message>
+            <source>&amp;Take Back</source>
+            <translation>&amp;Zurücknehmen</translation>
+        </message>
+        <message>
+            <source>E&amp;xit!</source>
+            <translation>&amp;Beenden!</translation>
+        </message>
+        <message>
+            <source>&amp;Settings</source>
+            <translation>&amp;Einstellungen</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Optionen</translation>
+        </message>
+        <message>
+            <source>&amp;Master Computer</source>
+            <translation>&amp;Meister-Computer</translation>
+        </message>
+        <message>
+            <source>&amp;Reset!</source>
+            <translation>&amp;Zurücksetzen!</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>Ü&amp;ber</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Liste der gespielten Züge</translation>
+        </message>
+        <message>
+            <source>Save Error!</source>
+            <translation>Fehler beim Speichern!</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::OptionsDialog</name>
+        <message>
+            <source>Options</source>
+            <translation>Optionen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Chose the Game Mode ...</source>
+            <translation>Spielmodus wählen ...</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Punkte</translation>
+        </message>
+        <message>
+            <source>First To Win</source>
+            <translation>Erster gewinnt</translation>
+        </message>
+        <message>
+            <source>Chose Your Sign ...</source>
+            <translation>Dein Zeichen wählen ...</translation>
+        </message>
+        <message>
+            <source>X's</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>O's</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>Who'll Take the First Move ...</source>
+            <translation>Wer macht den ersten Zug ...</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Computer</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Spieler</translation>
+        </message>
+        <message>
+            <source>Extra Settings ...</source>
+            <translation>Weitere Einstellungen ...</translation>
+        </message>
+        <message>
+            <source>Show Computer Thinking</source>
+            <translation>Denken des Computers zeigen</translation>
+        </message>
+        <message>
+            <source>Play Sounds</source>
+            <translation>Töne abspielen</translation>
+        </message>
+        <message>
+            <source>Level of Difficulty ...</source>
+            <translation>Schwierigkeitsstufe ...</translation>
+        </message>
+        <message>
+            <source>Restart the Game?</source>
+            <translation>Spiel neu starten?</translation>
+        </message>
+        <message>
+            <source>50 %</source>
+            <translation>50 %</translation>
+        </message>
+        <message>
+            <source>60 %</source>
+            <translation>60 %</translation>
+        </message>
+        <message>
+            <source>70 %</source>
+            <translation>70 %</translation>
+        </message>
+        <message>
+            <source>80 %</source>
+            <translation>80 %</translation>
+        </message>
+        <message>
+            <source>90 %</source>
+            <translation>90 %</translation>
+        </message>
+        <message>
+            <source>100 %</source>
+            <translation>100 %</translation>
+        </message>
+    </context>
+</TS>

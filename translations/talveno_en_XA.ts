@@ -1,0 +1,763 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_XA">
+    <context>
+        <name>Accessibility</name>
+        <message>
+            <source>Board</source>
+            <translation>[Böård ~]</translation>
+        </message>
+        <message>
+            <source>Columns A to L, rows 1 to 12. Arrow keys move, Enter places a stone, Backspace takes back.</source>
+            <translation>[Çölümñš Å tö L, röwš 1 tö 12. Årröw kéýš mövé, Éñtér plåçéš å štöñé, Båçkšpåçé tåkéš båçk. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Status line</source>
+            <translation>[Štåtüš lîñé ~~~]</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>[%1, émptý ~~]</translation>
+        </message>
+        <message>
+            <source>%1, your X</source>
+            <translation>[%1, ýöür X ~~]</translation>
+        </message>
+        <message>
+            <source>%1, your O</source>
+            <translation>[%1, ýöür Ö ~~]</translation>
+        </message>
+        <message>
+            <source>%1, computer's X</source>
+            <translation>[%1, çömpütér'š X ~~~~~]</translation>
+        </message>
+        <message>
+            <source>%1, computer's O</source>
+            <translation>[%1, çömpütér'š Ö ~~~~~]</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>[Lîšt öf Plåýéd Mövéš ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Help text</source>
+            <translation>[Hélp téxt ~~]</translation>
+        </message>
+        <message>
+            <source>TALVENO picture</source>
+            <translation>[TÅLVÉÑÖ pîçtüré ~~~~]</translation>
+        </message>
+    </context>
+    <context>
+        <name>CoreMessage</name>
+        <message>
+            <source>Insufficient Number of Moves !</source>
+            <translation>[Îñšüffîçîéñt Ñümbér öf Mövéš ! ~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Open Error!</source>
+            <translation>[Öpéñ Érrör! ~~~]</translation>
+        </message>
+        <message>
+            <source>Status Error!</source>
+            <translation>[Štåtüš Érrör! ~~~~]</translation>
+        </message>
+        <message>
+            <source>Game Mode Error!</source>
+            <translation>[Ĝåmé Mödé Érrör! ~~~~~]</translation>
+        </message>
+        <message>
+            <source>Sign Error!</source>
+            <translation>[Šîĝñ Érrör! ~~~]</translation>
+        </message>
+        <message>
+            <source>First Move Error!</source>
+            <translation>[Fîršt Mövé Érrör! ~~~~~]</translation>
+        </message>
+        <message>
+            <source>Level Error!</source>
+            <translation>[Lévél Érrör! ~~~]</translation>
+        </message>
+        <message>
+            <source>Thinking Error!</source>
+            <translation>[Thîñkîñĝ Érrör! ~~~~]</translation>
+        </message>
+        <message>
+            <source>Sounds Error</source>
+            <translation>[Šöüñdš Érrör ~~~]</translation>
+        </message>
+        <message>
+            <source>Play List Error</source>
+            <translation>[Plåý Lîšt Érrör ~~~~]</translation>
+        </message>
+        <message>
+            <source>Duplicated Moves Error</source>
+            <translation>[Düplîçåtéd Mövéš Érrör ~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Number of Moves Error</source>
+            <translation>[Ñümbér öf Mövéš Érrör ~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Victory Direction Error</source>
+            <translation>[Vîçtörý Dîréçtîöñ Érrör ~~~~~~~~]</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <source>Drive</source>
+            <translation>[Drîvé ~]</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>[Földér ~]</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>[Fîlé ~]</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>[%1 Fîlé ~]</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>[Šhörtçüt ~~]</translation>
+        </message>
+        <message>
+            <source>Special File</source>
+            <translation>[Špéçîål Fîlé ~~~]</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpWindow</name>
+        <message>
+            <source>PROJECT:</source>
+            <translation>[PRÖJÉÇT: ~~]</translation>
+        </message>
+        <message>
+            <source>Talveno</source>
+            <translation>[Tålvéñö ~]</translation>
+        </message>
+        <message>
+            <source>VERSION:</source>
+            <translation>[VÉRŠÎÖÑ: ~~]</translation>
+        </message>
+        <message>
+            <source>0.3 (Untested)</source>
+            <translation>[0.3 (Üñtéštéd) ~~~~]</translation>
+        </message>
+        <message>
+            <source>GAME DESCRIPTION:</source>
+            <translation>[ĜÅMÉ DÉŠÇRÎPTÎÖÑ: ~~~~~]</translation>
+        </message>
+        <message>
+            <source>In this game you play against the computer, alternately.</source>
+            <translation>[Îñ thîš ĝåmé ýöü plåý åĝåîñšt thé çömpütér, åltérñåtélý. ~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>You are setting the elements (X's or O's) on the 12 x 12 play board.</source>
+            <translation>[Ýöü åré šéttîñĝ thé éléméñtš (X'š ör Ö'š) öñ thé 12 x 12 plåý böård. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>The winner is the one who first joins 5 consecutive elements in any direction. </source>
+            <translation>[Thé wîññér îš thé öñé whö fîršt jöîñš 5 çöñšéçütîvé éléméñtš îñ åñý dîréçtîöñ.  ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>GAME MENU:</source>
+            <translation>[ĜÅMÉ MÉÑÜ: ~~]</translation>
+        </message>
+        <message>
+            <source>1.Game</source>
+            <translation>[1.Ĝåmé ~]</translation>
+        </message>
+        <message>
+            <source>1.1.New!</source>
+            <translation>[1.1.Ñéw! ~~]</translation>
+        </message>
+        <message>
+            <source>(Re)starts a new game.</source>
+            <translation>[(Ré)štårtš å ñéw ĝåmé. ~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>If the computer has to start first, this command triggers the computer's move.</source>
+            <translation>[Îf thé çömpütér håš tö štårt fîršt, thîš çömmåñd trîĝĝérš thé çömpütér'š mövé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>1.2.Open...</source>
+            <translation>[1.2.Öpéñ... ~~~]</translation>
+        </message>
+        <message>
+            <source>Loads a previously saved game position</source>
+            <translation>[Löådš å prévîöüšlý šåvéd ĝåmé pöšîtîöñ ~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>and shows the current state onto the play board.</source>
+            <translation>[åñd šhöwš thé çürréñt štåté öñtö thé plåý böård. ~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>1.3.Save...</source>
+            <translation>[1.3.Šåvé... ~~~]</translation>
+        </message>
+        <message>
+            <source>Saves the current position of the game.</source>
+            <translation>[Šåvéš thé çürréñt pöšîtîöñ öf thé ĝåmé. ~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>1.4.Exit!</source>
+            <translation>[1.4.Éxît! ~~]</translation>
+        </message>
+        <message>
+            <source>Exits the game.</source>
+            <translation>[Éxîtš thé ĝåmé. ~~~~]</translation>
+        </message>
+        <message>
+            <source>2.Settings</source>
+            <translation>[2.Šéttîñĝš ~~]</translation>
+        </message>
+        <message>
+            <source>2.1.Options</source>
+            <translation>[2.1.Öptîöñš ~~~]</translation>
+        </message>
+        <message>
+            <source>- Chose The Game Mode...</source>
+            <translation>[- Çhöšé Thé Ĝåmé Mödé... ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>( ) Score</source>
+            <translation>[( ) Šçöré ~~]</translation>
+        </message>
+        <message>
+            <source>(*) First To Win</source>
+            <translation>[(*) Fîršt Tö Wîñ ~~~~~]</translation>
+        </message>
+        <message>
+            <source>This switch is not implemented in the current version of the game.</source>
+            <translation>[Thîš šwîtçh îš ñöt împléméñtéd îñ thé çürréñt véršîöñ öf thé ĝåmé. ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Only the "First To Win"  is active.</source>
+            <translation>[Öñlý thé "Fîršt Tö Wîñ"  îš åçtîvé. ~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>- Chose Your Sign ...</source>
+            <translation>[- Çhöšé Ýöür Šîĝñ ... ~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>( ) X's</source>
+            <translation>[( ) X'š ~]</translation>
+        </message>
+        <message>
+            <source>(*) O's</source>
+            <translation>[(*) Ö'š ~]</translation>
+        </message>
+        <message>
+            <source>Determines the player's favour sign.</source>
+            <translation>[Détérmîñéš thé plåýér'š fåvöür šîĝñ. ~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>- Who'll Take the First Move ...</source>
+            <translation>[- Whö'll Tåké thé Fîršt Mövé ... ~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>( ) Computer</source>
+            <translation>[( ) Çömpütér ~~~]</translation>
+        </message>
+        <message>
+            <source>(*) Player</source>
+            <translation>[(*) Plåýér ~~]</translation>
+        </message>
+        <message>
+            <source>Determines who'll take the first move.</source>
+            <translation>[Détérmîñéš whö'll tåké thé fîršt mövé. ~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>- Level of Difficulty ...</source>
+            <translation>[- Lévél öf Dîffîçültý ... ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>( ) 50 %</source>
+            <translation>[( ) 50 % ~~]</translation>
+        </message>
+        <message>
+            <source>( ) 60 %</source>
+            <translation>[( ) 60 % ~~]</translation>
+        </message>
+        <message>
+            <source>( ) 70 %</source>
+            <translation>[( ) 70 % ~~]</translation>
+        </message>
+        <message>
+            <source>( ) 80 %</source>
+            <translation>[( ) 80 % ~~]</translation>
+        </message>
+        <message>
+            <source>( ) 90 %</source>
+            <translation>[( ) 90 % ~~]</translation>
+        </message>
+        <message>
+            <source>(*) 100 %</source>
+            <translation>[(*) 100 % ~~]</translation>
+        </message>
+        <message>
+            <source>Determines the game difficulty.</source>
+            <translation>[Détérmîñéš thé ĝåmé dîffîçültý. ~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>- Extra Settings ...</source>
+            <translation>[- Éxtrå Šéttîñĝš ... ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>[x] Show Computer Think</source>
+            <translation>[[x] Šhöw Çömpütér Thîñk ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Determines whether or not the computer's thinking will be displayed.</source>
+            <translation>[Détérmîñéš whéthér ör ñöt thé çömpütér'š thîñkîñĝ wîll bé dîšplåýéd. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>[x] Play Sounds</source>
+            <translation>[[x] Plåý Šöüñdš ~~~~]</translation>
+        </message>
+        <message>
+            <source>This command is not implemented in the current version of the game.</source>
+            <translation>[Thîš çömmåñd îš ñöt împléméñtéd îñ thé çürréñt véršîöñ öf thé ĝåmé. ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>2.2.Reset!</source>
+            <translation>[2.2.Réšét! ~~]</translation>
+        </message>
+        <message>
+            <source>Resets the default settings of this game.</source>
+            <translation>[Réšétš thé défåült šéttîñĝš öf thîš ĝåmé. ~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>3.Help</source>
+            <translation>[3.Hélp ~]</translation>
+        </message>
+        <message>
+            <source>3.1.About</source>
+            <translation>[3.1.Åböüt ~~]</translation>
+        </message>
+        <message>
+            <source>Notes about the game and the author.</source>
+            <translation>[Ñötéš åböüt thé ĝåmé åñd thé åüthör. ~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>3.2.Help</source>
+            <translation>[3.2.Hélp ~~]</translation>
+        </message>
+        <message>
+            <source>This help.</source>
+            <translation>[Thîš hélp. ~~]</translation>
+        </message>
+        <message>
+            <source>TIPS AND TRICKS:</source>
+            <translation>[TÎPŠ ÅÑD TRÎÇKŠ: ~~~~~]</translation>
+        </message>
+        <message>
+            <source>Try to click on any item from the moves list</source>
+            <translation>[Trý tö çlîçk öñ åñý îtém fröm thé mövéš lîšt ~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>&amp;</source>
+            <translation>[&amp; ~]</translation>
+        </message>
+        <message>
+            <source>Try to click the right mouse button on the playboard</source>
+            <translation>[Trý tö çlîçk thé rîĝht möüšé büttöñ öñ thé plåýböård ~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>BUG REPORT:</source>
+            <translation>[BÜĜ RÉPÖRT: ~~~]</translation>
+        </message>
+        <message>
+            <source>Please report any bugs to the author.</source>
+            <translation>[Pléåšé répört åñý büĝš tö thé åüthör. ~~~~~~~~~~~~~]</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>&amp;Language</source>
+            <translation>[&amp;Låñĝüåĝé ~~]</translation>
+        </message>
+        <message>
+            <source>&amp;System Language</source>
+            <translation>[&amp;Sýštém Låñĝüåĝé ~~~~~]</translation>
+        </message>
+        <message>
+            <source>The new language is used from the next start.</source>
+            <translation>[Thé ñéw låñĝüåĝé îš üšéd fröm thé ñéxt štårt. ~~~~~~~~~~~~~~~~]</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Confirm</source>
+            <translation>[Çöñfîrm ~]</translation>
+        </message>
+    </context>
+    <context>
+        <name>Reason</name>
+        <message>
+            <source>Random move</source>
+            <translation>[Råñdöm mövé ~~~]</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 1 move</source>
+            <translation>[Åvöîd måté îñ 1 mövé ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Mate in 2 moves</source>
+            <translation>[Måté îñ 2 mövéš ~~~~]</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 2 moves</source>
+            <translation>[Åvöîd måté îñ 2 mövéš ~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Mate in 3 moves</source>
+            <translation>[Måté îñ 3 mövéš ~~~~]</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 3 moves</source>
+            <translation>[Åvöîd måté îñ 3 mövéš ~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Set Mate in 3 Moves</source>
+            <translation>[Šét Måté îñ 3 Mövéš ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 3 Moves</source>
+            <translation>[Bréåk Šét Måté îñ 3 Mövéš ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Set Mate in 2 Moves</source>
+            <translation>[Šét Måté îñ 2 Mövéš ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 2 Moves</source>
+            <translation>[Bréåk Šét Måté îñ 2 Mövéš ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Set Mate in 1 Move</source>
+            <translation>[Šét Måté îñ 1 Mövé ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 1 Move</source>
+            <translation>[Bréåk Šét Måté îñ 1 Mövé ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Simple Move !</source>
+            <translation>[Šîmplé Mövé ! ~~~~]</translation>
+        </message>
+        <message>
+            <source>No Winner !</source>
+            <translation>[Ñö Wîññér ! ~~~]</translation>
+        </message>
+        <message>
+            <source>Computer Win !</source>
+            <translation>[Çömpütér Wîñ ! ~~~~]</translation>
+        </message>
+        <message>
+            <source>Player Win !</source>
+            <translation>[Plåýér Wîñ ! ~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: no move to suggest</source>
+            <translation>[Hîñt: ñö mövé tö šüĝĝéšt ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: five</source>
+            <translation>[Måštér: fîvé ~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, five</source>
+            <translation>[Hîñt: %1, fîvé ~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: block four</source>
+            <translation>[Måštér: blöçk föür ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, block four</source>
+            <translation>[Hîñt: %1, blöçk föür ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: stop open three</source>
+            <translation>[Måštér: štöp öpéñ thréé ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop open three</source>
+            <translation>[Hîñt: %1, štöp öpéñ thréé ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: stop threats</source>
+            <translation>[Måštér: štöp thréåtš ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop threats</source>
+            <translation>[Hîñt: %1, štöp thréåtš ~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: double threat</source>
+            <translation>[Måštér: döüblé thréåt ~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat</source>
+            <translation>[Hîñt: %1, döüblé thréåt ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: stop double threat</source>
+            <translation>[Måštér: štöp döüblé thréåt ~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop double threat</source>
+            <translation>[Hîñt: %1, štöp döüblé thréåt ~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: four</source>
+            <translation>[Måštér: föür ~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four</source>
+            <translation>[Hîñt: %1, föür ~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: open three</source>
+            <translation>[Måštér: öpéñ thréé ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three</source>
+            <translation>[Hîñt: %1, öpéñ thréé ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: best defence</source>
+            <translation>[Måštér: béšt déféñçé ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, best defence</source>
+            <translation>[Hîñt: %1, béšt déféñçé ~~~~~~~]</translation>
+        </message>
+        <message numerus="yes">
+            <source>Hint: %1, win in %n moves</source>
+            <translation>
+                <numerusform>[Hîñt: %1, wîñ îñ %n mövéš ~~~~~~~~]</numerusform>
+                <numerusform>[Hîñt: %1, wîñ îñ %n mövéš ~~~~~~~~]</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Master: win in %n moves</source>
+            <translation>
+                <numerusform>[Måštér: wîñ îñ %n mövéš ~~~~~~~~]</numerusform>
+                <numerusform>[Måštér: wîñ îñ %n mövéš ~~~~~~~~]</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Hint: %1, build (%2)</source>
+            <translation>[Hîñt: %1, büîld (%2) ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: build (%1)</source>
+            <translation>[Måštér: büîld (%1) ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Computer Resigns, %1</source>
+            <translation>[Çömpütér Réšîĝñš, %1 ~~~~~~]</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::AboutBox</name>
+        <message>
+            <source>About</source>
+            <translation>[Åböüt ~]</translation>
+        </message>
+        <message>
+            <source>Presents:</source>
+            <translation>[Préšéñtš: ~~]</translation>
+        </message>
+        <message>
+            <source>Version 0.4</source>
+            <translation>[Véršîöñ 0.4 ~~~]</translation>
+        </message>
+        <message>
+            <source>Coded by: The TALVENO Team</source>
+            <translation>[Çödéd bý: Thé TÅLVÉÑÖ Téåm ~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>[ÖK ~]</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::HelpWindow</name>
+        <message>
+            <source>Help</source>
+            <translation>[Hélp ~]</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>[ÖK ~]</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::MainWindow</name>
+        <message>
+            <source>&amp;Game</source>
+            <translation>[&amp;Gåmé ~]</translation>
+        </message>
+        <message>
+            <source>&amp;New!</source>
+            <translation>[&amp;Néw! ~]</translation>
+        </message>
+        <message>
+            <source>&amp;Open ...</source>
+            <translation>[&amp;Opéñ ... ~~]</translation>
+        </message>
+        <message>
+            <source>&amp;Save ...</source>
+            <translation>[&amp;Såvé ... ~~]</translation>
+        </message>
+        <message>
+            <source>&amp;Hint</source>
+            <translation>[&amp;Hîñt ~]</translation>
+        </message>
+        <message>
+            <source>&amp;Take Back</source>
+            <translation>[&amp;Tåké Båçk ~~]</translation>
+        </message>
+        <message>
+            <source>E&amp;xit!</source>
+            <translation>[É&amp;xît! ~]</translation>
+        </message>
+        <message>
+            <source>&amp;Settings</source>
+            <translation>[&amp;Séttîñĝš ~~]</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>[&amp;Optîöñš ~~]</translation>
+        </message>
+        <message>
+            <source>&amp;Master Computer</source>
+            <translation>[&amp;Måštér Çömpütér ~~~~~]</translation>
+        </message>
+        <message>
+            <source>&amp;Reset!</source>
+            <translation>[&amp;Réšét! ~]</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>[&amp;Hélp ~]</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>[&amp;Aböüt ~]</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>[Lîšt öf Plåýéd Mövéš ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Save Error!</source>
+            <translation>[Šåvé Érrör! ~~~]</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::OptionsDialog</name>
+        <message>
+            <source>Options</source>
+            <translation>[Öptîöñš ~]</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>[ÖK ~]</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>[Çåñçél ~]</translation>
+        </message>
+        <message>
+            <source>Chose the Game Mode ...</source>
+            <translation>[Çhöšé thé Ĝåmé Mödé ... ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>[Šçöré ~]</translation>
+        </message>
+        <message>
+            <source>First To Win</source>
+            <translation>[Fîršt Tö Wîñ ~~~]</translation>
+        </message>
+        <message>
+            <source>Chose Your Sign ...</source>
+            <translation>[Çhöšé Ýöür Šîĝñ ... ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>X's</source>
+            <translation>[X'š ~]</translation>
+        </message>
+        <message>
+            <source>O's</source>
+            <translation>[Ö'š ~]</translation>
+        </message>
+        <message>
+            <source>Who'll Take the First Move ...</source>
+            <translation>[Whö'll Tåké thé Fîršt Mövé ... ~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>[Çömpütér ~~]</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>[Plåýér ~]</translation>
+        </message>
+        <message>
+            <source>Extra Settings ...</source>
+            <translation>[Éxtrå Šéttîñĝš ... ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Show Computer Thinking</source>
+            <translation>[Šhöw Çömpütér Thîñkîñĝ ~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Play Sounds</source>
+            <translation>[Plåý Šöüñdš ~~~]</translation>
+        </message>
+        <message>
+            <source>Level of Difficulty ...</source>
+            <translation>[Lévél öf Dîffîçültý ... ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Restart the Game?</source>
+            <translation>[Réštårt thé Ĝåmé? ~~~~~]</translation>
+        </message>
+        <message>
+            <source>50 %</source>
+            <translation>[50 % ~]</translation>
+        </message>
+        <message>
+            <source>60 %</source>
+            <translation>[60 % ~]</translation>
+        </message>
+        <message>
+            <source>70 %</source>
+            <translation>[70 % ~]</translation>
+        </message>
+        <message>
+            <source>80 %</source>
+            <translation>[80 % ~]</translation>
+        </message>
+        <message>
+            <source>90 %</source>
+            <translation>[90 % ~]</translation>
+        </message>
+        <message>
+            <source>100 %</source>
+            <translation>[100 % ~]</translation>
+        </message>
+    </context>
+</TS>

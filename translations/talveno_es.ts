@@ -1,0 +1,763 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+    <context>
+        <name>Accessibility</name>
+        <message>
+            <source>Board</source>
+            <translation>Tablero</translation>
+        </message>
+        <message>
+            <source>Columns A to L, rows 1 to 12. Arrow keys move, Enter places a stone, Backspace takes back.</source>
+            <translation>Columnas A a L, filas 1 a 12. Las flechas mueven, Intro coloca una ficha, Retroceso deshace la jugada.</translation>
+        </message>
+        <message>
+            <source>Status line</source>
+            <translation>Línea de estado</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, vacía</translation>
+        </message>
+        <message>
+            <source>%1, your X</source>
+            <translation>%1, tu X</translation>
+        </message>
+        <message>
+            <source>%1, your O</source>
+            <translation>%1, tu O</translation>
+        </message>
+        <message>
+            <source>%1, computer's X</source>
+            <translation>%1, X del ordenador</translation>
+        </message>
+        <message>
+            <source>%1, computer's O</source>
+            <translation>%1, O del ordenador</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Lista de jugadas</translation>
+        </message>
+        <message>
+            <source>Help text</source>
+            <translation>Texto de ayuda</translation>
+        </message>
+        <message>
+            <source>TALVENO picture</source>
+            <translation>Imagen de TALVENO</translation>
+        </message>
+    </context>
+    <context>
+        <name>CoreMessage</name>
+        <message>
+            <source>Insufficient Number of Moves !</source>
+            <translation>¡Número de jugadas insuficiente!</translation>
+        </message>
+        <message>
+            <source>Open Error!</source>
+            <translation>¡Error al abrir!</translation>
+        </message>
+        <message>
+            <source>Status Error!</source>
+            <translation>¡Error de estado!</translation>
+        </message>
+        <message>
+            <source>Game Mode Error!</source>
+            <translation>¡Error de modo de juego!</translation>
+        </message>
+        <message>
+            <source>Sign Error!</source>
+            <translation>¡Error de signo!</translation>
+        </message>
+        <message>
+            <source>First Move Error!</source>
+            <translation>¡Error de primera jugada!</translation>
+        </message>
+        <message>
+            <source>Level Error!</source>
+            <translation>¡Error de nivel!</translation>
+        </message>
+        <message>
+            <source>Thinking Error!</source>
+            <translation>¡Error de mostrar el razonamiento!</translation>
+        </message>
+        <message>
+            <source>Sounds Error</source>
+            <translation>Error de sonidos</translation>
+        </message>
+        <message>
+            <source>Play List Error</source>
+            <translation>Error de lista de jugadas</translation>
+        </message>
+        <message>
+            <source>Duplicated Moves Error</source>
+            <translation>Error de jugadas repetidas</translation>
+        </message>
+        <message>
+            <source>Number of Moves Error</source>
+            <translation>Error de número de jugadas</translation>
+        </message>
+        <message>
+            <source>Victory Direction Error</source>
+            <translation>Error de dirección de victoria</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <source>Drive</source>
+            <translation>Unidad</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>Carpeta</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Archivo</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>Archivo %1</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Acceso directo</translation>
+        </message>
+        <message>
+            <source>Special File</source>
+            <translation>Archivo especial</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpWindow</name>
+        <message>
+            <source>PROJECT:</source>
+            <translation>PROYECTO:</translation>
+        </message>
+        <message>
+            <source>Talveno</source>
+            <translation>Talveno</translation>
+        </message>
+        <message>
+            <source>VERSION:</source>
+            <translation>VERSIÓN:</translation>
+        </message>
+        <message>
+            <source>0.3 (Untested)</source>
+            <translation>0.3 (sin probar)</translation>
+        </message>
+        <message>
+            <source>GAME DESCRIPTION:</source>
+            <translation>DESCRIPCIÓN DEL JUEGO:</translation>
+        </message>
+        <message>
+            <source>In this game you play against the computer, alternately.</source>
+            <translation>En este juego juegas contra el ordenador, por turnos.</translation>
+        </message>
+        <message>
+            <source>You are setting the elements (X's or O's) on the 12 x 12 play board.</source>
+            <translation>Colocas tus signos (X u O) en el tablero de 12 x 12.</translation>
+        </message>
+        <message>
+            <source>The winner is the one who first joins 5 consecutive elements in any direction. </source>
+            <translation>Gana quien primero une 5 signos consecutivos en cualquier dirección. </translation>
+        </message>
+        <message>
+            <source>GAME MENU:</source>
+            <translation>MENÚ DEL JUEGO:</translation>
+        </message>
+        <message>
+            <source>1.Game</source>
+            <translation>1.Partida</translation>
+        </message>
+        <message>
+            <source>1.1.New!</source>
+            <translation>1.1.Nueva partida</translation>
+        </message>
+        <message>
+            <source>(Re)starts a new game.</source>
+            <translation>(Re)inicia una partida nueva.</translation>
+        </message>
+        <message>
+            <source>If the computer has to start first, this command triggers the computer's move.</source>
+            <translation>Si el ordenador tiene que empezar, esta orden lanza su jugada.</translation>
+        </message>
+        <message>
+            <source>1.2.Open...</source>
+            <translation>1.2.Abrir...</translation>
+        </message>
+        <message>
+            <source>Loads a previously saved game position</source>
+            <translation>Carga una posición de partida guardada antes</translation>
+        </message>
+        <message>
+            <source>and shows the current state onto the play board.</source>
+            <translation>y muestra su estado en el tablero.</translation>
+        </message>
+        <message>
+            <source>1.3.Save...</source>
+            <translation>1.3.Guardar...</translation>
+        </message>
+        <message>
+            <source>Saves the current position of the game.</source>
+            <translation>Guarda la posición actual de la partida.</translation>
+        </message>
+        <message>
+            <source>1.4.Exit!</source>
+            <translation>1.4.Salir</translation>
+        </message>
+        <message>
+            <source>Exits the game.</source>
+            <translation>Sale del juego.</translation>
+        </message>
+        <message>
+            <source>2.Settings</source>
+            <translation>2.Configuración</translation>
+        </message>
+        <message>
+            <source>2.1.Options</source>
+            <translation>2.1.Opciones</translation>
+        </message>
+        <message>
+            <source>- Chose The Game Mode...</source>
+            <translation>- Elige el modo de juego ...</translation>
+        </message>
+        <message>
+            <source>( ) Score</source>
+            <translation>( ) Puntuación</translation>
+        </message>
+        <message>
+            <source>(*) First To Win</source>
+            <translation>(*) Gana el primero</translation>
+        </message>
+        <message>
+            <source>This switch is not implemented in the current version of the game.</source>
+            <translation>Esta opción no está implementada en la versión actual del juego.</translation>
+        </message>
+        <message>
+            <source>Only the "First To Win"  is active.</source>
+            <translation>Solo está activa «Gana el primero».</translation>
+        </message>
+        <message>
+            <source>- Chose Your Sign ...</source>
+            <translation>- Elige tu signo ...</translation>
+        </message>
+        <message>
+            <source>( ) X's</source>
+            <translation>( ) X</translation>
+        </message>
+        <message>
+            <source>(*) O's</source>
+            <translation>(*) O</translation>
+        </message>
+        <message>
+            <source>Determines the player's favour sign.</source>
+            <translation>Determina el signo preferido del jugador.</translation>
+        </message>
+        <message>
+            <source>- Who'll Take the First Move ...</source>
+            <translation>- Quién juega primero ...</translation>
+        </message>
+        <message>
+            <source>( ) Computer</source>
+            <translation>( ) Ordenador</translation>
+        </message>
+        <message>
+            <source>(*) Player</source>
+            <translation>(*) Jugador</translation>
+        </message>
+        <message>
+            <source>Determines who'll take the first move.</source>
+            <translation>Determina quién juega primero.</translation>
+        </message>
+        <message>
+            <source>- Level of Difficulty ...</source>
+            <translation>- Nivel de dificultad ...</translation>
+        </message>
+        <message>
+            <source>( ) 50 %</source>
+            <translation>( ) 50 %</translation>
+        </message>
+        <message>
+            <source>( ) 60 %</source>
+            <translation>( ) 60 %</translation>
+        </message>
+        <message>
+            <source>( ) 70 %</source>
+            <translation>( ) 70 %</translation>
+        </message>
+        <message>
+            <source>( ) 80 %</source>
+            <translation>( ) 80 %</translation>
+        </message>
+        <message>
+            <source>( ) 90 %</source>
+            <translation>( ) 90 %</translation>
+        </message>
+        <message>
+            <source>(*) 100 %</source>
+            <translation>(*) 100 %</translation>
+        </message>
+        <message>
+            <source>Determines the game difficulty.</source>
+            <translation>Determina la dificultad del juego.</translation>
+        </message>
+        <message>
+            <source>- Extra Settings ...</source>
+            <translation>- Otros ajustes ...</translation>
+        </message>
+        <message>
+            <source>[x] Show Computer Think</source>
+            <translation>[x] Mostrar el razonamiento del ordenador</translation>
+        </message>
+        <message>
+            <source>Determines whether or not the computer's thinking will be displayed.</source>
+            <translation>Determina si se muestra o no el razonamiento del ordenador.</translation>
+        </message>
+        <message>
+            <source>[x] Play Sounds</source>
+            <translation>[x] Reproducir sonidos</translation>
+        </message>
+        <message>
+            <source>This command is not implemented in the current version of the game.</source>
+            <translation>Esta orden no está implementada en la versión actual del juego.</translation>
+        </message>
+        <message>
+            <source>2.2.Reset!</source>
+            <translation>2.2.Restablecer</translation>
+        </message>
+        <message>
+            <source>Resets the default settings of this game.</source>
+            <translation>Restablece los ajustes predeterminados del juego.</translation>
+        </message>
+        <message>
+            <source>3.Help</source>
+            <translation>3.Ayuda</translation>
+        </message>
+        <message>
+            <source>3.1.About</source>
+            <translation>3.1.Acerca de</translation>
+        </message>
+        <message>
+            <source>Notes about the game and the author.</source>
+            <translation>Notas sobre el juego y el autor.</translation>
+        </message>
+        <message>
+            <source>3.2.Help</source>
+            <translation>3.2.Ayuda</translation>
+        </message>
+        <message>
+            <source>This help.</source>
+            <translation>Esta ayuda.</translation>
+        </message>
+        <message>
+            <source>TIPS AND TRICKS:</source>
+            <translation>TRUCOS Y CONSEJOS:</translation>
+        </message>
+        <message>
+            <source>Try to click on any item from the moves list</source>
+            <translation>Haz clic en cualquier jugada de la lista de jugadas</translation>
+        </message>
+        <message>
+            <source>&amp;</source>
+            <translation>&amp;</translation>
+        </message>
+        <message>
+            <source>Try to click the right mouse button on the playboard</source>
+            <translation>Haz clic con el botón derecho del ratón en el tablero</translation>
+        </message>
+        <message>
+            <source>BUG REPORT:</source>
+            <translation>INFORMAR DE ERRORES:</translation>
+        </message>
+        <message>
+            <source>Please report any bugs to the author.</source>
+            <translation>Informa al autor de cualquier error.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Idioma</translation>
+        </message>
+        <message>
+            <source>&amp;System Language</source>
+            <translation>Idioma del &amp;sistema</translation>
+        </message>
+        <message>
+            <source>The new language is used from the next start.</source>
+            <translation>El nuevo idioma se usará a partir del próximo inicio.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Confirm</source>
+            <translation>Confirmar</translation>
+        </message>
+    </context>
+    <context>
+        <name>Reason</name>
+        <message>
+            <source>Random move</source>
+            <translation>Jugada al azar</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 1 move</source>
+            <translation>Evitar mate en 1 jugada</translation>
+        </message>
+        <message>
+            <source>Mate in 2 moves</source>
+            <translation>Mate en 2 jugadas</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 2 moves</source>
+            <translation>Evitar mate en 2 jugadas</translation>
+        </message>
+        <message>
+            <source>Mate in 3 moves</source>
+            <translation>Mate en 3 jugadas</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 3 moves</source>
+            <translation>Evitar mate en 3 jugadas</translation>
+        </message>
+        <message>
+            <source>Set Mate in 3 Moves</source>
+            <translation>Preparar mate en 3 jugadas</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 3 Moves</source>
+            <translation>Romper la preparación de mate en 3 jugadas</translation>
+        </message>
+        <message>
+            <source>Set Mate in 2 Moves</source>
+            <translation>Preparar mate en 2 jugadas</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 2 Moves</source>
+            <translation>Romper la preparación de mate en 2 jugadas</translation>
+        </message>
+        <message>
+            <source>Set Mate in 1 Move</source>
+            <translation>Preparar mate en 1 jugada</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 1 Move</source>
+            <translation>Romper la preparación de mate en 1 jugada</translation>
+        </message>
+        <message>
+            <source>Simple Move !</source>
+            <translation>¡Jugada simple!</translation>
+        </message>
+        <message>
+            <source>No Winner !</source>
+            <translation>¡Sin ganador!</translation>
+        </message>
+        <message>
+            <source>Computer Win !</source>
+            <translation>¡Gana el ordenador!</translation>
+        </message>
+        <message>
+            <source>Player Win !</source>
+            <translation>¡Gana el jugador!</translation>
+        </message>
+        <message>
+            <source>Hint: no move to suggest</source>
+            <translation>Pista: ninguna jugada que sugerir</translation>
+        </message>
+        <message>
+            <source>Master: five</source>
+            <translation>Maestro: cinco</translation>
+        </message>
+        <message>
+            <source>Hint: %1, five</source>
+            <translation>Pista: %1, cinco</translation>
+        </message>
+        <message>
+            <source>Master: block four</source>
+            <translation>Maestro: bloquear el cuatro</translation>
+        </message>
+        <message>
+            <source>Hint: %1, block four</source>
+            <translation>Pista: %1, bloquear el cuatro</translation>
+        </message>
+        <message>
+            <source>Master: stop open three</source>
+            <translation>Maestro: detener el tres abierto</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop open three</source>
+            <translation>Pista: %1, detener el tres abierto</translation>
+        </message>
+        <message>
+            <source>Master: stop threats</source>
+            <translation>Maestro: detener las amenazas</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop threats</source>
+            <translation>Pista: %1, detener las amenazas</translation>
+        </message>
+        <message>
+            <source>Master: double threat</source>
+            <translation>Maestro: doble amenaza</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat</source>
+            <translation>Pista: %1, doble amenaza</translation>
+        </message>
+        <message>
+            <source>Master: stop double threat</source>
+            <translation>Maestro: detener la doble amenaza</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop double threat</source>
+            <translation>Pista: %1, detener la doble amenaza</translation>
+        </message>
+        <message>
+            <source>Master: four</source>
+            <translation>Maestro: cuatro</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four</source>
+            <translation>Pista: %1, cuatro</translation>
+        </message>
+        <message>
+            <source>Master: open three</source>
+            <translation>Maestro: tres abierto</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three</source>
+            <translation>Pista: %1, tres abierto</translation>
+        </message>
+        <message>
+            <source>Master: best defence</source>
+            <translation>Maestro: mejor defensa</translation>
+        </message>
+        <message>
+            <source>Hint: %1, best defence</source>
+            <translation>Pista: %1, mejor defensa</translation>
+        </message>
+        <message numerus="yes">
+            <source>Hint: %1, win in %n moves</source>
+            <translation>
+                <numerusform>Pista: %1, victoria en %n jugada</numerusform>
+                <numerusform>Pista: %1, victoria en %n jugadas</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Master: win in %n moves</source>
+            <translation>
+                <numerusform>Maestro: victoria en %n jugada</numerusform>
+                <numerusform>Maestro: victoria en %n jugadas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Hint: %1, build (%2)</source>
+            <translation>Pista: %1, desarrollo (%2)</translation>
+        </message>
+        <message>
+            <source>Master: build (%1)</source>
+            <translation>Maestro: desarrollo (%1)</translation>
+        </message>
+        <message>
+            <source>Computer Resigns, %1</source>
+            <translation>El ordenador se rinde, %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::AboutBox</name>
+        <message>
+            <source>About</source>
+            <translation>Acerca de</translation>
+        </message>
+        <message>
+            <source>Presents:</source>
+            <translation>presenta:</translation>
+        </message>
+        <message>
+            <source>Version 0.4</source>
+            <translation>Versión 0.4</translation>
+        </message>
+        <message>
+            <source>Coded by: The TALVENO Team</source>
+            <translation>Programado por: el equipo de TALVENO</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::HelpWindow</name>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::MainWindow</name>
+        <message>
+            <source>&amp;Game</source>
+            <translation>&amp;Partida</translation>
+        </message>
+        <message>
+            <source>&amp;New!</source>
+            <translation>&amp;Nueva partida</translation>
+        </message>
+        <message>
+            <source>&amp;Open ...</source>
+            <translation>&amp;Abrir ...</translation>
+        </message>
+        <message>
+            <source>&amp;Save ...</source>
+            <translation>&amp;Guardar ...</translation>
+        </message>
+        <message>
+            <source>&amp;Hint</source>
+            <translation>&amp;Pista</translation>
+        </message>
+        <message>
+            <source>&amp;Take Back</source>
+            <translation>&amp;Deshacer jugada</translation>
+        </message>
+        <message>
+            <source>E&amp;xit!</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>&amp;Settings</source>
+            <translation>&amp;Configuración</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Opciones</translation>
+        </message>
+        <message>
+            <source>&amp;Master Computer</source>
+            <translation>Ordenador &amp;Maestro</translation>
+        </message>
+        <message>
+            <source>&amp;Reset!</source>
+            <translation>&amp;Restablecer</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>A&amp;yuda</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;Acerca de</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Lista de jugadas</translation>
+        </message>
+        <message>
+            <source>Save Error!</source>
+            <translation>¡Error al guardar!</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::OptionsDialog</name>
+        <message>
+            <source>Options</source>
+            <translation>Opciones</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Chose the Game Mode ...</source>
+            <translation>Elige el modo de juego ...</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Puntuación</translation>
+        </message>
+        <message>
+            <source>First To Win</source>
+            <translation>Gana el primero</translation>
+        </message>
+        <message>
+            <source>Chose Your Sign ...</source>
+            <translation>Elige tu signo ...</translation>
+        </message>
+        <message>
+            <source>X's</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>O's</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>Who'll Take the First Move ...</source>
+            <translation>Quién juega primero ...</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Ordenador</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Jugador</translation>
+        </message>
+        <message>
+            <source>Extra Settings ...</source>
+            <translation>Otros ajustes ...</translation>
+        </message>
+        <message>
+            <source>Show Computer Thinking</source>
+            <translation>Mostrar el razonamiento del ordenador</translation>
+        </message>
+        <message>
+            <source>Play Sounds</source>
+            <translation>Reproducir sonidos</translation>
+        </message>
+        <message>
+            <source>Level of Difficulty ...</source>
+            <translation>Nivel de dificultad ...</translation>
+        </message>
+        <message>
+            <source>Restart the Game?</source>
+            <translation>¿Reiniciar la partida?</translation>
+        </message>
+        <message>
+            <source>50 %</source>
+            <translation>50 %</translation>
+        </message>
+        <message>
+            <source>60 %</source>
+            <translation>60 %</translation>
+        </message>
+        <message>
+            <source>70 %</source>
+            <translation>70 %</translation>
+        </message>
+        <message>
+            <source>80 %</source>
+            <translation>80 %</translation>
+        </message>
+        <message>
+            <source>90 %</source>
+            <translation>90 %</translation>
+        </message>
+        <message>
+            <source>100 %</source>
+            <translation>100 %</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,763 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+    <context>
+        <name>Accessibility</name>
+        <message>
+            <source>Board</source>
+            <translation>Plateau</translation>
+        </message>
+        <message>
+            <source>Columns A to L, rows 1 to 12. Arrow keys move, Enter places a stone, Backspace takes back.</source>
+            <translation>Colonnes A à L, rangées 1 à 12. Les flèches déplacent, Entrée pose un pion, Retour arrière annule le coup.</translation>
+        </message>
+        <message>
+            <source>Status line</source>
+            <translation>Ligne d'état</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, vide</translation>
+        </message>
+        <message>
+            <source>%1, your X</source>
+            <translation>%1, votre X</translation>
+        </message>
+        <message>
+            <source>%1, your O</source>
+            <translation>%1, votre O</translation>
+        </message>
+        <message>
+            <source>%1, computer's X</source>
+            <translation>%1, X de l'ordinateur</translation>
+        </message>
+        <message>
+            <source>%1, computer's O</source>
+            <translation>%1, O de l'ordinateur</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Liste des coups joués</translation>
+        </message>
+        <message>
+            <source>Help text</source>
+            <translation>Texte de l'aide</translation>
+        </message>
+        <message>
+            <source>TALVENO picture</source>
+            <translation>Image de TALVENO</translation>
+        </message>
+    </context>
+    <context>
+        <name>CoreMessage</name>
+        <message>
+            <source>Insufficient Number of Moves !</source>
+            <translation>Nombre de coups insuffisant !</translation>
+        </message>
+        <message>
+            <source>Open Error!</source>
+            <translation>Erreur d'ouverture !</translation>
+        </message>
+        <message>
+            <source>Status Error!</source>
+            <translation>Erreur d'état !</translation>
+        </message>
+        <message>
+            <source>Game Mode Error!</source>
+            <translation>Erreur de mode de jeu !</translation>
+        </message>
+        <message>
+            <source>Sign Error!</source>
+            <translation>Erreur de signe !</translation>
+        </message>
+        <message>
+            <source>First Move Error!</source>
+            <translation>Erreur de premier coup !</translation>
+        </message>
+        <message>
+            <source>Level Error!</source>
+            <translation>Erreur de niveau !</translation>
+        </message>
+        <message>
+            <source>Thinking Error!</source>
+            <translation>Erreur d'affichage de la réflexion !</translation>
+        </message>
+        <message>
+            <source>Sounds Error</source>
+            <translation>Erreur de sons</translation>
+        </message>
+        <message>
+            <source>Play List Error</source>
+            <translation>Erreur de liste des coups</translation>
+        </message>
+        <message>
+            <source>Duplicated Moves Error</source>
+            <translation>Erreur de coups en double</translation>
+        </message>
+        <message>
+            <source>Number of Moves Error</source>
+            <translation>Erreur de nombre de coups</translation>
+        </message>
+        <message>
+            <source>Victory Direction Error</source>
+            <translation>Erreur de direction de victoire</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <source>Drive</source>
+            <translation>Lecteur</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>Dossier</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Fichier</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>Fichier %1</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Raccourci</translation>
+        </message>
+        <message>
+            <source>Special File</source>
+            <translation>Fichier spécial</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpWindow</name>
+        <message>
+            <source>PROJECT:</source>
+            <translation>PROJET :</translation>
+        </message>
+        <message>
+            <source>Talveno</source>
+            <translation>Talveno</translation>
+        </message>
+        <message>
+            <source>VERSION:</source>
+            <translation>VERSION :</translation>
+        </message>
+        <message>
+            <source>0.3 (Untested)</source>
+            <translation>0.3 (non testée)</translation>
+        </message>
+        <message>
+            <source>GAME DESCRIPTION:</source>
+            <translation>DESCRIPTION DU JEU :</translation>
+        </message>
+        <message>
+            <source>In this game you play against the computer, alternately.</source>
+            <translation>Dans ce jeu, vous jouez contre l'ordinateur, chacun à son tour.</translation>
+        </message>
+        <message>
+            <source>You are setting the elements (X's or O's) on the 12 x 12 play board.</source>
+            <translation>Vous placez vos signes (X ou O) sur le plateau de 12 x 12 cases.</translation>
+        </message>
+        <message>
+            <source>The winner is the one who first joins 5 consecutive elements in any direction. </source>
+            <translation>Le gagnant est le premier qui aligne 5 signes consécutifs dans n'importe quelle direction. </translation>
+        </message>
+        <message>
+            <source>GAME MENU:</source>
+            <translation>MENU DU JEU :</translation>
+        </message>
+        <message>
+            <source>1.Game</source>
+            <translation>1.Partie</translation>
+        </message>
+        <message>
+            <source>1.1.New!</source>
+            <translation>1.1.Nouvelle partie !</translation>
+        </message>
+        <message>
+            <source>(Re)starts a new game.</source>
+            <translation>(Re)commence une nouvelle partie.</translation>
+        </message>
+        <message>
+            <source>If the computer has to start first, this command triggers the computer's move.</source>
+            <translation>Si l'ordinateur doit commencer, cette commande déclenche son coup.</translation>
+        </message>
+        <message>
+            <source>1.2.Open...</source>
+            <translation>1.2.Ouvrir...</translation>
+        </message>
+        <message>
+            <source>Loads a previously saved game position</source>
+            <translation>Charge une position de jeu enregistrée auparavant</translation>
+        </message>
+        <message>
+            <source>and shows the current state onto the play board.</source>
+            <translation>et affiche l'état actuel sur le plateau.</translation>
+        </message>
+        <message>
+            <source>1.3.Save...</source>
+            <translation>1.3.Enregistrer...</translation>
+        </message>
+        <message>
+            <source>Saves the current position of the game.</source>
+            <translation>Enregistre la position actuelle de la partie.</translation>
+        </message>
+        <message>
+            <source>1.4.Exit!</source>
+            <translation>1.4.Quitter !</translation>
+        </message>
+        <message>
+            <source>Exits the game.</source>
+            <translation>Quitte le jeu.</translation>
+        </message>
+        <message>
+            <source>2.Settings</source>
+            <translation>2.Réglages</translation>
+        </message>
+        <message>
+            <source>2.1.Options</source>
+            <translation>2.1.Options</translation>
+        </message>
+        <message>
+            <source>- Chose The Game Mode...</source>
+            <translation>- Choisissez le mode de jeu ...</translation>
+        </message>
+        <message>
+            <source>( ) Score</source>
+            <translation>( ) Score</translation>
+        </message>
+        <message>
+            <source>(*) First To Win</source>
+            <translation>(*) Le premier gagne</translation>
+        </message>
+        <message>
+            <source>This switch is not implemented in the current version of the game.</source>
+            <translation>Ce choix n'est pas mis en œuvre dans la version actuelle du jeu.</translation>
+        </message>
+        <message>
+            <source>Only the "First To Win"  is active.</source>
+            <translation>Seul « Le premier gagne » est actif.</translation>
+        </message>
+        <message>
+            <source>- Chose Your Sign ...</source>
+            <translation>- Choisissez votre signe ...</translation>
+        </message>
+        <message>
+            <source>( ) X's</source>
+            <translation>( ) X</translation>
+        </message>
+        <message>
+            <source>(*) O's</source>
+            <translation>(*) O</translation>
+        </message>
+        <message>
+            <source>Determines the player's favour sign.</source>
+            <translation>Détermine le signe préféré du joueur.</translation>
+        </message>
+        <message>
+            <source>- Who'll Take the First Move ...</source>
+            <translation>- Qui joue le premier coup ...</translation>
+        </message>
+        <message>
+            <source>( ) Computer</source>
+            <translation>( ) Ordinateur</translation>
+        </message>
+        <message>
+            <source>(*) Player</source>
+            <translation>(*) Joueur</translation>
+        </message>
+        <message>
+            <source>Determines who'll take the first move.</source>
+            <translation>Détermine qui joue le premier coup.</translation>
+        </message>
+        <message>
+            <source>- Level of Difficulty ...</source>
+            <translation>- Niveau de difficulté ...</translation>
+        </message>
+        <message>
+            <source>( ) 50 %</source>
+            <translation>( ) 50 %</translation>
+        </message>
+        <message>
+            <source>( ) 60 %</source>
+            <translation>( ) 60 %</translation>
+        </message>
+        <message>
+            <source>( ) 70 %</source>
+            <translation>( ) 70 %</translation>
+        </message>
+        <message>
+            <source>( ) 80 %</source>
+            <translation>( ) 80 %</translation>
+        </message>
+        <message>
+            <source>( ) 90 %</source>
+            <translation>( ) 90 %</translation>
+        </message>
+        <message>
+            <source>(*) 100 %</source>
+            <translation>(*) 100 %</translation>
+        </message>
+        <message>
+            <source>Determines the game difficulty.</source>
+            <translation>Détermine la difficulté du jeu.</translation>
+        </message>
+        <message>
+            <source>- Extra Settings ...</source>
+            <translation>- Réglages supplémentaires ...</translation>
+        </message>
+        <message>
+            <source>[x] Show Computer Think</source>
+            <translation>[x] Montrer la réflexion de l'ordinateur</translation>
+        </message>
+        <message>
+            <source>Determines whether or not the computer's thinking will be displayed.</source>
+            <translation>Détermine si la réflexion de l'ordinateur est affichée ou non.</translation>
+        </message>
+        <message>
+            <source>[x] Play Sounds</source>
+            <translation>[x] Jouer les sons</translation>
+        </message>
+        <message>
+            <source>This command is not implemented in the current version of the game.</source>
+            <translation>Cette commande n'est pas mise en œuvre dans la version actuelle du jeu.</translation>
+        </message>
+        <message>
+            <source>2.2.Reset!</source>
+            <translation>2.2.Réinitialiser !</translation>
+        </message>
+        <message>
+            <source>Resets the default settings of this game.</source>
+            <translation>Rétablit les réglages par défaut du jeu.</translation>
+        </message>
+        <message>
+            <source>3.Help</source>
+            <translation>3.Aide</translation>
+        </message>
+        <message>
+            <source>3.1.About</source>
+            <translation>3.1.À propos</translation>
+        </message>
+        <message>
+            <source>Notes about the game and the author.</source>
+            <translation>Informations sur le jeu et son auteur.</translation>
+        </message>
+        <message>
+            <source>3.2.Help</source>
+            <translation>3.2.Aide</translation>
+        </message>
+        <message>
+            <source>This help.</source>
+            <translation>Cette aide.</translation>
+        </message>
+        <message>
+            <source>TIPS AND TRICKS:</source>
+            <translation>TRUCS ET ASTUCES :</translation>
+        </message>
+        <message>
+            <source>Try to click on any item from the moves list</source>
+            <translation>Cliquez sur un coup de la liste des coups</translation>
+        </message>
+        <message>
+            <source>&amp;</source>
+            <translation>&amp;</translation>
+        </message>
+        <message>
+            <source>Try to click the right mouse button on the playboard</source>
+            <translation>Cliquez avec le bouton droit de la souris sur le plateau</translation>
+        </message>
+        <message>
+            <source>BUG REPORT:</source>
+            <translation>SIGNALER UN BOGUE :</translation>
+        </message>
+        <message>
+            <source>Please report any bugs to the author.</source>
+            <translation>Merci de signaler tout bogue à l'auteur.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Langue</translation>
+        </message>
+        <message>
+            <source>&amp;System Language</source>
+            <translation>Langue du &amp;système</translation>
+        </message>
+        <message>
+            <source>The new language is used from the next start.</source>
+            <translation>La nouvelle langue sera utilisée au prochain démarrage.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Confirm</source>
+            <translation>Confirmer</translation>
+        </message>
+    </context>
+    <context>
+        <name>Reason</name>
+        <message>
+            <source>Random move</source>
+            <translation>Coup au hasard</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 1 move</source>
+            <translation>Éviter le mat en 1 coup</translation>
+        </message>
+        <message>
+            <source>Mate in 2 moves</source>
+            <translation>Mat en 2 coups</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 2 moves</source>
+            <translation>Éviter le mat en 2 coups</translation>
+        </message>
+        <message>
+            <source>Mate in 3 moves</source>
+            <translation>Mat en 3 coups</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 3 moves</source>
+            <translation>Éviter le mat en 3 coups</translation>
+        </message>
+        <message>
+            <source>Set Mate in 3 Moves</source>
+            <translation>Préparer un mat en 3 coups</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 3 Moves</source>
+            <translation>Casser un mat en 3 coups en préparation</translation>
+        </message>
+        <message>
+            <source>Set Mate in 2 Moves</source>
+            <translation>Préparer un mat en 2 coups</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 2 Moves</source>
+            <translation>Casser un mat en 2 coups en préparation</translation>
+        </message>
+        <message>
+            <source>Set Mate in 1 Move</source>
+            <translation>Préparer un mat en 1 coup</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 1 Move</source>
+            <translation>Casser un mat en 1 coup en préparation</translation>
+        </message>
+        <message>
+            <source>Simple Move !</source>
+            <translation>Coup simple !</translation>
+        </message>
+        <message>
+            <source>No Winner !</source>
+            <translation>Pas de gagnant !</translation>
+        </message>
+        <message>
+            <source>Computer Win !</source>
+            <translation>L'ordinateur gagne !</translation>
+        </message>
+        <message>
+            <source>Player Win !</source>
+            <translation>Le joueur gagne !</translation>
+        </message>
+        <message>
+            <source>Hint: no move to suggest</source>
+            <translation>Conseil : aucun coup à proposer</translation>
+        </message>
+        <message>
+            <source>Master: five</source>
+            <translation>Maître : cinq</translation>
+        </message>
+        <message>
+            <source>Hint: %1, five</source>
+            <translation>Conseil : %1, cinq</translation>
+        </message>
+        <message>
+            <source>Master: block four</source>
+            <translation>Maître : bloquer le quatre</translation>
+        </message>
+        <message>
+            <source>Hint: %1, block four</source>
+            <translation>Conseil : %1, bloquer le quatre</translation>
+        </message>
+        <message>
+            <source>Master: stop open three</source>
+            <translation>Maître : arrêter le trois ouvert</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop open three</source>
+            <translation>Conseil : %1, arrêter le trois ouvert</translation>
+        </message>
+        <message>
+            <source>Master: stop threats</source>
+            <translation>Maître : parer les menaces</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop threats</source>
+            <translation>Conseil : %1, parer les menaces</translation>
+        </message>
+        <message>
+            <source>Master: double threat</source>
+            <translation>Maître : double menace</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat</source>
+            <translation>Conseil : %1, double menace</translation>
+        </message>
+        <message>
+            <source>Master: stop double threat</source>
+            <translation>Maître : parer la double menace</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop double threat</source>
+            <translation>Conseil : %1, parer la double menace</translation>
+        </message>
+        <message>
+            <source>Master: four</source>
+            <translation>Maître : quatre</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four</source>
+            <translation>Conseil : %1, quatre</translation>
+        </message>
+        <message>
+            <source>Master: open three</source>
+            <translation>Maître : trois ouvert</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three</source>
+            <translation>Conseil : %1, trois ouvert</translation>
+        </message>
+        <message>
+            <source>Master: best defence</source>
+            <translation>Maître : meilleure défense</translation>
+        </message>
+        <message>
+            <source>Hint: %1, best defence</source>
+            <translation>Conseil : %1, meilleure défense</translation>
+        </message>
+        <message numerus="yes">
+            <source>Hint: %1, win in %n moves</source>
+            <translation>
+                <numerusform>Conseil : %1, gain en %n coup</numerusform>
+                <numerusform>Conseil : %1, gain en %n coups</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Master: win in %n moves</source>
+            <translation>
+                <numerusform>Maître : gain en %n coup</numerusform>
+                <numerusform>Maître : gain en %n coups</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Hint: %1, build (%2)</source>
+            <translation>Conseil : %1, construction (%2)</translation>
+        </message>
+        <message>
+            <source>Master: build (%1)</source>
+            <translation>Maître : construction (%1)</translation>
+        </message>
+        <message>
+            <source>Computer Resigns, %1</source>
+            <translation>L'ordinateur abandonne, %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::AboutBox</name>
+        <message>
+            <source>About</source>
+            <translation>À propos</translation>
+        </message>
+        <message>
+            <source>Presents:</source>
+            <translation>présente :</translation>
+        </message>
+        <message>
+            <source>Version 0.4</source>
+            <translation>Version 0.4</translation>
+        </message>
+        <message>
+            <source>Coded by: The TALVENO Team</source>
+            <translation>Programmé par : l'équipe TALVENO</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::HelpWindow</name>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::MainWindow</name>
+        <message>
+            <source>&amp;Game</source>
+            <translation>&amp;Partie</translation>
+        </message>
+        <message>
+            <source>&amp;New!</source>
+            <translation>&amp;Nouvelle partie !</translation>
+        </message>
+        <message>
+            <source>&amp;Open ...</source>
+            <translation>&amp;Ouvrir ...</translation>
+        </message>
+        <message>
+            <source>&amp;Save ...</source>
+            <translation>&amp;Enregistrer ...</translation>
+        </message>
+        <message>
+            <source>&amp;Hint</source>
+            <translation>&amp;Conseil</translation>
+        </message>
+        <message>
+            <source>&amp;Take Back</source>
+            <translation>&amp;Annuler le coup</translation>
+        </message>
+        <message>
+            <source>E&amp;xit!</source>
+            <translation>&amp;Quitter !</translation>
+        </message>
+        <message>
+            <source>&amp;Settings</source>
+            <translation>&amp;Réglages</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Options</translation>
+        </message>
+        <message>
+            <source>&amp;Master Computer</source>
+            <translation>Ordinateur &amp;Maître</translation>
+        </message>
+        <message>
+            <source>&amp;Reset!</source>
+            <translation>&amp;Réinitialiser !</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Aide</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>À &amp;propos</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Liste des coups joués</translation>
+        </message>
+        <message>
+            <source>Save Error!</source>
+            <translation>Erreur d'enregistrement !</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::OptionsDialog</name>
+        <message>
+            <source>Options</source>
+            <translation>Options</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Chose the Game Mode ...</source>
+            <translation>Choisissez le mode de jeu ...</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Score</translation>
+        </message>
+        <message>
+            <source>First To Win</source>
+            <translation>Le premier gagne</translation>
+        </message>
+        <message>
+            <source>Chose Your Sign ...</source>
+            <translation>Choisissez votre signe ...</translation>
+        </message>
+        <message>
+            <source>X's</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>O's</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>Who'll Take the First Move ...</source>
+            <translation>Qui joue le premier coup ...</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Ordinateur</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Joueur</translation>
+        </message>
+        <message>
+            <source>Extra Settings ...</source>
+            <translation>Réglages supplémentaires ...</translation>
+        </message>
+        <message>
+            <source>Show Computer Thinking</source>
+            <translation>Montrer la réflexion de l'ordinateur</translation>
+        </message>
+        <message>
+            <source>Play Sounds</source>
+            <translation>Jouer les sons</translation>
+        </message>
+        <message>
+            <source>Level of Difficulty ...</source>
+            <translation>Niveau de difficulté ...</translation>
+        </message>
+        <message>
+            <source>Restart the Game?</source>
+            <translation>Recommencer la partie ?</translation>
+        </message>
+        <message>
+            <source>50 %</source>
+            <translation>50 %</translation>
+        </message>
+        <message>
+            <source>60 %</source>
+            <translation>60 %</translation>
+        </message>
+        <message>
+            <source>70 %</source>
+            <translation>70 %</translation>
+        </message>
+        <message>
+            <source>80 %</source>
+            <translation>80 %</translation>
+        </message>
+        <message>
+            <source>90 %</source>
+            <translation>90 %</translation>
+        </message>
+        <message>
+            <source>100 %</source>
+            <translation>100 %</translation>
+        </message>
+    </context>
+</TS>

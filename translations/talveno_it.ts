@@ -1,0 +1,763 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+    <context>
+        <name>Accessibility</name>
+        <message>
+            <source>Board</source>
+            <translation>Scacchiera</translation>
+        </message>
+        <message>
+            <source>Columns A to L, rows 1 to 12. Arrow keys move, Enter places a stone, Backspace takes back.</source>
+            <translation>Colonne da A a L, righe da 1 a 12. Le frecce spostano, Invio mette una pedina, Backspace annulla la mossa.</translation>
+        </message>
+        <message>
+            <source>Status line</source>
+            <translation>Riga di stato</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, vuota</translation>
+        </message>
+        <message>
+            <source>%1, your X</source>
+            <translation>%1, la tua X</translation>
+        </message>
+        <message>
+            <source>%1, your O</source>
+            <translation>%1, la tua O</translation>
+        </message>
+        <message>
+            <source>%1, computer's X</source>
+            <translation>%1, X del computer</translation>
+        </message>
+        <message>
+            <source>%1, computer's O</source>
+            <translation>%1, O del computer</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Elenco delle mosse giocate</translation>
+        </message>
+        <message>
+            <source>Help text</source>
+            <translation>Testo dell'aiuto</translation>
+        </message>
+        <message>
+            <source>TALVENO picture</source>
+            <translation>Immagine di TALVENO</translation>
+        </message>
+    </context>
+    <context>
+        <name>CoreMessage</name>
+        <message>
+            <source>Insufficient Number of Moves !</source>
+            <translation>Numero di mosse insufficiente!</translation>
+        </message>
+        <message>
+            <source>Open Error!</source>
+            <translation>Errore di apertura!</translation>
+        </message>
+        <message>
+            <source>Status Error!</source>
+            <translation>Errore di stato!</translation>
+        </message>
+        <message>
+            <source>Game Mode Error!</source>
+            <translation>Errore di modalità di gioco!</translation>
+        </message>
+        <message>
+            <source>Sign Error!</source>
+            <translation>Errore di simbolo!</translation>
+        </message>
+        <message>
+            <source>First Move Error!</source>
+            <translation>Errore di prima mossa!</translation>
+        </message>
+        <message>
+            <source>Level Error!</source>
+            <translation>Errore di livello!</translation>
+        </message>
+        <message>
+            <source>Thinking Error!</source>
+            <translation>Errore di ragionamento!</translation>
+        </message>
+        <message>
+            <source>Sounds Error</source>
+            <translation>Errore dei suoni</translation>
+        </message>
+        <message>
+            <source>Play List Error</source>
+            <translation>Errore dell'elenco delle mosse</translation>
+        </message>
+        <message>
+            <source>Duplicated Moves Error</source>
+            <translation>Errore di mosse duplicate</translation>
+        </message>
+        <message>
+            <source>Number of Moves Error</source>
+            <translation>Errore del numero di mosse</translation>
+        </message>
+        <message>
+            <source>Victory Direction Error</source>
+            <translation>Errore della direzione di vittoria</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <source>Drive</source>
+            <translation>Unità</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>Cartella</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>File %1</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Collegamento</translation>
+        </message>
+        <message>
+            <source>Special File</source>
+            <translation>File speciale</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpWindow</name>
+        <message>
+            <source>PROJECT:</source>
+            <translation>PROGETTO:</translation>
+        </message>
+        <message>
+            <source>Talveno</source>
+            <translation>Talveno</translation>
+        </message>
+        <message>
+            <source>VERSION:</source>
+            <translation>VERSIONE:</translation>
+        </message>
+        <message>
+            <source>0.3 (Untested)</source>
+            <translation>0.3 (non collaudata)</translation>
+        </message>
+        <message>
+            <source>GAME DESCRIPTION:</source>
+            <translation>DESCRIZIONE DEL GIOCO:</translation>
+        </message>
+        <message>
+            <source>In this game you play against the computer, alternately.</source>
+            <translation>In questo gioco giochi contro il computer, a turno.</translation>
+        </message>
+        <message>
+            <source>You are setting the elements (X's or O's) on the 12 x 12 play board.</source>
+            <translation>Metti i tuoi simboli (X o O) sulla scacchiera di 12 x 12.</translation>
+        </message>
+        <message>
+            <source>The winner is the one who first joins 5 consecutive elements in any direction. </source>
+            <translation>Vince chi per primo allinea 5 simboli consecutivi in qualsiasi direzione. </translation>
+        </message>
+        <message>
+            <source>GAME MENU:</source>
+            <translation>MENU DEL GIOCO:</translation>
+        </message>
+        <message>
+            <source>1.Game</source>
+            <translation>1.Partita</translation>
+        </message>
+        <message>
+            <source>1.1.New!</source>
+            <translation>1.1.Nuova partita!</translation>
+        </message>
+        <message>
+            <source>(Re)starts a new game.</source>
+            <translation>(Ri)avvia una nuova partita.</translation>
+        </message>
+        <message>
+            <source>If the computer has to start first, this command triggers the computer's move.</source>
+            <translation>Se deve iniziare il computer, questo comando avvia la sua mossa.</translation>
+        </message>
+        <message>
+            <source>1.2.Open...</source>
+            <translation>1.2.Apri...</translation>
+        </message>
+        <message>
+            <source>Loads a previously saved game position</source>
+            <translation>Carica una posizione di gioco salvata in precedenza</translation>
+        </message>
+        <message>
+            <source>and shows the current state onto the play board.</source>
+            <translation>e mostra lo stato attuale sulla scacchiera.</translation>
+        </message>
+        <message>
+            <source>1.3.Save...</source>
+            <translation>1.3.Salva...</translation>
+        </message>
+        <message>
+            <source>Saves the current position of the game.</source>
+            <translation>Salva la posizione attuale della partita.</translation>
+        </message>
+        <message>
+            <source>1.4.Exit!</source>
+            <translation>1.4.Esci!</translation>
+        </message>
+        <message>
+            <source>Exits the game.</source>
+            <translation>Esce dal gioco.</translation>
+        </message>
+        <message>
+            <source>2.Settings</source>
+            <translation>2.Impostazioni</translation>
+        </message>
+        <message>
+            <source>2.1.Options</source>
+            <translation>2.1.Opzioni</translation>
+        </message>
+        <message>
+            <source>- Chose The Game Mode...</source>
+            <translation>- Scegli la modalità di gioco ...</translation>
+        </message>
+        <message>
+            <source>( ) Score</source>
+            <translation>( ) Punteggio</translation>
+        </message>
+        <message>
+            <source>(*) First To Win</source>
+            <translation>(*) Vince il primo</translation>
+        </message>
+        <message>
+            <source>This switch is not implemented in the current version of the game.</source>
+            <translation>Questa scelta non è implementata nella versione attuale del gioco.</translation>
+        </message>
+        <message>
+            <source>Only the "First To Win"  is active.</source>
+            <translation>È attiva solo «Vince il primo».</translation>
+        </message>
+        <message>
+            <source>- Chose Your Sign ...</source>
+            <translation>- Scegli il tuo simbolo ...</translation>
+        </message>
+        <message>
+            <source>( ) X's</source>
+            <translation>( ) X</translation>
+        </message>
+        <message>
+            <source>(*) O's</source>
+            <translation>(*) O</translation>
+        </message>
+        <message>
+            <source>Determines the player's favour sign.</source>
+            <translation>Stabilisce il simbolo preferito del giocatore.</translation>
+        </message>
+        <message>
+            <source>- Who'll Take the First Move ...</source>
+            <translation>- Chi fa la prima mossa ...</translation>
+        </message>
+        <message>
+            <source>( ) Computer</source>
+            <translation>( ) Computer</translation>
+        </message>
+        <message>
+            <source>(*) Player</source>
+            <translation>(*) Giocatore</translation>
+        </message>
+        <message>
+            <source>Determines who'll take the first move.</source>
+            <translation>Stabilisce chi fa la prima mossa.</translation>
+        </message>
+        <message>
+            <source>- Level of Difficulty ...</source>
+            <translation>- Livello di difficoltà ...</translation>
+        </message>
+        <message>
+            <source>( ) 50 %</source>
+            <translation>( ) 50 %</translation>
+        </message>
+        <message>
+            <source>( ) 60 %</source>
+            <translation>( ) 60 %</translation>
+        </message>
+        <message>
+            <source>( ) 70 %</source>
+            <translation>( ) 70 %</translation>
+        </message>
+        <message>
+            <source>( ) 80 %</source>
+            <translation>( ) 80 %</translation>
+        </message>
+        <message>
+            <source>( ) 90 %</source>
+            <translation>( ) 90 %</translation>
+        </message>
+        <message>
+            <source>(*) 100 %</source>
+            <translation>(*) 100 %</translation>
+        </message>
+        <message>
+            <source>Determines the game difficulty.</source>
+            <translation>Stabilisce la difficoltà del gioco.</translation>
+        </message>
+        <message>
+            <source>- Extra Settings ...</source>
+            <translation>- Altre impostazioni ...</translation>
+        </message>
+        <message>
+            <source>[x] Show Computer Think</source>
+            <translation>[x] Mostra il ragionamento del computer</translation>
+        </message>
+        <message>
+            <source>Determines whether or not the computer's thinking will be displayed.</source>
+            <translation>Stabilisce se mostrare o no il ragionamento del computer.</translation>
+        </message>
+        <message>
+            <source>[x] Play Sounds</source>
+            <translation>[x] Riproduci i suoni</translation>
+        </message>
+        <message>
+            <source>This command is not implemented in the current version of the game.</source>
+            <translation>Questo comando non è implementato nella versione attuale del gioco.</translation>
+        </message>
+        <message>
+            <source>2.2.Reset!</source>
+            <translation>2.2.Ripristina!</translation>
+        </message>
+        <message>
+            <source>Resets the default settings of this game.</source>
+            <translation>Ripristina le impostazioni predefinite del gioco.</translation>
+        </message>
+        <message>
+            <source>3.Help</source>
+            <translation>3.Aiuto</translation>
+        </message>
+        <message>
+            <source>3.1.About</source>
+            <translation>3.1.Informazioni</translation>
+        </message>
+        <message>
+            <source>Notes about the game and the author.</source>
+            <translation>Note sul gioco e sull'autore.</translation>
+        </message>
+        <message>
+            <source>3.2.Help</source>
+            <translation>3.2.Aiuto</translation>
+        </message>
+        <message>
+            <source>This help.</source>
+            <translation>Questo aiuto.</translation>
+        </message>
+        <message>
+            <source>TIPS AND TRICKS:</source>
+            <translation>TRUCCHI E CONSIGLI:</translation>
+        </message>
+        <message>
+            <source>Try to click on any item from the moves list</source>
+            <translation>Fai clic su una mossa dell'elenco delle mosse</translation>
+        </message>
+        <message>
+            <source>&amp;</source>
+            <translation>&amp;</translation>
+        </message>
+        <message>
+            <source>Try to click the right mouse button on the playboard</source>
+            <translation>Fai clic con il tasto destro del mouse sulla scacchiera</translation>
+        </message>
+        <message>
+            <source>BUG REPORT:</source>
+            <translation>SEGNALAZIONE DI ERRORI:</translation>
+        </message>
+        <message>
+            <source>Please report any bugs to the author.</source>
+            <translation>Segnala qualsiasi errore all'autore.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Lingua</translation>
+        </message>
+        <message>
+            <source>&amp;System Language</source>
+            <translation>Lingua di &amp;sistema</translation>
+        </message>
+        <message>
+            <source>The new language is used from the next start.</source>
+            <translation>La nuova lingua sarà usata dal prossimo avvio.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Confirm</source>
+            <translation>Conferma</translation>
+        </message>
+    </context>
+    <context>
+        <name>Reason</name>
+        <message>
+            <source>Random move</source>
+            <translation>Mossa casuale</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 1 move</source>
+            <translation>Evitare il matto in 1 mossa</translation>
+        </message>
+        <message>
+            <source>Mate in 2 moves</source>
+            <translation>Matto in 2 mosse</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 2 moves</source>
+            <translation>Evitare il matto in 2 mosse</translation>
+        </message>
+        <message>
+            <source>Mate in 3 moves</source>
+            <translation>Matto in 3 mosse</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 3 moves</source>
+            <translation>Evitare il matto in 3 mosse</translation>
+        </message>
+        <message>
+            <source>Set Mate in 3 Moves</source>
+            <translation>Preparare il matto in 3 mosse</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 3 Moves</source>
+            <translation>Sventare il matto in 3 mosse in preparazione</translation>
+        </message>
+        <message>
+            <source>Set Mate in 2 Moves</source>
+            <translation>Preparare il matto in 2 mosse</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 2 Moves</source>
+            <translation>Sventare il matto in 2 mosse in preparazione</translation>
+        </message>
+        <message>
+            <source>Set Mate in 1 Move</source>
+            <translation>Preparare il matto in 1 mossa</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 1 Move</source>
+            <translation>Sventare il matto in 1 mossa in preparazione</translation>
+        </message>
+        <message>
+            <source>Simple Move !</source>
+            <translation>Mossa semplice!</translation>
+        </message>
+        <message>
+            <source>No Winner !</source>
+            <translation>Nessun vincitore!</translation>
+        </message>
+        <message>
+            <source>Computer Win !</source>
+            <translation>Vince il computer!</translation>
+        </message>
+        <message>
+            <source>Player Win !</source>
+            <translation>Vince il giocatore!</translation>
+        </message>
+        <message>
+            <source>Hint: no move to suggest</source>
+            <translation>Suggerimento: nessuna mossa da suggerire</translation>
+        </message>
+        <message>
+            <source>Master: five</source>
+            <translation>Maestro: cinque</translation>
+        </message>
+        <message>
+            <source>Hint: %1, five</source>
+            <translation>Suggerimento: %1, cinque</translation>
+        </message>
+        <message>
+            <source>Master: block four</source>
+            <translation>Maestro: bloccare il quattro</translation>
+        </message>
+        <message>
+            <source>Hint: %1, block four</source>
+            <translation>Suggerimento: %1, bloccare il quattro</translation>
+        </message>
+        <message>
+            <source>Master: stop open three</source>
+            <translation>Maestro: fermare il tre aperto</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop open three</source>
+            <translation>Suggerimento: %1, fermare il tre aperto</translation>
+        </message>
+        <message>
+            <source>Master: stop threats</source>
+            <translation>Maestro: fermare le minacce</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop threats</source>
+            <translation>Suggerimento: %1, fermare le minacce</translation>
+        </message>
+        <message>
+            <source>Master: double threat</source>
+            <translation>Maestro: doppia minaccia</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat</source>
+            <translation>Suggerimento: %1, doppia minaccia</translation>
+        </message>
+        <message>
+            <source>Master: stop double threat</source>
+            <translation>Maestro: fermare la doppia minaccia</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop double threat</source>
+            <translation>Suggerimento: %1, fermare la doppia minaccia</translation>
+        </message>
+        <message>
+            <source>Master: four</source>
+            <translation>Maestro: quattro</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four</source>
+            <translation>Suggerimento: %1, quattro</translation>
+        </message>
+        <message>
+            <source>Master: open three</source>
+            <translation>Maestro: tre aperto</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three</source>
+            <translation>Suggerimento: %1, tre aperto</translation>
+        </message>
+        <message>
+            <source>Master: best defence</source>
+            <translation>Maestro: miglior difesa</translation>
+        </message>
+        <message>
+            <source>Hint: %1, best defence</source>
+            <translation>Suggerimento: %1, miglior difesa</translation>
+        </message>
+        <message numerus="yes">
+            <source>Hint: %1, win in %n moves</source>
+            <translation>
+                <numerusform>Suggerimento: %1, vittoria in %n mossa</numerusform>
+                <numerusform>Suggerimento: %1, vittoria in %n mosse</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Master: win in %n moves</source>
+            <translation>
+                <numerusform>Maestro: vittoria in %n mossa</numerusform>
+                <numerusform>Maestro: vittoria in %n mosse</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Hint: %1, build (%2)</source>
+            <translation>Suggerimento: %1, sviluppo (%2)</translation>
+        </message>
+        <message>
+            <source>Master: build (%1)</source>
+            <translation>Maestro: sviluppo (%1)</translation>
+        </message>
+        <message>
+            <source>Computer Resigns, %1</source>
+            <translation>Il computer abbandona, %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::AboutBox</name>
+        <message>
+            <source>About</source>
+            <translation>Informazioni</translation>
+        </message>
+        <message>
+            <source>Presents:</source>
+            <translation>presenta:</translation>
+        </message>
+        <message>
+            <source>Version 0.4</source>
+            <translation>Versione 0.4</translation>
+        </message>
+        <message>
+            <source>Coded by: The TALVENO Team</source>
+            <translation>Programmato da: il gruppo TALVENO</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::HelpWindow</name>
+        <message>
+            <source>Help</source>
+            <translation>Aiuto</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::MainWindow</name>
+        <message>
+            <source>&amp;Game</source>
+            <translation>&amp;Partita</translation>
+        </message>
+        <message>
+            <source>&amp;New!</source>
+            <translation>&amp;Nuova partita!</translation>
+        </message>
+        <message>
+            <source>&amp;Open ...</source>
+            <translation>&amp;Apri ...</translation>
+        </message>
+        <message>
+            <source>&amp;Save ...</source>
+            <translation>&amp;Salva ...</translation>
+        </message>
+        <message>
+            <source>&amp;Hint</source>
+            <translation>Su&amp;ggerimento</translation>
+        </message>
+        <message>
+            <source>&amp;Take Back</source>
+            <translation>Annulla &amp;mossa</translation>
+        </message>
+        <message>
+            <source>E&amp;xit!</source>
+            <translation>&amp;Esci!</translation>
+        </message>
+        <message>
+            <source>&amp;Settings</source>
+            <translation>&amp;Impostazioni</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Opzioni</translation>
+        </message>
+        <message>
+            <source>&amp;Master Computer</source>
+            <translation>Computer &amp;Maestro</translation>
+        </message>
+        <message>
+            <source>&amp;Reset!</source>
+            <translation>&amp;Ripristina!</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Aiuto</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;Informazioni</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Elenco delle mosse giocate</translation>
+        </message>
+        <message>
+            <source>Save Error!</source>
+            <translation>Errore di salvataggio!</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::OptionsDialog</name>
+        <message>
+            <source>Options</source>
+            <translation>Opzioni</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Chose the Game Mode ...</source>
+            <translation>Scegli la modalità di gioco ...</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Punteggio</translation>
+        </message>
+        <message>
+            <source>First To Win</source>
+            <translation>Vince il primo</translation>
+        </message>
+        <message>
+            <source>Chose Your Sign ...</source>
+            <translation>Scegli il tuo simbolo ...</translation>
+        </message>
+        <message>
+            <source>X's</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>O's</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>Who'll Take the First Move ...</source>
+            <translation>Chi fa la prima mossa ...</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Computer</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Giocatore</translation>
+        </message>
+        <message>
+            <source>Extra Settings ...</source>
+            <translation>Altre impostazioni ...</translation>
+        </message>
+        <message>
+            <source>Show Computer Thinking</source>
+            <translation>Mostra il ragionamento del computer</translation>
+        </message>
+        <message>
+            <source>Play Sounds</source>
+            <translation>Riproduci i suoni</translation>
+        </message>
+        <message>
+            <source>Level of Difficulty ...</source>
+            <translation>Livello di difficoltà ...</translation>
+        </message>
+        <message>
+            <source>Restart the Game?</source>
+            <translation>Ricominciare la partita?</translation>
+        </message>
+        <message>
+            <source>50 %</source>
+            <translation>50 %</translation>
+        </message>
+        <message>
+            <source>60 %</source>
+            <translation>60 %</translation>
+        </message>
+        <message>
+            <source>70 %</source>
+            <translation>70 %</translation>
+        </message>
+        <message>
+            <source>80 %</source>
+            <translation>80 %</translation>
+        </message>
+        <message>
+            <source>90 %</source>
+            <translation>90 %</translation>
+        </message>
+        <message>
+            <source>100 %</source>
+            <translation>100 %</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,761 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+    <context>
+        <name>Accessibility</name>
+        <message>
+            <source>Board</source>
+            <translation>盤</translation>
+        </message>
+        <message>
+            <source>Columns A to L, rows 1 to 12. Arrow keys move, Enter places a stone, Backspace takes back.</source>
+            <translation>列 A～L、行 1～12。矢印キーで移動、Enter で石を置き、Backspace で一手戻します。</translation>
+        </message>
+        <message>
+            <source>Status line</source>
+            <translation>ステータス行</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1、空き</translation>
+        </message>
+        <message>
+            <source>%1, your X</source>
+            <translation>%1、あなたの X</translation>
+        </message>
+        <message>
+            <source>%1, your O</source>
+            <translation>%1、あなたの O</translation>
+        </message>
+        <message>
+            <source>%1, computer's X</source>
+            <translation>%1、コンピューターの X</translation>
+        </message>
+        <message>
+            <source>%1, computer's O</source>
+            <translation>%1、コンピューターの O</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>打った手の一覧</translation>
+        </message>
+        <message>
+            <source>Help text</source>
+            <translation>ヘルプのテキスト</translation>
+        </message>
+        <message>
+            <source>TALVENO picture</source>
+            <translation>TALVENO の絵</translation>
+        </message>
+    </context>
+    <context>
+        <name>CoreMessage</name>
+        <message>
+            <source>Insufficient Number of Moves !</source>
+            <translation>手数が足りません！</translation>
+        </message>
+        <message>
+            <source>Open Error!</source>
+            <translation>開くときのエラー！</translation>
+        </message>
+        <message>
+            <source>Status Error!</source>
+            <translation>状態のエラー！</translation>
+        </message>
+        <message>
+            <source>Game Mode Error!</source>
+            <translation>ゲームモードのエラー！</translation>
+        </message>
+        <message>
+            <source>Sign Error!</source>
+            <translation>記号のエラー！</translation>
+        </message>
+        <message>
+            <source>First Move Error!</source>
+            <translation>先手のエラー！</translation>
+        </message>
+        <message>
+            <source>Level Error!</source>
+            <translation>難易度のエラー！</translation>
+        </message>
+        <message>
+            <source>Thinking Error!</source>
+            <translation>思考表示のエラー！</translation>
+        </message>
+        <message>
+            <source>Sounds Error</source>
+            <translation>サウンドのエラー</translation>
+        </message>
+        <message>
+            <source>Play List Error</source>
+            <translation>手の一覧のエラー</translation>
+        </message>
+        <message>
+            <source>Duplicated Moves Error</source>
+            <translation>重複した手のエラー</translation>
+        </message>
+        <message>
+            <source>Number of Moves Error</source>
+            <translation>手数のエラー</translation>
+        </message>
+        <message>
+            <source>Victory Direction Error</source>
+            <translation>勝ちの方向のエラー</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <source>Drive</source>
+            <translation>ドライブ</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>フォルダー</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>ファイル</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>%1 ファイル</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>ショートカット</translation>
+        </message>
+        <message>
+            <source>Special File</source>
+            <translation>特殊ファイル</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpWindow</name>
+        <message>
+            <source>PROJECT:</source>
+            <translation>プロジェクト：</translation>
+        </message>
+        <message>
+            <source>Talveno</source>
+            <translation>Talveno</translation>
+        </message>
+        <message>
+            <source>VERSION:</source>
+            <translation>バージョン：</translation>
+        </message>
+        <message>
+            <source>0.3 (Untested)</source>
+            <translation>0.3（未テスト）</translation>
+        </message>
+        <message>
+            <source>GAME DESCRIPTION:</source>
+            <translation>ゲームの説明：</translation>
+        </message>
+        <message>
+            <source>In this game you play against the computer, alternately.</source>
+            <translation>このゲームでは、コンピューターと交互に打ちます。</translation>
+        </message>
+        <message>
+            <source>You are setting the elements (X's or O's) on the 12 x 12 play board.</source>
+            <translation>12 x 12 の盤に記号（X または O）を置いていきます。</translation>
+        </message>
+        <message>
+            <source>The winner is the one who first joins 5 consecutive elements in any direction. </source>
+            <translation>どの方向でも、先に 5 つ連続して並べた方が勝ちです。 </translation>
+        </message>
+        <message>
+            <source>GAME MENU:</source>
+            <translation>ゲームメニュー：</translation>
+        </message>
+        <message>
+            <source>1.Game</source>
+            <translation>1.ゲーム</translation>
+        </message>
+        <message>
+            <source>1.1.New!</source>
+            <translation>1.1.新規ゲーム</translation>
+        </message>
+        <message>
+            <source>(Re)starts a new game.</source>
+            <translation>新しいゲームを（再）開始します。</translation>
+        </message>
+        <message>
+            <source>If the computer has to start first, this command triggers the computer's move.</source>
+            <translation>コンピューターが先手の場合、このコマンドでコンピューターが打ちます。</translation>
+        </message>
+        <message>
+            <source>1.2.Open...</source>
+            <translation>1.2.開く...</translation>
+        </message>
+        <message>
+            <source>Loads a previously saved game position</source>
+            <translation>以前に保存した局面を読み込み、</translation>
+        </message>
+        <message>
+            <source>and shows the current state onto the play board.</source>
+            <translation>現在の状態を盤に表示します。</translation>
+        </message>
+        <message>
+            <source>1.3.Save...</source>
+            <translation>1.3.保存...</translation>
+        </message>
+        <message>
+            <source>Saves the current position of the game.</source>
+            <translation>ゲームの現在の局面を保存します。</translation>
+        </message>
+        <message>
+            <source>1.4.Exit!</source>
+            <translation>1.4.終了</translation>
+        </message>
+        <message>
+            <source>Exits the game.</source>
+            <translation>ゲームを終了します。</translation>
+        </message>
+        <message>
+            <source>2.Settings</source>
+            <translation>2.設定</translation>
+        </message>
+        <message>
+            <source>2.1.Options</source>
+            <translation>2.1.オプション</translation>
+        </message>
+        <message>
+            <source>- Chose The Game Mode...</source>
+            <translation>- ゲームモードを選ぶ...</translation>
+        </message>
+        <message>
+            <source>( ) Score</source>
+            <translation>( ) スコア</translation>
+        </message>
+        <message>
+            <source>(*) First To Win</source>
+            <translation>(*) 先に並べた方の勝ち</translation>
+        </message>
+        <message>
+            <source>This switch is not implemented in the current version of the game.</source>
+            <translation>このスイッチは現在のバージョンでは実装されていません。</translation>
+        </message>
+        <message>
+            <source>Only the "First To Win"  is active.</source>
+            <translation>「先に並べた方の勝ち」だけが有効です。</translation>
+        </message>
+        <message>
+            <source>- Chose Your Sign ...</source>
+            <translation>- 自分の記号を選ぶ...</translation>
+        </message>
+        <message>
+            <source>( ) X's</source>
+            <translation>( ) X</translation>
+        </message>
+        <message>
+            <source>(*) O's</source>
+            <translation>(*) O</translation>
+        </message>
+        <message>
+            <source>Determines the player's favour sign.</source>
+            <translation>プレイヤーの好きな記号を決めます。</translation>
+        </message>
+        <message>
+            <source>- Who'll Take the First Move ...</source>
+            <translation>- 先手は誰...</translation>
+        </message>
+        <message>
+            <source>( ) Computer</source>
+            <translation>( ) コンピューター</translation>
+        </message>
+        <message>
+            <source>(*) Player</source>
+            <translation>(*) プレイヤー</translation>
+        </message>
+        <message>
+            <source>Determines who'll take the first move.</source>
+            <translation>誰が先手かを決めます。</translation>
+        </message>
+        <message>
+            <source>- Level of Difficulty ...</source>
+            <translation>- 難易度...</translation>
+        </message>
+        <message>
+            <source>( ) 50 %</source>
+            <translation>( ) 50 %</translation>
+        </message>
+        <message>
+            <source>( ) 60 %</source>
+            <translation>( ) 60 %</translation>
+        </message>
+        <message>
+            <source>( ) 70 %</source>
+            <translation>( ) 70 %</translation>
+        </message>
+        <message>
+            <source>( ) 80 %</source>
+            <translation>( ) 80 %</translation>
+        </message>
+        <message>
+            <source>( ) 90 %</source>
+            <translation>( ) 90 %</translation>
+        </message>
+        <message>
+            <source>(*) 100 %</source>
+            <translation>(*) 100 %</translation>
+        </message>
+        <message>
+            <source>Determines the game difficulty.</source>
+            <translation>ゲームの難易度を決めます。</translation>
+        </message>
+        <message>
+            <source>- Extra Settings ...</source>
+            <translation>- その他の設定...</translation>
+        </message>
+        <message>
+            <source>[x] Show Computer Think</source>
+            <translation>[x] コンピューターの思考を表示</translation>
+        </message>
+        <message>
+            <source>Determines whether or not the computer's thinking will be displayed.</source>
+            <translation>コンピューターの思考を表示するかどうかを決めます。</translation>
+        </message>
+        <message>
+            <source>[x] Play Sounds</source>
+            <translation>[x] サウンドを鳴らす</translation>
+        </message>
+        <message>
+            <source>This command is not implemented in the current version of the game.</source>
+            <translation>このコマンドは現在のバージョンでは実装されていません。</translation>
+        </message>
+        <message>
+            <source>2.2.Reset!</source>
+            <translation>2.2.リセット</translation>
+        </message>
+        <message>
+            <source>Resets the default settings of this game.</source>
+            <translation>ゲームの設定を既定値に戻します。</translation>
+        </message>
+        <message>
+            <source>3.Help</source>
+            <translation>3.ヘルプ</translation>
+        </message>
+        <message>
+            <source>3.1.About</source>
+            <translation>3.1.バージョン情報</translation>
+        </message>
+        <message>
+            <source>Notes about the game and the author.</source>
+            <translation>ゲームと作者についての情報です。</translation>
+        </message>
+        <message>
+            <source>3.2.Help</source>
+            <translation>3.2.ヘルプ</translation>
+        </message>
+        <message>
+            <source>This help.</source>
+            <translation>このヘルプです。</translation>
+        </message>
+        <message>
+            <source>TIPS AND TRICKS:</source>
+            <translation>ヒントとコツ：</translation>
+        </message>
+        <message>
+            <source>Try to click on any item from the moves list</source>
+            <translation>打った手の一覧の項目をクリックしてみてください</translation>
+        </message>
+        <message>
+            <source>&amp;</source>
+            <translation>&amp;</translation>
+        </message>
+        <message>
+            <source>Try to click the right mouse button on the playboard</source>
+            <translation>盤の上でマウスの右ボタンをクリックしてみてください</translation>
+        </message>
+        <message>
+            <source>BUG REPORT:</source>
+            <translation>不具合の報告：</translation>
+        </message>
+        <message>
+            <source>Please report any bugs to the author.</source>
+            <translation>不具合は作者まで報告してください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>&amp;Language</source>
+            <translation>言語(&amp;L)</translation>
+        </message>
+        <message>
+            <source>&amp;System Language</source>
+            <translation>システムの言語(&amp;S)</translation>
+        </message>
+        <message>
+            <source>The new language is used from the next start.</source>
+            <translation>新しい言語は次回の起動から使われます。</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+    </context>
+    <context>
+        <name>Reason</name>
+        <message>
+            <source>Random move</source>
+            <translation>ランダムな手</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 1 move</source>
+            <translation>1 手詰めを防ぐ</translation>
+        </message>
+        <message>
+            <source>Mate in 2 moves</source>
+            <translation>2 手詰め</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 2 moves</source>
+            <translation>2 手詰めを防ぐ</translation>
+        </message>
+        <message>
+            <source>Mate in 3 moves</source>
+            <translation>3 手詰め</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 3 moves</source>
+            <translation>3 手詰めを防ぐ</translation>
+        </message>
+        <message>
+            <source>Set Mate in 3 Moves</source>
+            <translation>3 手詰めを仕掛ける</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 3 Moves</source>
+            <translation>相手の 3 手詰めの仕掛けを崩す</translation>
+        </message>
+        <message>
+            <source>Set Mate in 2 Moves</source>
+            <translation>2 手詰めを仕掛ける</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 2 Moves</source>
+            <translation>相手の 2 手詰めの仕掛けを崩す</translation>
+        </message>
+        <message>
+            <source>Set Mate in 1 Move</source>
+            <translation>1 手詰めを仕掛ける</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 1 Move</source>
+            <translation>相手の 1 手詰めの仕掛けを崩す</translation>
+        </message>
+        <message>
+            <source>Simple Move !</source>
+            <translation>単純な手！</translation>
+        </message>
+        <message>
+            <source>No Winner !</source>
+            <translation>勝者なし！</translation>
+        </message>
+        <message>
+            <source>Computer Win !</source>
+            <translation>コンピューターの勝ち！</translation>
+        </message>
+        <message>
+            <source>Player Win !</source>
+            <translation>プレイヤーの勝ち！</translation>
+        </message>
+        <message>
+            <source>Hint: no move to suggest</source>
+            <translation>ヒント：勧める手がありません</translation>
+        </message>
+        <message>
+            <source>Master: five</source>
+            <translation>マスター：五</translation>
+        </message>
+        <message>
+            <source>Hint: %1, five</source>
+            <translation>ヒント：%1、五</translation>
+        </message>
+        <message>
+            <source>Master: block four</source>
+            <translation>マスター：四を止める</translation>
+        </message>
+        <message>
+            <source>Hint: %1, block four</source>
+            <translation>ヒント：%1、四を止める</translation>
+        </message>
+        <message>
+            <source>Master: stop open three</source>
+            <translation>マスター：活三を止める</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop open three</source>
+            <translation>ヒント：%1、活三を止める</translation>
+        </message>
+        <message>
+            <source>Master: stop threats</source>
+            <translation>マスター：脅威を防ぐ</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop threats</source>
+            <translation>ヒント：%1、脅威を防ぐ</translation>
+        </message>
+        <message>
+            <source>Master: double threat</source>
+            <translation>マスター：両狙い</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat</source>
+            <translation>ヒント：%1、両狙い</translation>
+        </message>
+        <message>
+            <source>Master: stop double threat</source>
+            <translation>マスター：両狙いを防ぐ</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop double threat</source>
+            <translation>ヒント：%1、両狙いを防ぐ</translation>
+        </message>
+        <message>
+            <source>Master: four</source>
+            <translation>マスター：四</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four</source>
+            <translation>ヒント：%1、四</translation>
+        </message>
+        <message>
+            <source>Master: open three</source>
+            <translation>マスター：活三</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three</source>
+            <translation>ヒント：%1、活三</translation>
+        </message>
+        <message>
+            <source>Master: best defence</source>
+            <translation>マスター：最善の守り</translation>
+        </message>
+        <message>
+            <source>Hint: %1, best defence</source>
+            <translation>ヒント：%1、最善の守り</translation>
+        </message>
+        <message numerus="yes">
+            <source>Hint: %1, win in %n moves</source>
+            <translation>
+                <numerusform>ヒント：%1、%n 手で勝ち</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Master: win in %n moves</source>
+            <translation>
+                <numerusform>マスター：%n 手で勝ち</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Hint: %1, build (%2)</source>
+            <translation>ヒント：%1、構築（%2）</translation>
+        </message>
+        <message>
+            <source>Master: build (%1)</source>
+            <translation>マスター：構築（%1）</translation>
+        </message>
+        <message>
+            <source>Computer Resigns, %1</source>
+            <translation>コンピューターの投了、%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::AboutBox</name>
+        <message>
+            <source>About</source>
+            <translation>バージョン情報</translation>
+        </message>
+        <message>
+            <source>Presents:</source>
+            <translation>提供：</translation>
+        </message>
+        <message>
+            <source>Version 0.4</source>
+            <translation>バージョン 0.4</translation>
+        </message>
+        <message>
+            <source>Coded by: The TALVENO Team</source>
+            <translation>プログラム：TALVENO チーム</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::HelpWindow</name>
+        <message>
+            <source>Help</source>
+            <translation>ヘルプ</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::MainWindow</name>
+        <message>
+            <source>&amp;Game</source>
+            <translation>ゲーム(&amp;G)</translation>
+        </message>
+        <message>
+            <source>&amp;New!</source>
+            <translation>新規ゲーム(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Open ...</source>
+            <translation>開く(&amp;O)...</translation>
+        </message>
+        <message>
+            <source>&amp;Save ...</source>
+            <translation>保存(&amp;S)...</translation>
+        </message>
+        <message>
+            <source>&amp;Hint</source>
+            <translation>ヒント(&amp;H)</translation>
+        </message>
+        <message>
+            <source>&amp;Take Back</source>
+            <translation>一手戻す(&amp;T)</translation>
+        </message>
+        <message>
+            <source>E&amp;xit!</source>
+            <translation>終了(&amp;X)</translation>
+        </message>
+        <message>
+            <source>&amp;Settings</source>
+            <translation>設定(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>オプション(&amp;O)</translation>
+        </message>
+        <message>
+            <source>&amp;Master Computer</source>
+            <translation>マスター・コンピューター(&amp;M)</translation>
+        </message>
+        <message>
+            <source>&amp;Reset!</source>
+            <translation>リセット(&amp;R)</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>ヘルプ(&amp;H)</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>バージョン情報(&amp;A)</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>打った手の一覧</translation>
+        </message>
+        <message>
+            <source>Save Error!</source>
+            <translation>保存のエラー！</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::OptionsDialog</name>
+        <message>
+            <source>Options</source>
+            <translation>オプション</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Chose the Game Mode ...</source>
+            <translation>ゲームモードを選ぶ...</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>スコア</translation>
+        </message>
+        <message>
+            <source>First To Win</source>
+            <translation>先に並べた方の勝ち</translation>
+        </message>
+        <message>
+            <source>Chose Your Sign ...</source>
+            <translation>自分の記号を選ぶ...</translation>
+        </message>
+        <message>
+            <source>X's</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>O's</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>Who'll Take the First Move ...</source>
+            <translation>先手は誰...</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>コンピューター</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>プレイヤー</translation>
+        </message>
+        <message>
+            <source>Extra Settings ...</source>
+            <translation>その他の設定...</translation>
+        </message>
+        <message>
+            <source>Show Computer Thinking</source>
+            <translation>コンピューターの思考を表示</translation>
+        </message>
+        <message>
+            <source>Play Sounds</source>
+            <translation>サウンドを鳴らす</translation>
+        </message>
+        <message>
+            <source>Level of Difficulty ...</source>
+            <translation>難易度...</translation>
+        </message>
+        <message>
+            <source>Restart the Game?</source>
+            <translation>ゲームを最初からやり直しますか？</translation>
+        </message>
+        <message>
+            <source>50 %</source>
+            <translation>50 %</translation>
+        </message>
+        <message>
+            <source>60 %</source>
+            <translation>60 %</translation>
+        </message>
+        <message>
+            <source>70 %</source>
+            <translation>70 %</translation>
+        </message>
+        <message>
+            <source>80 %</source>
+            <translation>80 %</translation>
+        </message>
+        <message>
+            <source>90 %</source>
+            <translation>90 %</translation>
+        </message>
+        <message>
+            <source>100 %</source>
+            <translation>100 %</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,765 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+    <context>
+        <name>Accessibility</name>
+        <message>
+            <source>Board</source>
+            <translation>Plansza</translation>
+        </message>
+        <message>
+            <source>Columns A to L, rows 1 to 12. Arrow keys move, Enter places a stone, Backspace takes back.</source>
+            <translation>Kolumny od A do L, wiersze od 1 do 12. Strzałki przesuwają, Enter stawia kamień, Backspace cofa ruch.</translation>
+        </message>
+        <message>
+            <source>Status line</source>
+            <translation>Wiersz stanu</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, puste</translation>
+        </message>
+        <message>
+            <source>%1, your X</source>
+            <translation>%1, twoje X</translation>
+        </message>
+        <message>
+            <source>%1, your O</source>
+            <translation>%1, twoje O</translation>
+        </message>
+        <message>
+            <source>%1, computer's X</source>
+            <translation>%1, X komputera</translation>
+        </message>
+        <message>
+            <source>%1, computer's O</source>
+            <translation>%1, O komputera</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Lista rozegranych ruchów</translation>
+        </message>
+        <message>
+            <source>Help text</source>
+            <translation>Tekst pomocy</translation>
+        </message>
+        <message>
+            <source>TALVENO picture</source>
+            <translation>Obraz TALVENO</translation>
+        </message>
+    </context>
+    <context>
+        <name>CoreMessage</name>
+        <message>
+            <source>Insufficient Number of Moves !</source>
+            <translation>Za mało ruchów!</translation>
+        </message>
+        <message>
+            <source>Open Error!</source>
+            <translation>Błąd otwierania!</translation>
+        </message>
+        <message>
+            <source>Status Error!</source>
+            <translation>Błąd stanu!</translation>
+        </message>
+        <message>
+            <source>Game Mode Error!</source>
+            <translation>Błąd trybu gry!</translation>
+        </message>
+        <message>
+            <source>Sign Error!</source>
+            <translation>Błąd znaku!</translation>
+        </message>
+        <message>
+            <source>First Move Error!</source>
+            <translation>Błąd pierwszego ruchu!</translation>
+        </message>
+        <message>
+            <source>Level Error!</source>
+            <translation>Błąd poziomu!</translation>
+        </message>
+        <message>
+            <source>Thinking Error!</source>
+            <translation>Błąd pokazywania myślenia!</translation>
+        </message>
+        <message>
+            <source>Sounds Error</source>
+            <translation>Błąd dźwięków</translation>
+        </message>
+        <message>
+            <source>Play List Error</source>
+            <translation>Błąd listy ruchów</translation>
+        </message>
+        <message>
+            <source>Duplicated Moves Error</source>
+            <translation>Błąd: powtórzone ruchy</translation>
+        </message>
+        <message>
+            <source>Number of Moves Error</source>
+            <translation>Błąd liczby ruchów</translation>
+        </message>
+        <message>
+            <source>Victory Direction Error</source>
+            <translation>Błąd kierunku wygranej</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <source>Drive</source>
+            <translation>Dysk</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>Folder</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Plik</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>Plik %1</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Skrót</translation>
+        </message>
+        <message>
+            <source>Special File</source>
+            <translation>Plik specjalny</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpWindow</name>
+        <message>
+            <source>PROJECT:</source>
+            <translation>PROJEKT:</translation>
+        </message>
+        <message>
+            <source>Talveno</source>
+            <translation>Talveno</translation>
+        </message>
+        <message>
+            <source>VERSION:</source>
+            <translation>WERSJA:</translation>
+        </message>
+        <message>
+            <source>0.3 (Untested)</source>
+            <translation>0.3 (nieprzetestowana)</translation>
+        </message>
+        <message>
+            <source>GAME DESCRIPTION:</source>
+            <translation>OPIS GRY:</translation>
+        </message>
+        <message>
+            <source>In this game you play against the computer, alternately.</source>
+            <translation>W tej grze grasz z komputerem, na zmianę.</translation>
+        </message>
+        <message>
+            <source>You are setting the elements (X's or O's) on the 12 x 12 play board.</source>
+            <translation>Stawiasz znaki (X lub O) na planszy 12 x 12.</translation>
+        </message>
+        <message>
+            <source>The winner is the one who first joins 5 consecutive elements in any direction. </source>
+            <translation>Wygrywa ten, kto pierwszy połączy 5 kolejnych znaków w dowolnym kierunku. </translation>
+        </message>
+        <message>
+            <source>GAME MENU:</source>
+            <translation>MENU GRY:</translation>
+        </message>
+        <message>
+            <source>1.Game</source>
+            <translation>1.Gra</translation>
+        </message>
+        <message>
+            <source>1.1.New!</source>
+            <translation>1.1.Nowa gra!</translation>
+        </message>
+        <message>
+            <source>(Re)starts a new game.</source>
+            <translation>Rozpoczyna nową grę (od nowa).</translation>
+        </message>
+        <message>
+            <source>If the computer has to start first, this command triggers the computer's move.</source>
+            <translation>Jeśli komputer ma zacząć, to polecenie uruchamia jego ruch.</translation>
+        </message>
+        <message>
+            <source>1.2.Open...</source>
+            <translation>1.2.Otwórz...</translation>
+        </message>
+        <message>
+            <source>Loads a previously saved game position</source>
+            <translation>Wczytuje wcześniej zapisaną pozycję gry</translation>
+        </message>
+        <message>
+            <source>and shows the current state onto the play board.</source>
+            <translation>i pokazuje jej stan na planszy.</translation>
+        </message>
+        <message>
+            <source>1.3.Save...</source>
+            <translation>1.3.Zapisz...</translation>
+        </message>
+        <message>
+            <source>Saves the current position of the game.</source>
+            <translation>Zapisuje bieżącą pozycję gry.</translation>
+        </message>
+        <message>
+            <source>1.4.Exit!</source>
+            <translation>1.4.Zakończ!</translation>
+        </message>
+        <message>
+            <source>Exits the game.</source>
+            <translation>Kończy grę.</translation>
+        </message>
+        <message>
+            <source>2.Settings</source>
+            <translation>2.Ustawienia</translation>
+        </message>
+        <message>
+            <source>2.1.Options</source>
+            <translation>2.1.Opcje</translation>
+        </message>
+        <message>
+            <source>- Chose The Game Mode...</source>
+            <translation>- Wybierz tryb gry ...</translation>
+        </message>
+        <message>
+            <source>( ) Score</source>
+            <translation>( ) Punkty</translation>
+        </message>
+        <message>
+            <source>(*) First To Win</source>
+            <translation>(*) Wygrywa pierwszy</translation>
+        </message>
+        <message>
+            <source>This switch is not implemented in the current version of the game.</source>
+            <translation>Ten przełącznik nie działa w bieżącej wersji gry.</translation>
+        </message>
+        <message>
+            <source>Only the "First To Win"  is active.</source>
+            <translation>Aktywny jest tylko tryb „Wygrywa pierwszy”.</translation>
+        </message>
+        <message>
+            <source>- Chose Your Sign ...</source>
+            <translation>- Wybierz swój znak ...</translation>
+        </message>
+        <message>
+            <source>( ) X's</source>
+            <translation>( ) X</translation>
+        </message>
+        <message>
+            <source>(*) O's</source>
+            <translation>(*) O</translation>
+        </message>
+        <message>
+            <source>Determines the player's favour sign.</source>
+            <translation>Określa ulubiony znak gracza.</translation>
+        </message>
+        <message>
+            <source>- Who'll Take the First Move ...</source>
+            <translation>- Kto wykonuje pierwszy ruch ...</translation>
+        </message>
+        <message>
+            <source>( ) Computer</source>
+            <translation>( ) Komputer</translation>
+        </message>
+        <message>
+            <source>(*) Player</source>
+            <translation>(*) Gracz</translation>
+        </message>
+        <message>
+            <source>Determines who'll take the first move.</source>
+            <translation>Określa, kto wykonuje pierwszy ruch.</translation>
+        </message>
+        <message>
+            <source>- Level of Difficulty ...</source>
+            <translation>- Poziom trudności ...</translation>
+        </message>
+        <message>
+            <source>( ) 50 %</source>
+            <translation>( ) 50 %</translation>
+        </message>
+        <message>
+            <source>( ) 60 %</source>
+            <translation>( ) 60 %</translation>
+        </message>
+        <message>
+            <source>( ) 70 %</source>
+            <translation>( ) 70 %</translation>
+        </message>
+        <message>
+            <source>( ) 80 %</source>
+            <translation>( ) 80 %</translation>
+        </message>
+        <message>
+            <source>( ) 90 %</source>
+            <translation>( ) 90 %</translation>
+        </message>
+        <message>
+            <source>(*) 100 %</source>
+            <translation>(*) 100 %</translation>
+        </message>
+        <message>
+            <source>Determines the game difficulty.</source>
+            <translation>Określa trudność gry.</translation>
+        </message>
+        <message>
+            <source>- Extra Settings ...</source>
+            <translation>- Dodatkowe ustawienia ...</translation>
+        </message>
+        <message>
+            <source>[x] Show Computer Think</source>
+            <translation>[x] Pokazuj myślenie komputera</translation>
+        </message>
+        <message>
+            <source>Determines whether or not the computer's thinking will be displayed.</source>
+            <translation>Określa, czy pokazywać myślenie komputera.</translation>
+        </message>
+        <message>
+            <source>[x] Play Sounds</source>
+            <translation>[x] Odtwarzaj dźwięki</translation>
+        </message>
+        <message>
+            <source>This command is not implemented in the current version of the game.</source>
+            <translation>To polecenie nie działa w bieżącej wersji gry.</translation>
+        </message>
+        <message>
+            <source>2.2.Reset!</source>
+            <translation>2.2.Resetuj!</translation>
+        </message>
+        <message>
+            <source>Resets the default settings of this game.</source>
+            <translation>Przywraca domyślne ustawienia gry.</translation>
+        </message>
+        <message>
+            <source>3.Help</source>
+            <translation>3.Pomoc</translation>
+        </message>
+        <message>
+            <source>3.1.About</source>
+            <translation>3.1.O programie</translation>
+        </message>
+        <message>
+            <source>Notes about the game and the author.</source>
+            <translation>Informacje o grze i autorze.</translation>
+        </message>
+        <message>
+            <source>3.2.Help</source>
+            <translation>3.2.Pomoc</translation>
+        </message>
+        <message>
+            <source>This help.</source>
+            <translation>Ta pomoc.</translation>
+        </message>
+        <message>
+            <source>TIPS AND TRICKS:</source>
+            <translation>PORADY I SZTUCZKI:</translation>
+        </message>
+        <message>
+            <source>Try to click on any item from the moves list</source>
+            <translation>Kliknij dowolny ruch na liście ruchów</translation>
+        </message>
+        <message>
+            <source>&amp;</source>
+            <translation>&amp;</translation>
+        </message>
+        <message>
+            <source>Try to click the right mouse button on the playboard</source>
+            <translation>Kliknij prawym przyciskiem myszy na planszy</translation>
+        </message>
+        <message>
+            <source>BUG REPORT:</source>
+            <translation>ZGŁASZANIE BŁĘDÓW:</translation>
+        </message>
+        <message>
+            <source>Please report any bugs to the author.</source>
+            <translation>Zgłaszaj autorowi wszelkie błędy.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Język</translation>
+        </message>
+        <message>
+            <source>&amp;System Language</source>
+            <translation>Język &amp;systemu</translation>
+        </message>
+        <message>
+            <source>The new language is used from the next start.</source>
+            <translation>Nowy język zostanie użyty od następnego uruchomienia.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Confirm</source>
+            <translation>Potwierdź</translation>
+        </message>
+    </context>
+    <context>
+        <name>Reason</name>
+        <message>
+            <source>Random move</source>
+            <translation>Losowy ruch</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 1 move</source>
+            <translation>Obrona przed matem w 1 ruchu</translation>
+        </message>
+        <message>
+            <source>Mate in 2 moves</source>
+            <translation>Mat w 2 ruchach</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 2 moves</source>
+            <translation>Obrona przed matem w 2 ruchach</translation>
+        </message>
+        <message>
+            <source>Mate in 3 moves</source>
+            <translation>Mat w 3 ruchach</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 3 moves</source>
+            <translation>Obrona przed matem w 3 ruchach</translation>
+        </message>
+        <message>
+            <source>Set Mate in 3 Moves</source>
+            <translation>Przygotowanie mata w 3 ruchach</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 3 Moves</source>
+            <translation>Rozbicie przygotowanego mata w 3 ruchach</translation>
+        </message>
+        <message>
+            <source>Set Mate in 2 Moves</source>
+            <translation>Przygotowanie mata w 2 ruchach</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 2 Moves</source>
+            <translation>Rozbicie przygotowanego mata w 2 ruchach</translation>
+        </message>
+        <message>
+            <source>Set Mate in 1 Move</source>
+            <translation>Przygotowanie mata w 1 ruchu</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 1 Move</source>
+            <translation>Rozbicie przygotowanego mata w 1 ruchu</translation>
+        </message>
+        <message>
+            <source>Simple Move !</source>
+            <translation>Prosty ruch!</translation>
+        </message>
+        <message>
+            <source>No Winner !</source>
+            <translation>Brak zwycięzcy!</translation>
+        </message>
+        <message>
+            <source>Computer Win !</source>
+            <translation>Wygrywa komputer!</translation>
+        </message>
+        <message>
+            <source>Player Win !</source>
+            <translation>Wygrywa gracz!</translation>
+        </message>
+        <message>
+            <source>Hint: no move to suggest</source>
+            <translation>Podpowiedź: brak ruchu do zaproponowania</translation>
+        </message>
+        <message>
+            <source>Master: five</source>
+            <translation>Mistrz: piątka</translation>
+        </message>
+        <message>
+            <source>Hint: %1, five</source>
+            <translation>Podpowiedź: %1, piątka</translation>
+        </message>
+        <message>
+            <source>Master: block four</source>
+            <translation>Mistrz: zablokować czwórkę</translation>
+        </message>
+        <message>
+            <source>Hint: %1, block four</source>
+            <translation>Podpowiedź: %1, zablokować czwórkę</translation>
+        </message>
+        <message>
+            <source>Master: stop open three</source>
+            <translation>Mistrz: zatrzymać otwartą trójkę</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop open three</source>
+            <translation>Podpowiedź: %1, zatrzymać otwartą trójkę</translation>
+        </message>
+        <message>
+            <source>Master: stop threats</source>
+            <translation>Mistrz: zatrzymać groźby</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop threats</source>
+            <translation>Podpowiedź: %1, zatrzymać groźby</translation>
+        </message>
+        <message>
+            <source>Master: double threat</source>
+            <translation>Mistrz: podwójna groźba</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat</source>
+            <translation>Podpowiedź: %1, podwójna groźba</translation>
+        </message>
+        <message>
+            <source>Master: stop double threat</source>
+            <translation>Mistrz: zatrzymać podwójną groźbę</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop double threat</source>
+            <translation>Podpowiedź: %1, zatrzymać podwójną groźbę</translation>
+        </message>
+        <message>
+            <source>Master: four</source>
+            <translation>Mistrz: czwórka</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four</source>
+            <translation>Podpowiedź: %1, czwórka</translation>
+        </message>
+        <message>
+            <source>Master: open three</source>
+            <translation>Mistrz: otwarta trójka</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three</source>
+            <translation>Podpowiedź: %1, otwarta trójka</translation>
+        </message>
+        <message>
+            <source>Master: best defence</source>
+            <translation>Mistrz: najlepsza obrona</translation>
+        </message>
+        <message>
+            <source>Hint: %1, best defence</source>
+            <translation>Podpowiedź: %1, najlepsza obrona</translation>
+        </message>
+        <message numerus="yes">
+            <source>Hint: %1, win in %n moves</source>
+            <translation>
+                <numerusform>Podpowiedź: %1, wygrana w %n ruchu</numerusform>
+                <numerusform>Podpowiedź: %1, wygrana w %n ruchach</numerusform>
+                <numerusform>Podpowiedź: %1, wygrana w %n ruchach</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Master: win in %n moves</source>
+            <translation>
+                <numerusform>Mistrz: wygrana w %n ruchu</numerusform>
+                <numerusform>Mistrz: wygrana w %n ruchach</numerusform>
+                <numerusform>Mistrz: wygrana w %n ruchach</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Hint: %1, build (%2)</source>
+            <translation>Podpowiedź: %1, rozwój (%2)</translation>
+        </message>
+        <message>
+            <source>Master: build (%1)</source>
+            <translation>Mistrz: rozwój (%1)</translation>
+        </message>
+        <message>
+            <source>Computer Resigns, %1</source>
+            <translation>Komputer się poddaje, %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::AboutBox</name>
+        <message>
+            <source>About</source>
+            <translation>O programie</translation>
+        </message>
+        <message>
+            <source>Presents:</source>
+            <translation>przedstawia:</translation>
+        </message>
+        <message>
+            <source>Version 0.4</source>
+            <translation>Wersja 0.4</translation>
+        </message>
+        <message>
+            <source>Coded by: The TALVENO Team</source>
+            <translation>Autorzy: zespół TALVENO</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::HelpWindow</name>
+        <message>
+            <source>Help</source>
+            <translation>Pomoc</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::MainWindow</name>
+        <message>
+            <source>&amp;Game</source>
+            <translation>&amp;Gra</translation>
+        </message>
+        <message>
+            <source>&amp;New!</source>
+            <translation>&amp;Nowa gra!</translation>
+        </message>
+        <message>
+            <source>&amp;Open ...</source>
+            <translation>&amp;Otwórz ...</translation>
+        </message>
+        <message>
+            <source>&amp;Save ...</source>
+            <translation>&amp;Zapisz ...</translation>
+        </message>
+        <message>
+            <source>&amp;Hint</source>
+            <translation>&amp;Podpowiedź</translation>
+        </message>
+        <message>
+            <source>&amp;Take Back</source>
+            <translation>&amp;Cofnij ruch</translation>
+        </message>
+        <message>
+            <source>E&amp;xit!</source>
+            <translation>Za&amp;kończ!</translation>
+        </message>
+        <message>
+            <source>&amp;Settings</source>
+            <translation>&amp;Ustawienia</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Opcje</translation>
+        </message>
+        <message>
+            <source>&amp;Master Computer</source>
+            <translation>Komputer &amp;Mistrz</translation>
+        </message>
+        <message>
+            <source>&amp;Reset!</source>
+            <translation>&amp;Resetuj!</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Pomoc</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;O programie</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Lista rozegranych ruchów</translation>
+        </message>
+        <message>
+            <source>Save Error!</source>
+            <translation>Błąd zapisu!</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::OptionsDialog</name>
+        <message>
+            <source>Options</source>
+            <translation>Opcje</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Chose the Game Mode ...</source>
+            <translation>Wybierz tryb gry ...</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Punkty</translation>
+        </message>
+        <message>
+            <source>First To Win</source>
+            <translation>Wygrywa pierwszy</translation>
+        </message>
+        <message>
+            <source>Chose Your Sign ...</source>
+            <translation>Wybierz swój znak ...</translation>
+        </message>
+        <message>
+            <source>X's</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>O's</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>Who'll Take the First Move ...</source>
+            <translation>Kto wykonuje pierwszy ruch ...</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Komputer</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Gracz</translation>
+        </message>
+        <message>
+            <source>Extra Settings ...</source>
+            <translation>Dodatkowe ustawienia ...</translation>
+        </message>
+        <message>
+            <source>Show Computer Thinking</source>
+            <translation>Pokazuj myślenie komputera</translation>
+        </message>
+        <message>
+            <source>Play Sounds</source>
+            <translation>Odtwarzaj dźwięki</translation>
+        </message>
+        <message>
+            <source>Level of Difficulty ...</source>
+            <translation>Poziom trudności ...</translation>
+        </message>
+        <message>
+            <source>Restart the Game?</source>
+            <translation>Rozpocząć grę od nowa?</translation>
+        </message>
+        <message>
+            <source>50 %</source>
+            <translation>50 %</translation>
+        </message>
+        <message>
+            <source>60 %</source>
+            <translation>60 %</translation>
+        </message>
+        <message>
+            <source>70 %</source>
+            <translation>70 %</translation>
+        </message>
+        <message>
+            <source>80 %</source>
+            <translation>80 %</translation>
+        </message>
+        <message>
+            <source>90 %</source>
+            <translation>90 %</translation>
+        </message>
+        <message>
+            <source>100 %</source>
+            <translation>100 %</translation>
+        </message>
+    </context>
+</TS>

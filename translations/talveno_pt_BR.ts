@@ -1,0 +1,763 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+    <context>
+        <name>Accessibility</name>
+        <message>
+            <source>Board</source>
+            <translation>Tabuleiro</translation>
+        </message>
+        <message>
+            <source>Columns A to L, rows 1 to 12. Arrow keys move, Enter places a stone, Backspace takes back.</source>
+            <translation>Colunas A a L, linhas 1 a 12. As setas movem, Enter coloca uma peça, Backspace desfaz a jogada.</translation>
+        </message>
+        <message>
+            <source>Status line</source>
+            <translation>Linha de status</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, vazia</translation>
+        </message>
+        <message>
+            <source>%1, your X</source>
+            <translation>%1, seu X</translation>
+        </message>
+        <message>
+            <source>%1, your O</source>
+            <translation>%1, seu O</translation>
+        </message>
+        <message>
+            <source>%1, computer's X</source>
+            <translation>%1, X do computador</translation>
+        </message>
+        <message>
+            <source>%1, computer's O</source>
+            <translation>%1, O do computador</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Lista de jogadas</translation>
+        </message>
+        <message>
+            <source>Help text</source>
+            <translation>Texto da ajuda</translation>
+        </message>
+        <message>
+            <source>TALVENO picture</source>
+            <translation>Imagem do TALVENO</translation>
+        </message>
+    </context>
+    <context>
+        <name>CoreMessage</name>
+        <message>
+            <source>Insufficient Number of Moves !</source>
+            <translation>Número de jogadas insuficiente!</translation>
+        </message>
+        <message>
+            <source>Open Error!</source>
+            <translation>Erro ao abrir!</translation>
+        </message>
+        <message>
+            <source>Status Error!</source>
+            <translation>Erro de status!</translation>
+        </message>
+        <message>
+            <source>Game Mode Error!</source>
+            <translation>Erro de modo de jogo!</translation>
+        </message>
+        <message>
+            <source>Sign Error!</source>
+            <translation>Erro de símbolo!</translation>
+        </message>
+        <message>
+            <source>First Move Error!</source>
+            <translation>Erro de primeira jogada!</translation>
+        </message>
+        <message>
+            <source>Level Error!</source>
+            <translation>Erro de nível!</translation>
+        </message>
+        <message>
+            <source>Thinking Error!</source>
+            <translation>Erro de raciocínio!</translation>
+        </message>
+        <message>
+            <source>Sounds Error</source>
+            <translation>Erro de sons</translation>
+        </message>
+        <message>
+            <source>Play List Error</source>
+            <translation>Erro na lista de jogadas</translation>
+        </message>
+        <message>
+            <source>Duplicated Moves Error</source>
+            <translation>Erro de jogadas repetidas</translation>
+        </message>
+        <message>
+            <source>Number of Moves Error</source>
+            <translation>Erro no número de jogadas</translation>
+        </message>
+        <message>
+            <source>Victory Direction Error</source>
+            <translation>Erro na direção da vitória</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <source>Drive</source>
+            <translation>Unidade</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>Pasta</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Arquivo</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>Arquivo %1</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Atalho</translation>
+        </message>
+        <message>
+            <source>Special File</source>
+            <translation>Arquivo especial</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpWindow</name>
+        <message>
+            <source>PROJECT:</source>
+            <translation>PROJETO:</translation>
+        </message>
+        <message>
+            <source>Talveno</source>
+            <translation>Talveno</translation>
+        </message>
+        <message>
+            <source>VERSION:</source>
+            <translation>VERSÃO:</translation>
+        </message>
+        <message>
+            <source>0.3 (Untested)</source>
+            <translation>0.3 (não testada)</translation>
+        </message>
+        <message>
+            <source>GAME DESCRIPTION:</source>
+            <translation>DESCRIÇÃO DO JOGO:</translation>
+        </message>
+        <message>
+            <source>In this game you play against the computer, alternately.</source>
+            <translation>Neste jogo você joga contra o computador, alternadamente.</translation>
+        </message>
+        <message>
+            <source>You are setting the elements (X's or O's) on the 12 x 12 play board.</source>
+            <translation>Você coloca os símbolos (X ou O) no tabuleiro de 12 x 12.</translation>
+        </message>
+        <message>
+            <source>The winner is the one who first joins 5 consecutive elements in any direction. </source>
+            <translation>Vence quem primeiro juntar 5 símbolos seguidos em qualquer direção. </translation>
+        </message>
+        <message>
+            <source>GAME MENU:</source>
+            <translation>MENU DO JOGO:</translation>
+        </message>
+        <message>
+            <source>1.Game</source>
+            <translation>1.Jogo</translation>
+        </message>
+        <message>
+            <source>1.1.New!</source>
+            <translation>1.1.Novo jogo!</translation>
+        </message>
+        <message>
+            <source>(Re)starts a new game.</source>
+            <translation>(Re)inicia um novo jogo.</translation>
+        </message>
+        <message>
+            <source>If the computer has to start first, this command triggers the computer's move.</source>
+            <translation>Se o computador tiver de começar, este comando dispara a jogada dele.</translation>
+        </message>
+        <message>
+            <source>1.2.Open...</source>
+            <translation>1.2.Abrir...</translation>
+        </message>
+        <message>
+            <source>Loads a previously saved game position</source>
+            <translation>Carrega uma posição de jogo salva antes</translation>
+        </message>
+        <message>
+            <source>and shows the current state onto the play board.</source>
+            <translation>e mostra o estado atual no tabuleiro.</translation>
+        </message>
+        <message>
+            <source>1.3.Save...</source>
+            <translation>1.3.Salvar...</translation>
+        </message>
+        <message>
+            <source>Saves the current position of the game.</source>
+            <translation>Salva a posição atual do jogo.</translation>
+        </message>
+        <message>
+            <source>1.4.Exit!</source>
+            <translation>1.4.Sair!</translation>
+        </message>
+        <message>
+            <source>Exits the game.</source>
+            <translation>Sai do jogo.</translation>
+        </message>
+        <message>
+            <source>2.Settings</source>
+            <translation>2.Configurações</translation>
+        </message>
+        <message>
+            <source>2.1.Options</source>
+            <translation>2.1.Opções</translation>
+        </message>
+        <message>
+            <source>- Chose The Game Mode...</source>
+            <translation>- Escolha o modo de jogo ...</translation>
+        </message>
+        <message>
+            <source>( ) Score</source>
+            <translation>( ) Pontuação</translation>
+        </message>
+        <message>
+            <source>(*) First To Win</source>
+            <translation>(*) Vence o primeiro</translation>
+        </message>
+        <message>
+            <source>This switch is not implemented in the current version of the game.</source>
+            <translation>Esta opção não está implementada na versão atual do jogo.</translation>
+        </message>
+        <message>
+            <source>Only the "First To Win"  is active.</source>
+            <translation>Só "Vence o primeiro" está ativo.</translation>
+        </message>
+        <message>
+            <source>- Chose Your Sign ...</source>
+            <translation>- Escolha o seu símbolo ...</translation>
+        </message>
+        <message>
+            <source>( ) X's</source>
+            <translation>( ) X</translation>
+        </message>
+        <message>
+            <source>(*) O's</source>
+            <translation>(*) O</translation>
+        </message>
+        <message>
+            <source>Determines the player's favour sign.</source>
+            <translation>Define o símbolo preferido do jogador.</translation>
+        </message>
+        <message>
+            <source>- Who'll Take the First Move ...</source>
+            <translation>- Quem faz a primeira jogada ...</translation>
+        </message>
+        <message>
+            <source>( ) Computer</source>
+            <translation>( ) Computador</translation>
+        </message>
+        <message>
+            <source>(*) Player</source>
+            <translation>(*) Jogador</translation>
+        </message>
+        <message>
+            <source>Determines who'll take the first move.</source>
+            <translation>Define quem faz a primeira jogada.</translation>
+        </message>
+        <message>
+            <source>- Level of Difficulty ...</source>
+            <translation>- Nível de dificuldade ...</translation>
+        </message>
+        <message>
+            <source>( ) 50 %</source>
+            <translation>( ) 50 %</translation>
+        </message>
+        <message>
+            <source>( ) 60 %</source>
+            <translation>( ) 60 %</translation>
+        </message>
+        <message>
+            <source>( ) 70 %</source>
+            <translation>( ) 70 %</translation>
+        </message>
+        <message>
+            <source>( ) 80 %</source>
+            <translation>( ) 80 %</translation>
+        </message>
+        <message>
+            <source>( ) 90 %</source>
+            <translation>( ) 90 %</translation>
+        </message>
+        <message>
+            <source>(*) 100 %</source>
+            <translation>(*) 100 %</translation>
+        </message>
+        <message>
+            <source>Determines the game difficulty.</source>
+            <translation>Define a dificuldade do jogo.</translation>
+        </message>
+        <message>
+            <source>- Extra Settings ...</source>
+            <translation>- Outras configurações ...</translation>
+        </message>
+        <message>
+            <source>[x] Show Computer Think</source>
+            <translation>[x] Mostrar o raciocínio do computador</translation>
+        </message>
+        <message>
+            <source>Determines whether or not the computer's thinking will be displayed.</source>
+            <translation>Define se o raciocínio do computador será mostrado ou não.</translation>
+        </message>
+        <message>
+            <source>[x] Play Sounds</source>
+            <translation>[x] Tocar sons</translation>
+        </message>
+        <message>
+            <source>This command is not implemented in the current version of the game.</source>
+            <translation>Este comando não está implementado na versão atual do jogo.</translation>
+        </message>
+        <message>
+            <source>2.2.Reset!</source>
+            <translation>2.2.Redefinir!</translation>
+        </message>
+        <message>
+            <source>Resets the default settings of this game.</source>
+            <translation>Restaura as configurações padrão do jogo.</translation>
+        </message>
+        <message>
+            <source>3.Help</source>
+            <translation>3.Ajuda</translation>
+        </message>
+        <message>
+            <source>3.1.About</source>
+            <translation>3.1.Sobre</translation>
+        </message>
+        <message>
+            <source>Notes about the game and the author.</source>
+            <translation>Informações sobre o jogo e o autor.</translation>
+        </message>
+        <message>
+            <source>3.2.Help</source>
+            <translation>3.2.Ajuda</translation>
+        </message>
+        <message>
+            <source>This help.</source>
+            <translation>Esta ajuda.</translation>
+        </message>
+        <message>
+            <source>TIPS AND TRICKS:</source>
+            <translation>DICAS E TRUQUES:</translation>
+        </message>
+        <message>
+            <source>Try to click on any item from the moves list</source>
+            <translation>Clique em qualquer jogada da lista de jogadas</translation>
+        </message>
+        <message>
+            <source>&amp;</source>
+            <translation>&amp;</translation>
+        </message>
+        <message>
+            <source>Try to click the right mouse button on the playboard</source>
+            <translation>Clique com o botão direito do mouse no tabuleiro</translation>
+        </message>
+        <message>
+            <source>BUG REPORT:</source>
+            <translation>RELATAR ERROS:</translation>
+        </message>
+        <message>
+            <source>Please report any bugs to the author.</source>
+            <translation>Por favor, relate qualquer erro ao autor.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Idioma</translation>
+        </message>
+        <message>
+            <source>&amp;System Language</source>
+            <translation>Idioma do &amp;sistema</translation>
+        </message>
+        <message>
+            <source>The new language is used from the next start.</source>
+            <translation>O novo idioma será usado a partir da próxima inicialização.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Confirm</source>
+            <translation>Confirmar</translation>
+        </message>
+    </context>
+    <context>
+        <name>Reason</name>
+        <message>
+            <source>Random move</source>
+            <translation>Jogada aleatória</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 1 move</source>
+            <translation>Evitar mate em 1 lance</translation>
+        </message>
+        <message>
+            <source>Mate in 2 moves</source>
+            <translation>Mate em 2 lances</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 2 moves</source>
+            <translation>Evitar mate em 2 lances</translation>
+        </message>
+        <message>
+            <source>Mate in 3 moves</source>
+            <translation>Mate em 3 lances</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 3 moves</source>
+            <translation>Evitar mate em 3 lances</translation>
+        </message>
+        <message>
+            <source>Set Mate in 3 Moves</source>
+            <translation>Preparar mate em 3 lances</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 3 Moves</source>
+            <translation>Desfazer mate em 3 lances em preparação</translation>
+        </message>
+        <message>
+            <source>Set Mate in 2 Moves</source>
+            <translation>Preparar mate em 2 lances</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 2 Moves</source>
+            <translation>Desfazer mate em 2 lances em preparação</translation>
+        </message>
+        <message>
+            <source>Set Mate in 1 Move</source>
+            <translation>Preparar mate em 1 lance</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 1 Move</source>
+            <translation>Desfazer mate em 1 lance em preparação</translation>
+        </message>
+        <message>
+            <source>Simple Move !</source>
+            <translation>Jogada simples!</translation>
+        </message>
+        <message>
+            <source>No Winner !</source>
+            <translation>Sem vencedor!</translation>
+        </message>
+        <message>
+            <source>Computer Win !</source>
+            <translation>O computador venceu!</translation>
+        </message>
+        <message>
+            <source>Player Win !</source>
+            <translation>O jogador venceu!</translation>
+        </message>
+        <message>
+            <source>Hint: no move to suggest</source>
+            <translation>Dica: nenhuma jogada a sugerir</translation>
+        </message>
+        <message>
+            <source>Master: five</source>
+            <translation>Mestre: cinco</translation>
+        </message>
+        <message>
+            <source>Hint: %1, five</source>
+            <translation>Dica: %1, cinco</translation>
+        </message>
+        <message>
+            <source>Master: block four</source>
+            <translation>Mestre: bloquear o quatro</translation>
+        </message>
+        <message>
+            <source>Hint: %1, block four</source>
+            <translation>Dica: %1, bloquear o quatro</translation>
+        </message>
+        <message>
+            <source>Master: stop open three</source>
+            <translation>Mestre: parar o três aberto</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop open three</source>
+            <translation>Dica: %1, parar o três aberto</translation>
+        </message>
+        <message>
+            <source>Master: stop threats</source>
+            <translation>Mestre: parar as ameaças</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop threats</source>
+            <translation>Dica: %1, parar as ameaças</translation>
+        </message>
+        <message>
+            <source>Master: double threat</source>
+            <translation>Mestre: ameaça dupla</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat</source>
+            <translation>Dica: %1, ameaça dupla</translation>
+        </message>
+        <message>
+            <source>Master: stop double threat</source>
+            <translation>Mestre: parar a ameaça dupla</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop double threat</source>
+            <translation>Dica: %1, parar a ameaça dupla</translation>
+        </message>
+        <message>
+            <source>Master: four</source>
+            <translation>Mestre: quatro</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four</source>
+            <translation>Dica: %1, quatro</translation>
+        </message>
+        <message>
+            <source>Master: open three</source>
+            <translation>Mestre: três aberto</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three</source>
+            <translation>Dica: %1, três aberto</translation>
+        </message>
+        <message>
+            <source>Master: best defence</source>
+            <translation>Mestre: melhor defesa</translation>
+        </message>
+        <message>
+            <source>Hint: %1, best defence</source>
+            <translation>Dica: %1, melhor defesa</translation>
+        </message>
+        <message numerus="yes">
+            <source>Hint: %1, win in %n moves</source>
+            <translation>
+                <numerusform>Dica: %1, vitória em %n lance</numerusform>
+                <numerusform>Dica: %1, vitória em %n lances</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Master: win in %n moves</source>
+            <translation>
+                <numerusform>Mestre: vitória em %n lance</numerusform>
+                <numerusform>Mestre: vitória em %n lances</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Hint: %1, build (%2)</source>
+            <translation>Dica: %1, desenvolvimento (%2)</translation>
+        </message>
+        <message>
+            <source>Master: build (%1)</source>
+            <translation>Mestre: desenvolvimento (%1)</translation>
+        </message>
+        <message>
+            <source>Computer Resigns, %1</source>
+            <translation>O computador desiste, %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::AboutBox</name>
+        <message>
+            <source>About</source>
+            <translation>Sobre</translation>
+        </message>
+        <message>
+            <source>Presents:</source>
+            <translation>apresenta:</translation>
+        </message>
+        <message>
+            <source>Version 0.4</source>
+            <translation>Versão 0.4</translation>
+        </message>
+        <message>
+            <source>Coded by: The TALVENO Team</source>
+            <translation>Programado por: a equipe TALVENO</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::HelpWindow</name>
+        <message>
+            <source>Help</source>
+            <translation>Ajuda</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::MainWindow</name>
+        <message>
+            <source>&amp;Game</source>
+            <translation>&amp;Jogo</translation>
+        </message>
+        <message>
+            <source>&amp;New!</source>
+            <translation>&amp;Novo jogo!</translation>
+        </message>
+        <message>
+            <source>&amp;Open ...</source>
+            <translation>&amp;Abrir ...</translation>
+        </message>
+        <message>
+            <source>&amp;Save ...</source>
+            <translation>&amp;Salvar ...</translation>
+        </message>
+        <message>
+            <source>&amp;Hint</source>
+            <translation>&amp;Dica</translation>
+        </message>
+        <message>
+            <source>&amp;Take Back</source>
+            <translation>Des&amp;fazer jogada</translation>
+        </message>
+        <message>
+            <source>E&amp;xit!</source>
+            <translation>Sa&amp;ir!</translation>
+        </message>
+        <message>
+            <source>&amp;Settings</source>
+            <translation>&amp;Configurações</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Opções</translation>
+        </message>
+        <message>
+            <source>&amp;Master Computer</source>
+            <translation>Computador &amp;Mestre</translation>
+        </message>
+        <message>
+            <source>&amp;Reset!</source>
+            <translation>&amp;Redefinir!</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>Aj&amp;uda</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;Sobre</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Lista de jogadas</translation>
+        </message>
+        <message>
+            <source>Save Error!</source>
+            <translation>Erro ao salvar!</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::OptionsDialog</name>
+        <message>
+            <source>Options</source>
+            <translation>Opções</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Chose the Game Mode ...</source>
+            <translation>Escolha o modo de jogo ...</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Pontuação</translation>
+        </message>
+        <message>
+            <source>First To Win</source>
+            <translation>Vence o primeiro</translation>
+        </message>
+        <message>
+            <source>Chose Your Sign ...</source>
+            <translation>Escolha o seu símbolo ...</translation>
+        </message>
+        <message>
+            <source>X's</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>O's</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>Who'll Take the First Move ...</source>
+            <translation>Quem faz a primeira jogada ...</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Computador</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Jogador</translation>
+        </message>
+        <message>
+            <source>Extra Settings ...</source>
+            <translation>Outras configurações ...</translation>
+        </message>
+        <message>
+            <source>Show Computer Thinking</source>
+            <translation>Mostrar o raciocínio do computador</translation>
+        </message>
+        <message>
+            <source>Play Sounds</source>
+            <translation>Tocar sons</translation>
+        </message>
+        <message>
+            <source>Level of Difficulty ...</source>
+            <translation>Nível de dificuldade ...</translation>
+        </message>
+        <message>
+            <source>Restart the Game?</source>
+            <translation>Reiniciar o jogo?</translation>
+        </message>
+        <message>
+            <source>50 %</source>
+            <translation>50 %</translation>
+        </message>
+        <message>
+            <source>60 %</source>
+            <translation>60 %</translation>
+        </message>
+        <message>
+            <source>70 %</source>
+            <translation>70 %</translation>
+        </message>
+        <message>
+            <source>80 %</source>
+            <translation>80 %</translation>
+        </message>
+        <message>
+            <source>90 %</source>
+            <translation>90 %</translation>
+        </message>
+        <message>
+            <source>100 %</source>
+            <translation>100 %</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,765 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+    <context>
+        <name>Accessibility</name>
+        <message>
+            <source>Board</source>
+            <translation>Доска</translation>
+        </message>
+        <message>
+            <source>Columns A to L, rows 1 to 12. Arrow keys move, Enter places a stone, Backspace takes back.</source>
+            <translation>Столбцы от A до L, строки от 1 до 12. Стрелки перемещают, Enter ставит камень, Backspace отменяет ход.</translation>
+        </message>
+        <message>
+            <source>Status line</source>
+            <translation>Строка состояния</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, пусто</translation>
+        </message>
+        <message>
+            <source>%1, your X</source>
+            <translation>%1, твой X</translation>
+        </message>
+        <message>
+            <source>%1, your O</source>
+            <translation>%1, твой O</translation>
+        </message>
+        <message>
+            <source>%1, computer's X</source>
+            <translation>%1, X компьютера</translation>
+        </message>
+        <message>
+            <source>%1, computer's O</source>
+            <translation>%1, O компьютера</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Список сделанных ходов</translation>
+        </message>
+        <message>
+            <source>Help text</source>
+            <translation>Текст справки</translation>
+        </message>
+        <message>
+            <source>TALVENO picture</source>
+            <translation>Картинка TALVENO</translation>
+        </message>
+    </context>
+    <context>
+        <name>CoreMessage</name>
+        <message>
+            <source>Insufficient Number of Moves !</source>
+            <translation>Недостаточно ходов!</translation>
+        </message>
+        <message>
+            <source>Open Error!</source>
+            <translation>Ошибка открытия!</translation>
+        </message>
+        <message>
+            <source>Status Error!</source>
+            <translation>Ошибка состояния!</translation>
+        </message>
+        <message>
+            <source>Game Mode Error!</source>
+            <translation>Ошибка режима игры!</translation>
+        </message>
+        <message>
+            <source>Sign Error!</source>
+            <translation>Ошибка знака!</translation>
+        </message>
+        <message>
+            <source>First Move Error!</source>
+            <translation>Ошибка первого хода!</translation>
+        </message>
+        <message>
+            <source>Level Error!</source>
+            <translation>Ошибка уровня!</translation>
+        </message>
+        <message>
+            <source>Thinking Error!</source>
+            <translation>Ошибка показа размышлений!</translation>
+        </message>
+        <message>
+            <source>Sounds Error</source>
+            <translation>Ошибка звуков</translation>
+        </message>
+        <message>
+            <source>Play List Error</source>
+            <translation>Ошибка списка ходов</translation>
+        </message>
+        <message>
+            <source>Duplicated Moves Error</source>
+            <translation>Ошибка: повторяющиеся ходы</translation>
+        </message>
+        <message>
+            <source>Number of Moves Error</source>
+            <translation>Ошибка числа ходов</translation>
+        </message>
+        <message>
+            <source>Victory Direction Error</source>
+            <translation>Ошибка направления победы</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <source>Drive</source>
+            <translation>Диск</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>Папка</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Файл</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>Файл %1</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Ярлык</translation>
+        </message>
+        <message>
+            <source>Special File</source>
+            <translation>Особый файл</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpWindow</name>
+        <message>
+            <source>PROJECT:</source>
+            <translation>ПРОЕКТ:</translation>
+        </message>
+        <message>
+            <source>Talveno</source>
+            <translation>Talveno</translation>
+        </message>
+        <message>
+            <source>VERSION:</source>
+            <translation>ВЕРСИЯ:</translation>
+        </message>
+        <message>
+            <source>0.3 (Untested)</source>
+            <translation>0.3 (не проверена)</translation>
+        </message>
+        <message>
+            <source>GAME DESCRIPTION:</source>
+            <translation>ОПИСАНИЕ ИГРЫ:</translation>
+        </message>
+        <message>
+            <source>In this game you play against the computer, alternately.</source>
+            <translation>В этой игре ты играешь против компьютера, по очереди.</translation>
+        </message>
+        <message>
+            <source>You are setting the elements (X's or O's) on the 12 x 12 play board.</source>
+            <translation>Ты ставишь знаки (X или O) на доску 12 x 12.</translation>
+        </message>
+        <message>
+            <source>The winner is the one who first joins 5 consecutive elements in any direction. </source>
+            <translation>Побеждает тот, кто первым выстроит 5 знаков подряд в любом направлении. </translation>
+        </message>
+        <message>
+            <source>GAME MENU:</source>
+            <translation>МЕНЮ ИГРЫ:</translation>
+        </message>
+        <message>
+            <source>1.Game</source>
+            <translation>1.Игра</translation>
+        </message>
+        <message>
+            <source>1.1.New!</source>
+            <translation>1.1.Новая игра!</translation>
+        </message>
+        <message>
+            <source>(Re)starts a new game.</source>
+            <translation>(Пере)запускает новую игру.</translation>
+        </message>
+        <message>
+            <source>If the computer has to start first, this command triggers the computer's move.</source>
+            <translation>Если первым ходит компьютер, эта команда запускает его ход.</translation>
+        </message>
+        <message>
+            <source>1.2.Open...</source>
+            <translation>1.2.Открыть...</translation>
+        </message>
+        <message>
+            <source>Loads a previously saved game position</source>
+            <translation>Загружает ранее сохранённую позицию партии</translation>
+        </message>
+        <message>
+            <source>and shows the current state onto the play board.</source>
+            <translation>и показывает её состояние на доске.</translation>
+        </message>
+        <message>
+            <source>1.3.Save...</source>
+            <translation>1.3.Сохранить...</translation>
+        </message>
+        <message>
+            <source>Saves the current position of the game.</source>
+            <translation>Сохраняет текущую позицию партии.</translation>
+        </message>
+        <message>
+            <source>1.4.Exit!</source>
+            <translation>1.4.Выход!</translation>
+        </message>
+        <message>
+            <source>Exits the game.</source>
+            <translation>Выход из игры.</translation>
+        </message>
+        <message>
+            <source>2.Settings</source>
+            <translation>2.Настройки</translation>
+        </message>
+        <message>
+            <source>2.1.Options</source>
+            <translation>2.1.Параметры</translation>
+        </message>
+        <message>
+            <source>- Chose The Game Mode...</source>
+            <translation>- Выбери режим игры ...</translation>
+        </message>
+        <message>
+            <source>( ) Score</source>
+            <translation>( ) Очки</translation>
+        </message>
+        <message>
+            <source>(*) First To Win</source>
+            <translation>(*) Первый побеждает</translation>
+        </message>
+        <message>
+            <source>This switch is not implemented in the current version of the game.</source>
+            <translation>Этот переключатель не работает в текущей версии игры.</translation>
+        </message>
+        <message>
+            <source>Only the "First To Win"  is active.</source>
+            <translation>Действует только «Первый побеждает».</translation>
+        </message>
+        <message>
+            <source>- Chose Your Sign ...</source>
+            <translation>- Выбери свой знак ...</translation>
+        </message>
+        <message>
+            <source>( ) X's</source>
+            <translation>( ) X</translation>
+        </message>
+        <message>
+            <source>(*) O's</source>
+            <translation>(*) O</translation>
+        </message>
+        <message>
+            <source>Determines the player's favour sign.</source>
+            <translation>Определяет любимый знак игрока.</translation>
+        </message>
+        <message>
+            <source>- Who'll Take the First Move ...</source>
+            <translation>- Кто делает первый ход ...</translation>
+        </message>
+        <message>
+            <source>( ) Computer</source>
+            <translation>( ) Компьютер</translation>
+        </message>
+        <message>
+            <source>(*) Player</source>
+            <translation>(*) Игрок</translation>
+        </message>
+        <message>
+            <source>Determines who'll take the first move.</source>
+            <translation>Определяет, кто делает первый ход.</translation>
+        </message>
+        <message>
+            <source>- Level of Difficulty ...</source>
+            <translation>- Уровень сложности ...</translation>
+        </message>
+        <message>
+            <source>( ) 50 %</source>
+            <translation>( ) 50 %</translation>
+        </message>
+        <message>
+            <source>( ) 60 %</source>
+            <translation>( ) 60 %</translation>
+        </message>
+        <message>
+            <source>( ) 70 %</source>
+            <translation>( ) 70 %</translation>
+        </message>
+        <message>
+            <source>( ) 80 %</source>
+            <translation>( ) 80 %</translation>
+        </message>
+        <message>
+            <source>( ) 90 %</source>
+            <translation>( ) 90 %</translation>
+        </message>
+        <message>
+            <source>(*) 100 %</source>
+            <translation>(*) 100 %</translation>
+        </message>
+        <message>
+            <source>Determines the game difficulty.</source>
+            <translation>Определяет сложность игры.</translation>
+        </message>
+        <message>
+            <source>- Extra Settings ...</source>
+            <translation>- Дополнительно ...</translation>
+        </message>
+        <message>
+            <source>[x] Show Computer Think</source>
+            <translation>[x] Показывать размышления компьютера</translation>
+        </message>
+        <message>
+            <source>Determines whether or not the computer's thinking will be displayed.</source>
+            <translation>Определяет, показывать ли размышления компьютера.</translation>
+        </message>
+        <message>
+            <source>[x] Play Sounds</source>
+            <translation>[x] Воспроизводить звуки</translation>
+        </message>
+        <message>
+            <source>This command is not implemented in the current version of the game.</source>
+            <translation>Эта команда не работает в текущей версии игры.</translation>
+        </message>
+        <message>
+            <source>2.2.Reset!</source>
+            <translation>2.2.Сбросить!</translation>
+        </message>
+        <message>
+            <source>Resets the default settings of this game.</source>
+            <translation>Восстанавливает настройки игры по умолчанию.</translation>
+        </message>
+        <message>
+            <source>3.Help</source>
+            <translation>3.Справка</translation>
+        </message>
+        <message>
+            <source>3.1.About</source>
+            <translation>3.1.О программе</translation>
+        </message>
+        <message>
+            <source>Notes about the game and the author.</source>
+            <translation>Сведения об игре и авторе.</translation>
+        </message>
+        <message>
+            <source>3.2.Help</source>
+            <translation>3.2.Справка</translation>
+        </message>
+        <message>
+            <source>This help.</source>
+            <translation>Эта справка.</translation>
+        </message>
+        <message>
+            <source>TIPS AND TRICKS:</source>
+            <translation>СОВЕТЫ И ХИТРОСТИ:</translation>
+        </message>
+        <message>
+            <source>Try to click on any item from the moves list</source>
+            <translation>Щёлкни по любому ходу в списке ходов</translation>
+        </message>
+        <message>
+            <source>&amp;</source>
+            <translation>&amp;</translation>
+        </message>
+        <message>
+            <source>Try to click the right mouse button on the playboard</source>
+            <translation>Щёлкни правой кнопкой мыши по доске</translation>
+        </message>
+        <message>
+            <source>BUG REPORT:</source>
+            <translation>СООБЩЕНИЯ ОБ ОШИБКАХ:</translation>
+        </message>
+        <message>
+            <source>Please report any bugs to the author.</source>
+            <translation>Пожалуйста, сообщай автору обо всех ошибках.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Язык</translation>
+        </message>
+        <message>
+            <source>&amp;System Language</source>
+            <translation>&amp;Системный язык</translation>
+        </message>
+        <message>
+            <source>The new language is used from the next start.</source>
+            <translation>Новый язык будет использован при следующем запуске.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+    </context>
+    <context>
+        <name>Reason</name>
+        <message>
+            <source>Random move</source>
+            <translation>Случайный ход</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 1 move</source>
+            <translation>Защита от мата в 1 ход</translation>
+        </message>
+        <message>
+            <source>Mate in 2 moves</source>
+            <translation>Мат в 2 хода</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 2 moves</source>
+            <translation>Защита от мата в 2 хода</translation>
+        </message>
+        <message>
+            <source>Mate in 3 moves</source>
+            <translation>Мат в 3 хода</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 3 moves</source>
+            <translation>Защита от мата в 3 хода</translation>
+        </message>
+        <message>
+            <source>Set Mate in 3 Moves</source>
+            <translation>Подготовка мата в 3 хода</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 3 Moves</source>
+            <translation>Срыв подготовки мата в 3 хода</translation>
+        </message>
+        <message>
+            <source>Set Mate in 2 Moves</source>
+            <translation>Подготовка мата в 2 хода</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 2 Moves</source>
+            <translation>Срыв подготовки мата в 2 хода</translation>
+        </message>
+        <message>
+            <source>Set Mate in 1 Move</source>
+            <translation>Подготовка мата в 1 ход</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 1 Move</source>
+            <translation>Срыв подготовки мата в 1 ход</translation>
+        </message>
+        <message>
+            <source>Simple Move !</source>
+            <translation>Простой ход!</translation>
+        </message>
+        <message>
+            <source>No Winner !</source>
+            <translation>Нет победителя!</translation>
+        </message>
+        <message>
+            <source>Computer Win !</source>
+            <translation>Компьютер выиграл!</translation>
+        </message>
+        <message>
+            <source>Player Win !</source>
+            <translation>Игрок выиграл!</translation>
+        </message>
+        <message>
+            <source>Hint: no move to suggest</source>
+            <translation>Подсказка: нет хода для подсказки</translation>
+        </message>
+        <message>
+            <source>Master: five</source>
+            <translation>Мастер: пятёрка</translation>
+        </message>
+        <message>
+            <source>Hint: %1, five</source>
+            <translation>Подсказка: %1, пятёрка</translation>
+        </message>
+        <message>
+            <source>Master: block four</source>
+            <translation>Мастер: закрыть четвёрку</translation>
+        </message>
+        <message>
+            <source>Hint: %1, block four</source>
+            <translation>Подсказка: %1, закрыть четвёрку</translation>
+        </message>
+        <message>
+            <source>Master: stop open three</source>
+            <translation>Мастер: остановить открытую тройку</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop open three</source>
+            <translation>Подсказка: %1, остановить открытую тройку</translation>
+        </message>
+        <message>
+            <source>Master: stop threats</source>
+            <translation>Мастер: отразить угрозы</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop threats</source>
+            <translation>Подсказка: %1, отразить угрозы</translation>
+        </message>
+        <message>
+            <source>Master: double threat</source>
+            <translation>Мастер: двойная угроза</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat</source>
+            <translation>Подсказка: %1, двойная угроза</translation>
+        </message>
+        <message>
+            <source>Master: stop double threat</source>
+            <translation>Мастер: отразить двойную угрозу</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop double threat</source>
+            <translation>Подсказка: %1, отразить двойную угрозу</translation>
+        </message>
+        <message>
+            <source>Master: four</source>
+            <translation>Мастер: четвёрка</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four</source>
+            <translation>Подсказка: %1, четвёрка</translation>
+        </message>
+        <message>
+            <source>Master: open three</source>
+            <translation>Мастер: открытая тройка</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three</source>
+            <translation>Подсказка: %1, открытая тройка</translation>
+        </message>
+        <message>
+            <source>Master: best defence</source>
+            <translation>Мастер: лучшая защита</translation>
+        </message>
+        <message>
+            <source>Hint: %1, best defence</source>
+            <translation>Подсказка: %1, лучшая защита</translation>
+        </message>
+        <message numerus="yes">
+            <source>Hint: %1, win in %n moves</source>
+            <translation>
+                <numerusform>Подсказка: %1, выигрыш за %n ход</numerusform>
+                <numerusform>Подсказка: %1, выигрыш за %n хода</numerusform>
+                <numerusform>Подсказка: %1, выигрыш за %n ходов</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Master: win in %n moves</source>
+            <translation>
+                <numerusform>Мастер: выигрыш за %n ход</numerusform>
+                <numerusform>Мастер: выигрыш за %n хода</numerusform>
+                <numerusform>Мастер: выигрыш за %n ходов</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Hint: %1, build (%2)</source>
+            <translation>Подсказка: %1, развитие (%2)</translation>
+        </message>
+        <message>
+            <source>Master: build (%1)</source>
+            <translation>Мастер: развитие (%1)</translation>
+        </message>
+        <message>
+            <source>Computer Resigns, %1</source>
+            <translation>Компьютер сдаётся, %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::AboutBox</name>
+        <message>
+            <source>About</source>
+            <translation>О программе</translation>
+        </message>
+        <message>
+            <source>Presents:</source>
+            <translation>представляет:</translation>
+        </message>
+        <message>
+            <source>Version 0.4</source>
+            <translation>Версия 0.4</translation>
+        </message>
+        <message>
+            <source>Coded by: The TALVENO Team</source>
+            <translation>Авторы: команда TALVENO</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::HelpWindow</name>
+        <message>
+            <source>Help</source>
+            <translation>Справка</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::MainWindow</name>
+        <message>
+            <source>&amp;Game</source>
+            <translation>&amp;Игра</translation>
+        </message>
+        <message>
+            <source>&amp;New!</source>
+            <translation>&amp;Новая игра!</translation>
+        </message>
+        <message>
+            <source>&amp;Open ...</source>
+            <translation>&amp;Открыть ...</translation>
+        </message>
+        <message>
+            <source>&amp;Save ...</source>
+            <translation>&amp;Сохранить ...</translation>
+        </message>
+        <message>
+            <source>&amp;Hint</source>
+            <translation>&amp;Подсказка</translation>
+        </message>
+        <message>
+            <source>&amp;Take Back</source>
+            <translation>Отменить &amp;ход</translation>
+        </message>
+        <message>
+            <source>E&amp;xit!</source>
+            <translation>&amp;Выход!</translation>
+        </message>
+        <message>
+            <source>&amp;Settings</source>
+            <translation>&amp;Настройки</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Параметры</translation>
+        </message>
+        <message>
+            <source>&amp;Master Computer</source>
+            <translation>&amp;Компьютер-мастер</translation>
+        </message>
+        <message>
+            <source>&amp;Reset!</source>
+            <translation>&amp;Сбросить!</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Справка</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;О программе</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Список сделанных ходов</translation>
+        </message>
+        <message>
+            <source>Save Error!</source>
+            <translation>Ошибка сохранения!</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::OptionsDialog</name>
+        <message>
+            <source>Options</source>
+            <translation>Параметры</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Chose the Game Mode ...</source>
+            <translation>Выбери режим игры ...</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Очки</translation>
+        </message>
+        <message>
+            <source>First To Win</source>
+            <translation>Первый побеждает</translation>
+        </message>
+        <message>
+            <source>Chose Your Sign ...</source>
+            <translation>Выбери свой знак ...</translation>
+        </message>
+        <message>
+            <source>X's</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>O's</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>Who'll Take the First Move ...</source>
+            <translation>Кто делает первый ход ...</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Компьютер</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Игрок</translation>
+        </message>
+        <message>
+            <source>Extra Settings ...</source>
+            <translation>Дополнительно ...</translation>
+        </message>
+        <message>
+            <source>Show Computer Thinking</source>
+            <translation>Показывать размышления компьютера</translation>
+        </message>
+        <message>
+            <source>Play Sounds</source>
+            <translation>Воспроизводить звуки</translation>
+        </message>
+        <message>
+            <source>Level of Difficulty ...</source>
+            <translation>Уровень сложности ...</translation>
+        </message>
+        <message>
+            <source>Restart the Game?</source>
+            <translation>Начать игру заново?</translation>
+        </message>
+        <message>
+            <source>50 %</source>
+            <translation>50 %</translation>
+        </message>
+        <message>
+            <source>60 %</source>
+            <translation>60 %</translation>
+        </message>
+        <message>
+            <source>70 %</source>
+            <translation>70 %</translation>
+        </message>
+        <message>
+            <source>80 %</source>
+            <translation>80 %</translation>
+        </message>
+        <message>
+            <source>90 %</source>
+            <translation>90 %</translation>
+        </message>
+        <message>
+            <source>100 %</source>
+            <translation>100 %</translation>
+        </message>
+    </context>
+</TS>

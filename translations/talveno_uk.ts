@@ -1,0 +1,765 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+    <context>
+        <name>Accessibility</name>
+        <message>
+            <source>Board</source>
+            <translation>Дошка</translation>
+        </message>
+        <message>
+            <source>Columns A to L, rows 1 to 12. Arrow keys move, Enter places a stone, Backspace takes back.</source>
+            <translation>Стовпці від A до L, рядки від 1 до 12. Стрілки переміщують, Enter ставить камінь, Backspace скасовує хід.</translation>
+        </message>
+        <message>
+            <source>Status line</source>
+            <translation>Рядок стану</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, порожньо</translation>
+        </message>
+        <message>
+            <source>%1, your X</source>
+            <translation>%1, твій X</translation>
+        </message>
+        <message>
+            <source>%1, your O</source>
+            <translation>%1, твій O</translation>
+        </message>
+        <message>
+            <source>%1, computer's X</source>
+            <translation>%1, X комп'ютера</translation>
+        </message>
+        <message>
+            <source>%1, computer's O</source>
+            <translation>%1, O комп'ютера</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Список зроблених ходів</translation>
+        </message>
+        <message>
+            <source>Help text</source>
+            <translation>Текст довідки</translation>
+        </message>
+        <message>
+            <source>TALVENO picture</source>
+            <translation>Зображення TALVENO</translation>
+        </message>
+    </context>
+    <context>
+        <name>CoreMessage</name>
+        <message>
+            <source>Insufficient Number of Moves !</source>
+            <translation>Недостатньо ходів!</translation>
+        </message>
+        <message>
+            <source>Open Error!</source>
+            <translation>Помилка відкриття!</translation>
+        </message>
+        <message>
+            <source>Status Error!</source>
+            <translation>Помилка стану!</translation>
+        </message>
+        <message>
+            <source>Game Mode Error!</source>
+            <translation>Помилка режиму гри!</translation>
+        </message>
+        <message>
+            <source>Sign Error!</source>
+            <translation>Помилка знака!</translation>
+        </message>
+        <message>
+            <source>First Move Error!</source>
+            <translation>Помилка першого ходу!</translation>
+        </message>
+        <message>
+            <source>Level Error!</source>
+            <translation>Помилка рівня!</translation>
+        </message>
+        <message>
+            <source>Thinking Error!</source>
+            <translation>Помилка показу міркувань!</translation>
+        </message>
+        <message>
+            <source>Sounds Error</source>
+            <translation>Помилка звуків</translation>
+        </message>
+        <message>
+            <source>Play List Error</source>
+            <translation>Помилка списку ходів</translation>
+        </message>
+        <message>
+            <source>Duplicated Moves Error</source>
+            <translation>Помилка: повторені ходи</translation>
+        </message>
+        <message>
+            <source>Number of Moves Error</source>
+            <translation>Помилка кількості ходів</translation>
+        </message>
+        <message>
+            <source>Victory Direction Error</source>
+            <translation>Помилка напрямку перемоги</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <source>Drive</source>
+            <translation>Диск</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>Тека</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Файл</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>Файл %1</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Ярлик</translation>
+        </message>
+        <message>
+            <source>Special File</source>
+            <translation>Особливий файл</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpWindow</name>
+        <message>
+            <source>PROJECT:</source>
+            <translation>ПРОЄКТ:</translation>
+        </message>
+        <message>
+            <source>Talveno</source>
+            <translation>Talveno</translation>
+        </message>
+        <message>
+            <source>VERSION:</source>
+            <translation>ВЕРСІЯ:</translation>
+        </message>
+        <message>
+            <source>0.3 (Untested)</source>
+            <translation>0.3 (не перевірена)</translation>
+        </message>
+        <message>
+            <source>GAME DESCRIPTION:</source>
+            <translation>ОПИС ГРИ:</translation>
+        </message>
+        <message>
+            <source>In this game you play against the computer, alternately.</source>
+            <translation>У цій грі ти граєш проти комп'ютера, по черзі.</translation>
+        </message>
+        <message>
+            <source>You are setting the elements (X's or O's) on the 12 x 12 play board.</source>
+            <translation>Ти ставиш знаки (X або O) на дошку 12 x 12.</translation>
+        </message>
+        <message>
+            <source>The winner is the one who first joins 5 consecutive elements in any direction. </source>
+            <translation>Перемагає той, хто першим вишикує 5 знаків поспіль у будь-якому напрямку. </translation>
+        </message>
+        <message>
+            <source>GAME MENU:</source>
+            <translation>МЕНЮ ГРИ:</translation>
+        </message>
+        <message>
+            <source>1.Game</source>
+            <translation>1.Гра</translation>
+        </message>
+        <message>
+            <source>1.1.New!</source>
+            <translation>1.1.Нова гра!</translation>
+        </message>
+        <message>
+            <source>(Re)starts a new game.</source>
+            <translation>(Пере)запускає нову гру.</translation>
+        </message>
+        <message>
+            <source>If the computer has to start first, this command triggers the computer's move.</source>
+            <translation>Якщо першим ходить комп'ютер, ця команда запускає його хід.</translation>
+        </message>
+        <message>
+            <source>1.2.Open...</source>
+            <translation>1.2.Відкрити...</translation>
+        </message>
+        <message>
+            <source>Loads a previously saved game position</source>
+            <translation>Завантажує раніше збережену позицію гри</translation>
+        </message>
+        <message>
+            <source>and shows the current state onto the play board.</source>
+            <translation>і показує її стан на дошці.</translation>
+        </message>
+        <message>
+            <source>1.3.Save...</source>
+            <translation>1.3.Зберегти...</translation>
+        </message>
+        <message>
+            <source>Saves the current position of the game.</source>
+            <translation>Зберігає поточну позицію гри.</translation>
+        </message>
+        <message>
+            <source>1.4.Exit!</source>
+            <translation>1.4.Вихід!</translation>
+        </message>
+        <message>
+            <source>Exits the game.</source>
+            <translation>Вихід із гри.</translation>
+        </message>
+        <message>
+            <source>2.Settings</source>
+            <translation>2.Налаштування</translation>
+        </message>
+        <message>
+            <source>2.1.Options</source>
+            <translation>2.1.Параметри</translation>
+        </message>
+        <message>
+            <source>- Chose The Game Mode...</source>
+            <translation>- Вибери режим гри ...</translation>
+        </message>
+        <message>
+            <source>( ) Score</source>
+            <translation>( ) Очки</translation>
+        </message>
+        <message>
+            <source>(*) First To Win</source>
+            <translation>(*) Перший перемагає</translation>
+        </message>
+        <message>
+            <source>This switch is not implemented in the current version of the game.</source>
+            <translation>Цей перемикач не працює в поточній версії гри.</translation>
+        </message>
+        <message>
+            <source>Only the "First To Win"  is active.</source>
+            <translation>Діє лише «Перший перемагає».</translation>
+        </message>
+        <message>
+            <source>- Chose Your Sign ...</source>
+            <translation>- Вибери свій знак ...</translation>
+        </message>
+        <message>
+            <source>( ) X's</source>
+            <translation>( ) X</translation>
+        </message>
+        <message>
+            <source>(*) O's</source>
+            <translation>(*) O</translation>
+        </message>
+        <message>
+            <source>Determines the player's favour sign.</source>
+            <translation>Визначає улюблений знак гравця.</translation>
+        </message>
+        <message>
+            <source>- Who'll Take the First Move ...</source>
+            <translation>- Хто робить перший хід ...</translation>
+        </message>
+        <message>
+            <source>( ) Computer</source>
+            <translation>( ) Комп'ютер</translation>
+        </message>
+        <message>
+            <source>(*) Player</source>
+            <translation>(*) Гравець</translation>
+        </message>
+        <message>
+            <source>Determines who'll take the first move.</source>
+            <translation>Визначає, хто робить перший хід.</translation>
+        </message>
+        <message>
+            <source>- Level of Difficulty ...</source>
+            <translation>- Рівень складності ...</translation>
+        </message>
+        <message>
+            <source>( ) 50 %</source>
+            <translation>( ) 50 %</translation>
+        </message>
+        <message>
+            <source>( ) 60 %</source>
+            <translation>( ) 60 %</translation>
+        </message>
+        <message>
+            <source>( ) 70 %</source>
+            <translation>( ) 70 %</translation>
+        </message>
+        <message>
+            <source>( ) 80 %</source>
+            <translation>( ) 80 %</translation>
+        </message>
+        <message>
+            <source>( ) 90 %</source>
+            <translation>( ) 90 %</translation>
+        </message>
+        <message>
+            <source>(*) 100 %</source>
+            <translation>(*) 100 %</translation>
+        </message>
+        <message>
+            <source>Determines the game difficulty.</source>
+            <translation>Визначає складність гри.</translation>
+        </message>
+        <message>
+            <source>- Extra Settings ...</source>
+            <translation>- Додатково ...</translation>
+        </message>
+        <message>
+            <source>[x] Show Computer Think</source>
+            <translation>[x] Показувати міркування комп'ютера</translation>
+        </message>
+        <message>
+            <source>Determines whether or not the computer's thinking will be displayed.</source>
+            <translation>Визначає, чи показувати міркування комп'ютера.</translation>
+        </message>
+        <message>
+            <source>[x] Play Sounds</source>
+            <translation>[x] Відтворювати звуки</translation>
+        </message>
+        <message>
+            <source>This command is not implemented in the current version of the game.</source>
+            <translation>Ця команда не працює в поточній версії гри.</translation>
+        </message>
+        <message>
+            <source>2.2.Reset!</source>
+            <translation>2.2.Скинути!</translation>
+        </message>
+        <message>
+            <source>Resets the default settings of this game.</source>
+            <translation>Відновлює типові налаштування гри.</translation>
+        </message>
+        <message>
+            <source>3.Help</source>
+            <translation>3.Довідка</translation>
+        </message>
+        <message>
+            <source>3.1.About</source>
+            <translation>3.1.Про програму</translation>
+        </message>
+        <message>
+            <source>Notes about the game and the author.</source>
+            <translation>Відомості про гру та автора.</translation>
+        </message>
+        <message>
+            <source>3.2.Help</source>
+            <translation>3.2.Довідка</translation>
+        </message>
+        <message>
+            <source>This help.</source>
+            <translation>Ця довідка.</translation>
+        </message>
+        <message>
+            <source>TIPS AND TRICKS:</source>
+            <translation>ПОРАДИ Й ХИТРОЩІ:</translation>
+        </message>
+        <message>
+            <source>Try to click on any item from the moves list</source>
+            <translation>Клацни будь-який хід у списку ходів</translation>
+        </message>
+        <message>
+            <source>&amp;</source>
+            <translation>&amp;</translation>
+        </message>
+        <message>
+            <source>Try to click the right mouse button on the playboard</source>
+            <translation>Клацни правою кнопкою миші на дошці</translation>
+        </message>
+        <message>
+            <source>BUG REPORT:</source>
+            <translation>ПОВІДОМЛЕННЯ ПРО ПОМИЛКИ:</translation>
+        </message>
+        <message>
+            <source>Please report any bugs to the author.</source>
+            <translation>Будь ласка, повідомляй автора про всі помилки.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Мова</translation>
+        </message>
+        <message>
+            <source>&amp;System Language</source>
+            <translation>&amp;Системна мова</translation>
+        </message>
+        <message>
+            <source>The new language is used from the next start.</source>
+            <translation>Нову мову буде використано під час наступного запуску.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Confirm</source>
+            <translation>Підтвердження</translation>
+        </message>
+    </context>
+    <context>
+        <name>Reason</name>
+        <message>
+            <source>Random move</source>
+            <translation>Випадковий хід</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 1 move</source>
+            <translation>Захист від мату за 1 хід</translation>
+        </message>
+        <message>
+            <source>Mate in 2 moves</source>
+            <translation>Мат за 2 ходи</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 2 moves</source>
+            <translation>Захист від мату за 2 ходи</translation>
+        </message>
+        <message>
+            <source>Mate in 3 moves</source>
+            <translation>Мат за 3 ходи</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 3 moves</source>
+            <translation>Захист від мату за 3 ходи</translation>
+        </message>
+        <message>
+            <source>Set Mate in 3 Moves</source>
+            <translation>Підготовка мату за 3 ходи</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 3 Moves</source>
+            <translation>Зрив підготовки мату за 3 ходи</translation>
+        </message>
+        <message>
+            <source>Set Mate in 2 Moves</source>
+            <translation>Підготовка мату за 2 ходи</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 2 Moves</source>
+            <translation>Зрив підготовки мату за 2 ходи</translation>
+        </message>
+        <message>
+            <source>Set Mate in 1 Move</source>
+            <translation>Підготовка мату за 1 хід</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 1 Move</source>
+            <translation>Зрив підготовки мату за 1 хід</translation>
+        </message>
+        <message>
+            <source>Simple Move !</source>
+            <translation>Простий хід!</translation>
+        </message>
+        <message>
+            <source>No Winner !</source>
+            <translation>Немає переможця!</translation>
+        </message>
+        <message>
+            <source>Computer Win !</source>
+            <translation>Комп'ютер виграв!</translation>
+        </message>
+        <message>
+            <source>Player Win !</source>
+            <translation>Гравець виграв!</translation>
+        </message>
+        <message>
+            <source>Hint: no move to suggest</source>
+            <translation>Підказка: немає ходу для підказки</translation>
+        </message>
+        <message>
+            <source>Master: five</source>
+            <translation>Майстер: п'ятірка</translation>
+        </message>
+        <message>
+            <source>Hint: %1, five</source>
+            <translation>Підказка: %1, п'ятірка</translation>
+        </message>
+        <message>
+            <source>Master: block four</source>
+            <translation>Майстер: закрити четвірку</translation>
+        </message>
+        <message>
+            <source>Hint: %1, block four</source>
+            <translation>Підказка: %1, закрити четвірку</translation>
+        </message>
+        <message>
+            <source>Master: stop open three</source>
+            <translation>Майстер: зупинити відкриту трійку</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop open three</source>
+            <translation>Підказка: %1, зупинити відкриту трійку</translation>
+        </message>
+        <message>
+            <source>Master: stop threats</source>
+            <translation>Майстер: відбити загрози</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop threats</source>
+            <translation>Підказка: %1, відбити загрози</translation>
+        </message>
+        <message>
+            <source>Master: double threat</source>
+            <translation>Майстер: подвійна загроза</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat</source>
+            <translation>Підказка: %1, подвійна загроза</translation>
+        </message>
+        <message>
+            <source>Master: stop double threat</source>
+            <translation>Майстер: відбити подвійну загрозу</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop double threat</source>
+            <translation>Підказка: %1, відбити подвійну загрозу</translation>
+        </message>
+        <message>
+            <source>Master: four</source>
+            <translation>Майстер: четвірка</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four</source>
+            <translation>Підказка: %1, четвірка</translation>
+        </message>
+        <message>
+            <source>Master: open three</source>
+            <translation>Майстер: відкрита трійка</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three</source>
+            <translation>Підказка: %1, відкрита трійка</translation>
+        </message>
+        <message>
+            <source>Master: best defence</source>
+            <translation>Майстер: найкращий захист</translation>
+        </message>
+        <message>
+            <source>Hint: %1, best defence</source>
+            <translation>Підказка: %1, найкращий захист</translation>
+        </message>
+        <message numerus="yes">
+            <source>Hint: %1, win in %n moves</source>
+            <translation>
+                <numerusform>Підказка: %1, виграш за %n хід</numerusform>
+                <numerusform>Підказка: %1, виграш за %n ходи</numerusform>
+                <numerusform>Підказка: %1, виграш за %n ходів</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Master: win in %n moves</source>
+            <translation>
+                <numerusform>Майстер: виграш за %n хід</numerusform>
+                <numerusform>Майстер: виграш за %n ходи</numerusform>
+                <numerusform>Майстер: виграш за %n ходів</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Hint: %1, build (%2)</source>
+            <translation>Підказка: %1, розвиток (%2)</translation>
+        </message>
+        <message>
+            <source>Master: build (%1)</source>
+            <translation>Майстер: розвиток (%1)</translation>
+        </message>
+        <message>
+            <source>Computer Resigns, %1</source>
+            <translation>Комп'ютер здається, %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::AboutBox</name>
+        <message>
+            <source>About</source>
+            <translation>Про програму</translation>
+        </message>
+        <message>
+            <source>Presents:</source>
+            <translation>представляє:</translation>
+        </message>
+        <message>
+            <source>Version 0.4</source>
+            <translation>Версія 0.4</translation>
+        </message>
+        <message>
+            <source>Coded by: The TALVENO Team</source>
+            <translation>Автори: команда TALVENO</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Гаразд</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::HelpWindow</name>
+        <message>
+            <source>Help</source>
+            <translation>Довідка</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Гаразд</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::MainWindow</name>
+        <message>
+            <source>&amp;Game</source>
+            <translation>&amp;Гра</translation>
+        </message>
+        <message>
+            <source>&amp;New!</source>
+            <translation>&amp;Нова гра!</translation>
+        </message>
+        <message>
+            <source>&amp;Open ...</source>
+            <translation>&amp;Відкрити ...</translation>
+        </message>
+        <message>
+            <source>&amp;Save ...</source>
+            <translation>&amp;Зберегти ...</translation>
+        </message>
+        <message>
+            <source>&amp;Hint</source>
+            <translation>&amp;Підказка</translation>
+        </message>
+        <message>
+            <source>&amp;Take Back</source>
+            <translation>&amp;Скасувати хід</translation>
+        </message>
+        <message>
+            <source>E&amp;xit!</source>
+            <translation>Ви&amp;хід!</translation>
+        </message>
+        <message>
+            <source>&amp;Settings</source>
+            <translation>&amp;Налаштування</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Параметри</translation>
+        </message>
+        <message>
+            <source>&amp;Master Computer</source>
+            <translation>&amp;Комп'ютер-майстер</translation>
+        </message>
+        <message>
+            <source>&amp;Reset!</source>
+            <translation>&amp;Скинути!</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Довідка</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;Про програму</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Список зроблених ходів</translation>
+        </message>
+        <message>
+            <source>Save Error!</source>
+            <translation>Помилка збереження!</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::OptionsDialog</name>
+        <message>
+            <source>Options</source>
+            <translation>Параметри</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Гаразд</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Скасувати</translation>
+        </message>
+        <message>
+            <source>Chose the Game Mode ...</source>
+            <translation>Вибери режим гри ...</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Очки</translation>
+        </message>
+        <message>
+            <source>First To Win</source>
+            <translation>Перший перемагає</translation>
+        </message>
+        <message>
+            <source>Chose Your Sign ...</source>
+            <translation>Вибери свій знак ...</translation>
+        </message>
+        <message>
+            <source>X's</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>O's</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>Who'll Take the First Move ...</source>
+            <translation>Хто робить перший хід ...</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Комп'ютер</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Гравець</translation>
+        </message>
+        <message>
+            <source>Extra Settings ...</source>
+            <translation>Додатково ...</translation>
+        </message>
+        <message>
+            <source>Show Computer Thinking</source>
+            <translation>Показувати міркування комп'ютера</translation>
+        </message>
+        <message>
+            <source>Play Sounds</source>
+            <translation>Відтворювати звуки</translation>
+        </message>
+        <message>
+            <source>Level of Difficulty ...</source>
+            <translation>Рівень складності ...</translation>
+        </message>
+        <message>
+            <source>Restart the Game?</source>
+            <translation>Почати гру заново?</translation>
+        </message>
+        <message>
+            <source>50 %</source>
+            <translation>50 %</translation>
+        </message>
+        <message>
+            <source>60 %</source>
+            <translation>60 %</translation>
+        </message>
+        <message>
+            <source>70 %</source>
+            <translation>70 %</translation>
+        </message>
+        <message>
+            <source>80 %</source>
+            <translation>80 %</translation>
+        </message>
+        <message>
+            <source>90 %</source>
+            <translation>90 %</translation>
+        </message>
+        <message>
+            <source>100 %</source>
+            <translation>100 %</translation>
+        </message>
+    </context>
+</TS>

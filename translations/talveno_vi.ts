@@ -1,0 +1,761 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi">
+    <context>
+        <name>Accessibility</name>
+        <message>
+            <source>Board</source>
+            <translation>Bàn cờ</translation>
+        </message>
+        <message>
+            <source>Columns A to L, rows 1 to 12. Arrow keys move, Enter places a stone, Backspace takes back.</source>
+            <translation>Cột A đến L, hàng 1 đến 12. Phím mũi tên để di chuyển, Enter để đặt quân, Backspace để đi lại.</translation>
+        </message>
+        <message>
+            <source>Status line</source>
+            <translation>Dòng trạng thái</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, trống</translation>
+        </message>
+        <message>
+            <source>%1, your X</source>
+            <translation>%1, X của bạn</translation>
+        </message>
+        <message>
+            <source>%1, your O</source>
+            <translation>%1, O của bạn</translation>
+        </message>
+        <message>
+            <source>%1, computer's X</source>
+            <translation>%1, X của máy tính</translation>
+        </message>
+        <message>
+            <source>%1, computer's O</source>
+            <translation>%1, O của máy tính</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Danh sách nước đã đi</translation>
+        </message>
+        <message>
+            <source>Help text</source>
+            <translation>Nội dung trợ giúp</translation>
+        </message>
+        <message>
+            <source>TALVENO picture</source>
+            <translation>Hình TALVENO</translation>
+        </message>
+    </context>
+    <context>
+        <name>CoreMessage</name>
+        <message>
+            <source>Insufficient Number of Moves !</source>
+            <translation>Không đủ số nước đi!</translation>
+        </message>
+        <message>
+            <source>Open Error!</source>
+            <translation>Lỗi mở tệp!</translation>
+        </message>
+        <message>
+            <source>Status Error!</source>
+            <translation>Lỗi trạng thái!</translation>
+        </message>
+        <message>
+            <source>Game Mode Error!</source>
+            <translation>Lỗi chế độ chơi!</translation>
+        </message>
+        <message>
+            <source>Sign Error!</source>
+            <translation>Lỗi ký hiệu!</translation>
+        </message>
+        <message>
+            <source>First Move Error!</source>
+            <translation>Lỗi nước đi đầu tiên!</translation>
+        </message>
+        <message>
+            <source>Level Error!</source>
+            <translation>Lỗi mức độ!</translation>
+        </message>
+        <message>
+            <source>Thinking Error!</source>
+            <translation>Lỗi hiển thị suy nghĩ!</translation>
+        </message>
+        <message>
+            <source>Sounds Error</source>
+            <translation>Lỗi âm thanh</translation>
+        </message>
+        <message>
+            <source>Play List Error</source>
+            <translation>Lỗi danh sách nước đi</translation>
+        </message>
+        <message>
+            <source>Duplicated Moves Error</source>
+            <translation>Lỗi nước đi trùng lặp</translation>
+        </message>
+        <message>
+            <source>Number of Moves Error</source>
+            <translation>Lỗi số nước đi</translation>
+        </message>
+        <message>
+            <source>Victory Direction Error</source>
+            <translation>Lỗi hướng chiến thắng</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <source>Drive</source>
+            <translation>Ổ đĩa</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>Thư mục</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Tệp</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>Tệp %1</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Lối tắt</translation>
+        </message>
+        <message>
+            <source>Special File</source>
+            <translation>Tệp đặc biệt</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpWindow</name>
+        <message>
+            <source>PROJECT:</source>
+            <translation>DỰ ÁN:</translation>
+        </message>
+        <message>
+            <source>Talveno</source>
+            <translation>Talveno</translation>
+        </message>
+        <message>
+            <source>VERSION:</source>
+            <translation>PHIÊN BẢN:</translation>
+        </message>
+        <message>
+            <source>0.3 (Untested)</source>
+            <translation>0.3 (chưa kiểm thử)</translation>
+        </message>
+        <message>
+            <source>GAME DESCRIPTION:</source>
+            <translation>MÔ TẢ TRÒ CHƠI:</translation>
+        </message>
+        <message>
+            <source>In this game you play against the computer, alternately.</source>
+            <translation>Trong trò chơi này, bạn lần lượt đánh với máy tính.</translation>
+        </message>
+        <message>
+            <source>You are setting the elements (X's or O's) on the 12 x 12 play board.</source>
+            <translation>Bạn đặt các ký hiệu (X hoặc O) lên bàn cờ 12 x 12.</translation>
+        </message>
+        <message>
+            <source>The winner is the one who first joins 5 consecutive elements in any direction. </source>
+            <translation>Ai nối được 5 ký hiệu liên tiếp theo bất kỳ hướng nào trước sẽ thắng. </translation>
+        </message>
+        <message>
+            <source>GAME MENU:</source>
+            <translation>MENU TRÒ CHƠI:</translation>
+        </message>
+        <message>
+            <source>1.Game</source>
+            <translation>1.Trò chơi</translation>
+        </message>
+        <message>
+            <source>1.1.New!</source>
+            <translation>1.1.Ván mới!</translation>
+        </message>
+        <message>
+            <source>(Re)starts a new game.</source>
+            <translation>Bắt đầu (lại) một ván mới.</translation>
+        </message>
+        <message>
+            <source>If the computer has to start first, this command triggers the computer's move.</source>
+            <translation>Nếu máy tính phải đi trước, lệnh này sẽ cho máy tính đi.</translation>
+        </message>
+        <message>
+            <source>1.2.Open...</source>
+            <translation>1.2.Mở...</translation>
+        </message>
+        <message>
+            <source>Loads a previously saved game position</source>
+            <translation>Nạp một thế cờ đã lưu trước đó</translation>
+        </message>
+        <message>
+            <source>and shows the current state onto the play board.</source>
+            <translation>và hiển thị trạng thái hiện tại lên bàn cờ.</translation>
+        </message>
+        <message>
+            <source>1.3.Save...</source>
+            <translation>1.3.Lưu...</translation>
+        </message>
+        <message>
+            <source>Saves the current position of the game.</source>
+            <translation>Lưu thế cờ hiện tại của ván.</translation>
+        </message>
+        <message>
+            <source>1.4.Exit!</source>
+            <translation>1.4.Thoát!</translation>
+        </message>
+        <message>
+            <source>Exits the game.</source>
+            <translation>Thoát khỏi trò chơi.</translation>
+        </message>
+        <message>
+            <source>2.Settings</source>
+            <translation>2.Cài đặt</translation>
+        </message>
+        <message>
+            <source>2.1.Options</source>
+            <translation>2.1.Tùy chọn</translation>
+        </message>
+        <message>
+            <source>- Chose The Game Mode...</source>
+            <translation>- Chọn chế độ chơi ...</translation>
+        </message>
+        <message>
+            <source>( ) Score</source>
+            <translation>( ) Tính điểm</translation>
+        </message>
+        <message>
+            <source>(*) First To Win</source>
+            <translation>(*) Ai thắng trước</translation>
+        </message>
+        <message>
+            <source>This switch is not implemented in the current version of the game.</source>
+            <translation>Tùy chọn này chưa được thực hiện trong phiên bản hiện tại.</translation>
+        </message>
+        <message>
+            <source>Only the "First To Win"  is active.</source>
+            <translation>Chỉ có "Ai thắng trước" là đang dùng.</translation>
+        </message>
+        <message>
+            <source>- Chose Your Sign ...</source>
+            <translation>- Chọn ký hiệu của bạn ...</translation>
+        </message>
+        <message>
+            <source>( ) X's</source>
+            <translation>( ) X</translation>
+        </message>
+        <message>
+            <source>(*) O's</source>
+            <translation>(*) O</translation>
+        </message>
+        <message>
+            <source>Determines the player's favour sign.</source>
+            <translation>Xác định ký hiệu ưa thích của người chơi.</translation>
+        </message>
+        <message>
+            <source>- Who'll Take the First Move ...</source>
+            <translation>- Ai đi nước đầu tiên ...</translation>
+        </message>
+        <message>
+            <source>( ) Computer</source>
+            <translation>( ) Máy tính</translation>
+        </message>
+        <message>
+            <source>(*) Player</source>
+            <translation>(*) Người chơi</translation>
+        </message>
+        <message>
+            <source>Determines who'll take the first move.</source>
+            <translation>Xác định ai đi nước đầu tiên.</translation>
+        </message>
+        <message>
+            <source>- Level of Difficulty ...</source>
+            <translation>- Mức độ khó ...</translation>
+        </message>
+        <message>
+            <source>( ) 50 %</source>
+            <translation>( ) 50 %</translation>
+        </message>
+        <message>
+            <source>( ) 60 %</source>
+            <translation>( ) 60 %</translation>
+        </message>
+        <message>
+            <source>( ) 70 %</source>
+            <translation>( ) 70 %</translation>
+        </message>
+        <message>
+            <source>( ) 80 %</source>
+            <translation>( ) 80 %</translation>
+        </message>
+        <message>
+            <source>( ) 90 %</source>
+            <translation>( ) 90 %</translation>
+        </message>
+        <message>
+            <source>(*) 100 %</source>
+            <translation>(*) 100 %</translation>
+        </message>
+        <message>
+            <source>Determines the game difficulty.</source>
+            <translation>Xác định độ khó của trò chơi.</translation>
+        </message>
+        <message>
+            <source>- Extra Settings ...</source>
+            <translation>- Cài đặt thêm ...</translation>
+        </message>
+        <message>
+            <source>[x] Show Computer Think</source>
+            <translation>[x] Hiện suy nghĩ của máy tính</translation>
+        </message>
+        <message>
+            <source>Determines whether or not the computer's thinking will be displayed.</source>
+            <translation>Xác định có hiển thị suy nghĩ của máy tính hay không.</translation>
+        </message>
+        <message>
+            <source>[x] Play Sounds</source>
+            <translation>[x] Phát âm thanh</translation>
+        </message>
+        <message>
+            <source>This command is not implemented in the current version of the game.</source>
+            <translation>Lệnh này chưa được thực hiện trong phiên bản hiện tại.</translation>
+        </message>
+        <message>
+            <source>2.2.Reset!</source>
+            <translation>2.2.Đặt lại!</translation>
+        </message>
+        <message>
+            <source>Resets the default settings of this game.</source>
+            <translation>Khôi phục các cài đặt mặc định của trò chơi.</translation>
+        </message>
+        <message>
+            <source>3.Help</source>
+            <translation>3.Trợ giúp</translation>
+        </message>
+        <message>
+            <source>3.1.About</source>
+            <translation>3.1.Giới thiệu</translation>
+        </message>
+        <message>
+            <source>Notes about the game and the author.</source>
+            <translation>Thông tin về trò chơi và tác giả.</translation>
+        </message>
+        <message>
+            <source>3.2.Help</source>
+            <translation>3.2.Trợ giúp</translation>
+        </message>
+        <message>
+            <source>This help.</source>
+            <translation>Phần trợ giúp này.</translation>
+        </message>
+        <message>
+            <source>TIPS AND TRICKS:</source>
+            <translation>MẸO VÀ THỦ THUẬT:</translation>
+        </message>
+        <message>
+            <source>Try to click on any item from the moves list</source>
+            <translation>Hãy thử nhấn vào một nước bất kỳ trong danh sách nước đi</translation>
+        </message>
+        <message>
+            <source>&amp;</source>
+            <translation>&amp;</translation>
+        </message>
+        <message>
+            <source>Try to click the right mouse button on the playboard</source>
+            <translation>Hãy thử nhấn chuột phải lên bàn cờ</translation>
+        </message>
+        <message>
+            <source>BUG REPORT:</source>
+            <translation>BÁO LỖI:</translation>
+        </message>
+        <message>
+            <source>Please report any bugs to the author.</source>
+            <translation>Vui lòng báo mọi lỗi cho tác giả.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Ngôn ngữ</translation>
+        </message>
+        <message>
+            <source>&amp;System Language</source>
+            <translation>Ngôn ngữ của &amp;hệ thống</translation>
+        </message>
+        <message>
+            <source>The new language is used from the next start.</source>
+            <translation>Ngôn ngữ mới sẽ được dùng từ lần khởi động sau.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Confirm</source>
+            <translation>Xác nhận</translation>
+        </message>
+    </context>
+    <context>
+        <name>Reason</name>
+        <message>
+            <source>Random move</source>
+            <translation>Nước đi ngẫu nhiên</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 1 move</source>
+            <translation>Tránh bị chiếu hết sau 1 nước</translation>
+        </message>
+        <message>
+            <source>Mate in 2 moves</source>
+            <translation>Chiếu hết sau 2 nước</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 2 moves</source>
+            <translation>Tránh bị chiếu hết sau 2 nước</translation>
+        </message>
+        <message>
+            <source>Mate in 3 moves</source>
+            <translation>Chiếu hết sau 3 nước</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 3 moves</source>
+            <translation>Tránh bị chiếu hết sau 3 nước</translation>
+        </message>
+        <message>
+            <source>Set Mate in 3 Moves</source>
+            <translation>Chuẩn bị chiếu hết sau 3 nước</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 3 Moves</source>
+            <translation>Phá thế chuẩn bị chiếu hết sau 3 nước</translation>
+        </message>
+        <message>
+            <source>Set Mate in 2 Moves</source>
+            <translation>Chuẩn bị chiếu hết sau 2 nước</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 2 Moves</source>
+            <translation>Phá thế chuẩn bị chiếu hết sau 2 nước</translation>
+        </message>
+        <message>
+            <source>Set Mate in 1 Move</source>
+            <translation>Chuẩn bị chiếu hết sau 1 nước</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 1 Move</source>
+            <translation>Phá thế chuẩn bị chiếu hết sau 1 nước</translation>
+        </message>
+        <message>
+            <source>Simple Move !</source>
+            <translation>Nước đi đơn giản!</translation>
+        </message>
+        <message>
+            <source>No Winner !</source>
+            <translation>Không ai thắng!</translation>
+        </message>
+        <message>
+            <source>Computer Win !</source>
+            <translation>Máy tính thắng!</translation>
+        </message>
+        <message>
+            <source>Player Win !</source>
+            <translation>Người chơi thắng!</translation>
+        </message>
+        <message>
+            <source>Hint: no move to suggest</source>
+            <translation>Gợi ý: không có nước nào để gợi ý</translation>
+        </message>
+        <message>
+            <source>Master: five</source>
+            <translation>Cao thủ: năm</translation>
+        </message>
+        <message>
+            <source>Hint: %1, five</source>
+            <translation>Gợi ý: %1, năm</translation>
+        </message>
+        <message>
+            <source>Master: block four</source>
+            <translation>Cao thủ: chặn bốn</translation>
+        </message>
+        <message>
+            <source>Hint: %1, block four</source>
+            <translation>Gợi ý: %1, chặn bốn</translation>
+        </message>
+        <message>
+            <source>Master: stop open three</source>
+            <translation>Cao thủ: chặn ba mở</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop open three</source>
+            <translation>Gợi ý: %1, chặn ba mở</translation>
+        </message>
+        <message>
+            <source>Master: stop threats</source>
+            <translation>Cao thủ: chặn các đe dọa</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop threats</source>
+            <translation>Gợi ý: %1, chặn các đe dọa</translation>
+        </message>
+        <message>
+            <source>Master: double threat</source>
+            <translation>Cao thủ: đòn kép</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat</source>
+            <translation>Gợi ý: %1, đòn kép</translation>
+        </message>
+        <message>
+            <source>Master: stop double threat</source>
+            <translation>Cao thủ: chặn đòn kép</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop double threat</source>
+            <translation>Gợi ý: %1, chặn đòn kép</translation>
+        </message>
+        <message>
+            <source>Master: four</source>
+            <translation>Cao thủ: bốn</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four</source>
+            <translation>Gợi ý: %1, bốn</translation>
+        </message>
+        <message>
+            <source>Master: open three</source>
+            <translation>Cao thủ: ba mở</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three</source>
+            <translation>Gợi ý: %1, ba mở</translation>
+        </message>
+        <message>
+            <source>Master: best defence</source>
+            <translation>Cao thủ: phòng thủ tốt nhất</translation>
+        </message>
+        <message>
+            <source>Hint: %1, best defence</source>
+            <translation>Gợi ý: %1, phòng thủ tốt nhất</translation>
+        </message>
+        <message numerus="yes">
+            <source>Hint: %1, win in %n moves</source>
+            <translation>
+                <numerusform>Gợi ý: %1, thắng sau %n nước</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Master: win in %n moves</source>
+            <translation>
+                <numerusform>Cao thủ: thắng sau %n nước</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Hint: %1, build (%2)</source>
+            <translation>Gợi ý: %1, phát triển (%2)</translation>
+        </message>
+        <message>
+            <source>Master: build (%1)</source>
+            <translation>Cao thủ: phát triển (%1)</translation>
+        </message>
+        <message>
+            <source>Computer Resigns, %1</source>
+            <translation>Máy tính chịu thua, %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::AboutBox</name>
+        <message>
+            <source>About</source>
+            <translation>Giới thiệu</translation>
+        </message>
+        <message>
+            <source>Presents:</source>
+            <translation>trân trọng giới thiệu:</translation>
+        </message>
+        <message>
+            <source>Version 0.4</source>
+            <translation>Phiên bản 0.4</translation>
+        </message>
+        <message>
+            <source>Coded by: The TALVENO Team</source>
+            <translation>Lập trình: Nhóm TALVENO</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::HelpWindow</name>
+        <message>
+            <source>Help</source>
+            <translation>Trợ giúp</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::MainWindow</name>
+        <message>
+            <source>&amp;Game</source>
+            <translation>&amp;Trò chơi</translation>
+        </message>
+        <message>
+            <source>&amp;New!</source>
+            <translation>&amp;Ván mới!</translation>
+        </message>
+        <message>
+            <source>&amp;Open ...</source>
+            <translation>&amp;Mở ...</translation>
+        </message>
+        <message>
+            <source>&amp;Save ...</source>
+            <translation>&amp;Lưu ...</translation>
+        </message>
+        <message>
+            <source>&amp;Hint</source>
+            <translation>&amp;Gợi ý</translation>
+        </message>
+        <message>
+            <source>&amp;Take Back</source>
+            <translation>Đ&amp;i lại</translation>
+        </message>
+        <message>
+            <source>E&amp;xit!</source>
+            <translation>&amp;Thoát!</translation>
+        </message>
+        <message>
+            <source>&amp;Settings</source>
+            <translation>&amp;Cài đặt</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Tùy chọn</translation>
+        </message>
+        <message>
+            <source>&amp;Master Computer</source>
+            <translation>Máy &amp;Cao thủ</translation>
+        </message>
+        <message>
+            <source>&amp;Reset!</source>
+            <translation>Đặt &amp;lại!</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>Trợ &amp;giúp</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>Giới &amp;thiệu</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>Danh sách nước đã đi</translation>
+        </message>
+        <message>
+            <source>Save Error!</source>
+            <translation>Lỗi lưu tệp!</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::OptionsDialog</name>
+        <message>
+            <source>Options</source>
+            <translation>Tùy chọn</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Hủy</translation>
+        </message>
+        <message>
+            <source>Chose the Game Mode ...</source>
+            <translation>Chọn chế độ chơi ...</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Tính điểm</translation>
+        </message>
+        <message>
+            <source>First To Win</source>
+            <translation>Ai thắng trước</translation>
+        </message>
+        <message>
+            <source>Chose Your Sign ...</source>
+            <translation>Chọn ký hiệu của bạn ...</translation>
+        </message>
+        <message>
+            <source>X's</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>O's</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>Who'll Take the First Move ...</source>
+            <translation>Ai đi nước đầu tiên ...</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Máy tính</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Người chơi</translation>
+        </message>
+        <message>
+            <source>Extra Settings ...</source>
+            <translation>Cài đặt thêm ...</translation>
+        </message>
+        <message>
+            <source>Show Computer Thinking</source>
+            <translation>Hiện suy nghĩ của máy tính</translation>
+        </message>
+        <message>
+            <source>Play Sounds</source>
+            <translation>Phát âm thanh</translation>
+        </message>
+        <message>
+            <source>Level of Difficulty ...</source>
+            <translation>Mức độ khó ...</translation>
+        </message>
+        <message>
+            <source>Restart the Game?</source>
+            <translation>Bắt đầu lại ván cờ?</translation>
+        </message>
+        <message>
+            <source>50 %</source>
+            <translation>50 %</translation>
+        </message>
+        <message>
+            <source>60 %</source>
+            <translation>60 %</translation>
+        </message>
+        <message>
+            <source>70 %</source>
+            <translation>70 %</translation>
+        </message>
+        <message>
+            <source>80 %</source>
+            <translation>80 %</translation>
+        </message>
+        <message>
+            <source>90 %</source>
+            <translation>90 %</translation>
+        </message>
+        <message>
+            <source>100 %</source>
+            <translation>100 %</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,761 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+    <context>
+        <name>Accessibility</name>
+        <message>
+            <source>Board</source>
+            <translation>棋盘</translation>
+        </message>
+        <message>
+            <source>Columns A to L, rows 1 to 12. Arrow keys move, Enter places a stone, Backspace takes back.</source>
+            <translation>列 A 到 L，行 1 到 12。方向键移动，Enter 落子，Backspace 悔棋。</translation>
+        </message>
+        <message>
+            <source>Status line</source>
+            <translation>状态栏</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1，空</translation>
+        </message>
+        <message>
+            <source>%1, your X</source>
+            <translation>%1，你的 X</translation>
+        </message>
+        <message>
+            <source>%1, your O</source>
+            <translation>%1，你的 O</translation>
+        </message>
+        <message>
+            <source>%1, computer's X</source>
+            <translation>%1，电脑的 X</translation>
+        </message>
+        <message>
+            <source>%1, computer's O</source>
+            <translation>%1，电脑的 O</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>已下棋步列表</translation>
+        </message>
+        <message>
+            <source>Help text</source>
+            <translation>帮助文本</translation>
+        </message>
+        <message>
+            <source>TALVENO picture</source>
+            <translation>TALVENO 图片</translation>
+        </message>
+    </context>
+    <context>
+        <name>CoreMessage</name>
+        <message>
+            <source>Insufficient Number of Moves !</source>
+            <translation>步数不足！</translation>
+        </message>
+        <message>
+            <source>Open Error!</source>
+            <translation>打开错误！</translation>
+        </message>
+        <message>
+            <source>Status Error!</source>
+            <translation>状态错误！</translation>
+        </message>
+        <message>
+            <source>Game Mode Error!</source>
+            <translation>游戏模式错误！</translation>
+        </message>
+        <message>
+            <source>Sign Error!</source>
+            <translation>符号错误！</translation>
+        </message>
+        <message>
+            <source>First Move Error!</source>
+            <translation>先手错误！</translation>
+        </message>
+        <message>
+            <source>Level Error!</source>
+            <translation>级别错误！</translation>
+        </message>
+        <message>
+            <source>Thinking Error!</source>
+            <translation>思考显示错误！</translation>
+        </message>
+        <message>
+            <source>Sounds Error</source>
+            <translation>声音错误</translation>
+        </message>
+        <message>
+            <source>Play List Error</source>
+            <translation>棋步列表错误</translation>
+        </message>
+        <message>
+            <source>Duplicated Moves Error</source>
+            <translation>重复棋步错误</translation>
+        </message>
+        <message>
+            <source>Number of Moves Error</source>
+            <translation>步数错误</translation>
+        </message>
+        <message>
+            <source>Victory Direction Error</source>
+            <translation>获胜方向错误</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <source>Drive</source>
+            <translation>驱动器</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>文件夹</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>文件</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>%1 文件</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>快捷方式</translation>
+        </message>
+        <message>
+            <source>Special File</source>
+            <translation>特殊文件</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpWindow</name>
+        <message>
+            <source>PROJECT:</source>
+            <translation>项目：</translation>
+        </message>
+        <message>
+            <source>Talveno</source>
+            <translation>Talveno</translation>
+        </message>
+        <message>
+            <source>VERSION:</source>
+            <translation>版本：</translation>
+        </message>
+        <message>
+            <source>0.3 (Untested)</source>
+            <translation>0.3（未测试）</translation>
+        </message>
+        <message>
+            <source>GAME DESCRIPTION:</source>
+            <translation>游戏说明：</translation>
+        </message>
+        <message>
+            <source>In this game you play against the computer, alternately.</source>
+            <translation>在本游戏中，你与电脑轮流下棋。</translation>
+        </message>
+        <message>
+            <source>You are setting the elements (X's or O's) on the 12 x 12 play board.</source>
+            <translation>你在 12 x 12 的棋盘上放置符号（X 或 O）。</translation>
+        </message>
+        <message>
+            <source>The winner is the one who first joins 5 consecutive elements in any direction. </source>
+            <translation>谁先在任意方向上连成 5 个相连的符号，谁就获胜。 </translation>
+        </message>
+        <message>
+            <source>GAME MENU:</source>
+            <translation>游戏菜单：</translation>
+        </message>
+        <message>
+            <source>1.Game</source>
+            <translation>1.游戏</translation>
+        </message>
+        <message>
+            <source>1.1.New!</source>
+            <translation>1.1.新游戏</translation>
+        </message>
+        <message>
+            <source>(Re)starts a new game.</source>
+            <translation>（重新）开始新游戏。</translation>
+        </message>
+        <message>
+            <source>If the computer has to start first, this command triggers the computer's move.</source>
+            <translation>如果电脑先走，此命令会让电脑走第一步。</translation>
+        </message>
+        <message>
+            <source>1.2.Open...</source>
+            <translation>1.2.打开...</translation>
+        </message>
+        <message>
+            <source>Loads a previously saved game position</source>
+            <translation>载入以前保存的棋局</translation>
+        </message>
+        <message>
+            <source>and shows the current state onto the play board.</source>
+            <translation>并在棋盘上显示当前状态。</translation>
+        </message>
+        <message>
+            <source>1.3.Save...</source>
+            <translation>1.3.保存...</translation>
+        </message>
+        <message>
+            <source>Saves the current position of the game.</source>
+            <translation>保存当前棋局。</translation>
+        </message>
+        <message>
+            <source>1.4.Exit!</source>
+            <translation>1.4.退出</translation>
+        </message>
+        <message>
+            <source>Exits the game.</source>
+            <translation>退出游戏。</translation>
+        </message>
+        <message>
+            <source>2.Settings</source>
+            <translation>2.设置</translation>
+        </message>
+        <message>
+            <source>2.1.Options</source>
+            <translation>2.1.选项</translation>
+        </message>
+        <message>
+            <source>- Chose The Game Mode...</source>
+            <translation>- 选择游戏模式...</translation>
+        </message>
+        <message>
+            <source>( ) Score</source>
+            <translation>( ) 计分</translation>
+        </message>
+        <message>
+            <source>(*) First To Win</source>
+            <translation>(*) 先连成五子者胜</translation>
+        </message>
+        <message>
+            <source>This switch is not implemented in the current version of the game.</source>
+            <translation>当前版本的游戏尚未实现此开关。</translation>
+        </message>
+        <message>
+            <source>Only the "First To Win"  is active.</source>
+            <translation>只有“先连成五子者胜”有效。</translation>
+        </message>
+        <message>
+            <source>- Chose Your Sign ...</source>
+            <translation>- 选择你的符号...</translation>
+        </message>
+        <message>
+            <source>( ) X's</source>
+            <translation>( ) X</translation>
+        </message>
+        <message>
+            <source>(*) O's</source>
+            <translation>(*) O</translation>
+        </message>
+        <message>
+            <source>Determines the player's favour sign.</source>
+            <translation>决定玩家喜欢的符号。</translation>
+        </message>
+        <message>
+            <source>- Who'll Take the First Move ...</source>
+            <translation>- 谁先走...</translation>
+        </message>
+        <message>
+            <source>( ) Computer</source>
+            <translation>( ) 电脑</translation>
+        </message>
+        <message>
+            <source>(*) Player</source>
+            <translation>(*) 玩家</translation>
+        </message>
+        <message>
+            <source>Determines who'll take the first move.</source>
+            <translation>决定谁先走。</translation>
+        </message>
+        <message>
+            <source>- Level of Difficulty ...</source>
+            <translation>- 难度级别...</translation>
+        </message>
+        <message>
+            <source>( ) 50 %</source>
+            <translation>( ) 50 %</translation>
+        </message>
+        <message>
+            <source>( ) 60 %</source>
+            <translation>( ) 60 %</translation>
+        </message>
+        <message>
+            <source>( ) 70 %</source>
+            <translation>( ) 70 %</translation>
+        </message>
+        <message>
+            <source>( ) 80 %</source>
+            <translation>( ) 80 %</translation>
+        </message>
+        <message>
+            <source>( ) 90 %</source>
+            <translation>( ) 90 %</translation>
+        </message>
+        <message>
+            <source>(*) 100 %</source>
+            <translation>(*) 100 %</translation>
+        </message>
+        <message>
+            <source>Determines the game difficulty.</source>
+            <translation>决定游戏难度。</translation>
+        </message>
+        <message>
+            <source>- Extra Settings ...</source>
+            <translation>- 其他设置...</translation>
+        </message>
+        <message>
+            <source>[x] Show Computer Think</source>
+            <translation>[x] 显示电脑思考</translation>
+        </message>
+        <message>
+            <source>Determines whether or not the computer's thinking will be displayed.</source>
+            <translation>决定是否显示电脑的思考。</translation>
+        </message>
+        <message>
+            <source>[x] Play Sounds</source>
+            <translation>[x] 播放声音</translation>
+        </message>
+        <message>
+            <source>This command is not implemented in the current version of the game.</source>
+            <translation>当前版本的游戏尚未实现此命令。</translation>
+        </message>
+        <message>
+            <source>2.2.Reset!</source>
+            <translation>2.2.重置</translation>
+        </message>
+        <message>
+            <source>Resets the default settings of this game.</source>
+            <translation>恢复本游戏的默认设置。</translation>
+        </message>
+        <message>
+            <source>3.Help</source>
+            <translation>3.帮助</translation>
+        </message>
+        <message>
+            <source>3.1.About</source>
+            <translation>3.1.关于</translation>
+        </message>
+        <message>
+            <source>Notes about the game and the author.</source>
+            <translation>关于游戏和作者的说明。</translation>
+        </message>
+        <message>
+            <source>3.2.Help</source>
+            <translation>3.2.帮助</translation>
+        </message>
+        <message>
+            <source>This help.</source>
+            <translation>本帮助。</translation>
+        </message>
+        <message>
+            <source>TIPS AND TRICKS:</source>
+            <translation>提示与技巧：</translation>
+        </message>
+        <message>
+            <source>Try to click on any item from the moves list</source>
+            <translation>试试点击棋步列表中的任意一项</translation>
+        </message>
+        <message>
+            <source>&amp;</source>
+            <translation>&amp;</translation>
+        </message>
+        <message>
+            <source>Try to click the right mouse button on the playboard</source>
+            <translation>试试在棋盘上点击鼠标右键</translation>
+        </message>
+        <message>
+            <source>BUG REPORT:</source>
+            <translation>错误报告：</translation>
+        </message>
+        <message>
+            <source>Please report any bugs to the author.</source>
+            <translation>请将任何错误报告给作者。</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>&amp;Language</source>
+            <translation>语言(&amp;L)</translation>
+        </message>
+        <message>
+            <source>&amp;System Language</source>
+            <translation>系统语言(&amp;S)</translation>
+        </message>
+        <message>
+            <source>The new language is used from the next start.</source>
+            <translation>新语言将在下次启动时生效。</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+    </context>
+    <context>
+        <name>Reason</name>
+        <message>
+            <source>Random move</source>
+            <translation>随机走法</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 1 move</source>
+            <translation>防 1 步杀</translation>
+        </message>
+        <message>
+            <source>Mate in 2 moves</source>
+            <translation>2 步杀</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 2 moves</source>
+            <translation>防 2 步杀</translation>
+        </message>
+        <message>
+            <source>Mate in 3 moves</source>
+            <translation>3 步杀</translation>
+        </message>
+        <message>
+            <source>Avoid mate in 3 moves</source>
+            <translation>防 3 步杀</translation>
+        </message>
+        <message>
+            <source>Set Mate in 3 Moves</source>
+            <translation>布置 3 步杀</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 3 Moves</source>
+            <translation>破坏对方布置的 3 步杀</translation>
+        </message>
+        <message>
+            <source>Set Mate in 2 Moves</source>
+            <translation>布置 2 步杀</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 2 Moves</source>
+            <translation>破坏对方布置的 2 步杀</translation>
+        </message>
+        <message>
+            <source>Set Mate in 1 Move</source>
+            <translation>布置 1 步杀</translation>
+        </message>
+        <message>
+            <source>Break Set Mate in 1 Move</source>
+            <translation>破坏对方布置的 1 步杀</translation>
+        </message>
+        <message>
+            <source>Simple Move !</source>
+            <translation>简单走法！</translation>
+        </message>
+        <message>
+            <source>No Winner !</source>
+            <translation>无人获胜！</translation>
+        </message>
+        <message>
+            <source>Computer Win !</source>
+            <translation>电脑获胜！</translation>
+        </message>
+        <message>
+            <source>Player Win !</source>
+            <translation>玩家获胜！</translation>
+        </message>
+        <message>
+            <source>Hint: no move to suggest</source>
+            <translation>提示：没有可建议的棋步</translation>
+        </message>
+        <message>
+            <source>Master: five</source>
+            <translation>大师：连五</translation>
+        </message>
+        <message>
+            <source>Hint: %1, five</source>
+            <translation>提示：%1，连五</translation>
+        </message>
+        <message>
+            <source>Master: block four</source>
+            <translation>大师：挡四</translation>
+        </message>
+        <message>
+            <source>Hint: %1, block four</source>
+            <translation>提示：%1，挡四</translation>
+        </message>
+        <message>
+            <source>Master: stop open three</source>
+            <translation>大师：挡活三</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop open three</source>
+            <translation>提示：%1，挡活三</translation>
+        </message>
+        <message>
+            <source>Master: stop threats</source>
+            <translation>大师：化解威胁</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop threats</source>
+            <translation>提示：%1，化解威胁</translation>
+        </message>
+        <message>
+            <source>Master: double threat</source>
+            <translation>大师：双重威胁</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat</source>
+            <translation>提示：%1，双重威胁</translation>
+        </message>
+        <message>
+            <source>Master: stop double threat</source>
+            <translation>大师：化解双重威胁</translation>
+        </message>
+        <message>
+            <source>Hint: %1, stop double threat</source>
+            <translation>提示：%1，化解双重威胁</translation>
+        </message>
+        <message>
+            <source>Master: four</source>
+            <translation>大师：冲四</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four</source>
+            <translation>提示：%1，冲四</translation>
+        </message>
+        <message>
+            <source>Master: open three</source>
+            <translation>大师：活三</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three</source>
+            <translation>提示：%1，活三</translation>
+        </message>
+        <message>
+            <source>Master: best defence</source>
+            <translation>大师：最佳防守</translation>
+        </message>
+        <message>
+            <source>Hint: %1, best defence</source>
+            <translation>提示：%1，最佳防守</translation>
+        </message>
+        <message numerus="yes">
+            <source>Hint: %1, win in %n moves</source>
+            <translation>
+                <numerusform>提示：%1，%n 步取胜</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Master: win in %n moves</source>
+            <translation>
+                <numerusform>大师：%n 步取胜</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Hint: %1, build (%2)</source>
+            <translation>提示：%1，发展（%2）</translation>
+        </message>
+        <message>
+            <source>Master: build (%1)</source>
+            <translation>大师：发展（%1）</translation>
+        </message>
+        <message>
+            <source>Computer Resigns, %1</source>
+            <translation>电脑认输，%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::AboutBox</name>
+        <message>
+            <source>About</source>
+            <translation>关于</translation>
+        </message>
+        <message>
+            <source>Presents:</source>
+            <translation>出品：</translation>
+        </message>
+        <message>
+            <source>Version 0.4</source>
+            <translation>版本 0.4</translation>
+        </message>
+        <message>
+            <source>Coded by: The TALVENO Team</source>
+            <translation>编写：TALVENO 团队</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::HelpWindow</name>
+        <message>
+            <source>Help</source>
+            <translation>帮助</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::MainWindow</name>
+        <message>
+            <source>&amp;Game</source>
+            <translation>游戏(&amp;G)</translation>
+        </message>
+        <message>
+            <source>&amp;New!</source>
+            <translation>新游戏(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Open ...</source>
+            <translation>打开(&amp;O)...</translation>
+        </message>
+        <message>
+            <source>&amp;Save ...</source>
+            <translation>保存(&amp;S)...</translation>
+        </message>
+        <message>
+            <source>&amp;Hint</source>
+            <translation>提示(&amp;H)</translation>
+        </message>
+        <message>
+            <source>&amp;Take Back</source>
+            <translation>悔棋(&amp;T)</translation>
+        </message>
+        <message>
+            <source>E&amp;xit!</source>
+            <translation>退出(&amp;X)</translation>
+        </message>
+        <message>
+            <source>&amp;Settings</source>
+            <translation>设置(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>选项(&amp;O)</translation>
+        </message>
+        <message>
+            <source>&amp;Master Computer</source>
+            <translation>大师电脑(&amp;M)</translation>
+        </message>
+        <message>
+            <source>&amp;Reset!</source>
+            <translation>重置(&amp;R)</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>帮助(&amp;H)</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>关于(&amp;A)</translation>
+        </message>
+        <message>
+            <source>List of Played Moves</source>
+            <translation>已下棋步列表</translation>
+        </message>
+        <message>
+            <source>Save Error!</source>
+            <translation>保存错误！</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::OptionsDialog</name>
+        <message>
+            <source>Options</source>
+            <translation>选项</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Chose the Game Mode ...</source>
+            <translation>选择游戏模式...</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>计分</translation>
+        </message>
+        <message>
+            <source>First To Win</source>
+            <translation>先连成五子者胜</translation>
+        </message>
+        <message>
+            <source>Chose Your Sign ...</source>
+            <translation>选择你的符号...</translation>
+        </message>
+        <message>
+            <source>X's</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>O's</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>Who'll Take the First Move ...</source>
+            <translation>谁先走...</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>电脑</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>玩家</translation>
+        </message>
+        <message>
+            <source>Extra Settings ...</source>
+            <translation>其他设置...</translation>
+        </message>
+        <message>
+            <source>Show Computer Thinking</source>
+            <translation>显示电脑思考</translation>
+        </message>
+        <message>
+            <source>Play Sounds</source>
+            <translation>播放声音</translation>
+        </message>
+        <message>
+            <source>Level of Difficulty ...</source>
+            <translation>难度级别...</translation>
+        </message>
+        <message>
+            <source>Restart the Game?</source>
+            <translation>重新开始游戏？</translation>
+        </message>
+        <message>
+            <source>50 %</source>
+            <translation>50 %</translation>
+        </message>
+        <message>
+            <source>60 %</source>
+            <translation>60 %</translation>
+        </message>
+        <message>
+            <source>70 %</source>
+            <translation>70 %</translation>
+        </message>
+        <message>
+            <source>80 %</source>
+            <translation>80 %</translation>
+        </message>
+        <message>
+            <source>90 %</source>
+            <translation>90 %</translation>
+        </message>
+        <message>
+            <source>100 %</source>
+            <translation>100 %</translation>
+        </message>
+    </context>
+</TS>
