@@ -113,7 +113,7 @@ void DescribeReviewedMove(const ReviewedMove& move, int ply, char (&text)[192]) 
 namespace {
 
 // "made 2 mistakes and 1 inaccuracy, and missed 1 win", "missed 1 win", "made none".
-void SideWords(const Tally& tally, char (&words)[96]) {
+void SideWords(const Tally& tally, char (&words)[128]) {
     char made[64] = {};
     if (tally.mistakes > 0 && tally.inaccuracies > 0) {
         std::snprintf(made, sizeof made, "made %d %s and %d %s", tally.mistakes,
@@ -142,8 +142,8 @@ void SideWords(const Tally& tally, char (&words)[96]) {
 }  // namespace
 
 void DescribeSummary(const Tally& player, const Tally& computer, char (&text)[192]) {
-    char playerWords[96];
-    char computerWords[96];
+    char playerWords[128];
+    char computerWords[128];
     SideWords(player, playerWords);
     SideWords(computer, computerWords);
     size_t length = 0;
