@@ -78,11 +78,10 @@ void ChooseMasterMove(Game& game, search::Engine& engine, const search::Limits& 
     game.gameSettings.status = InProgress;
     game.computerMove.column = result.x + 1;
     game.computerMove.row = result.y + 1;
-    std::snprintf(game.computerMove.reasonPrefix, sizeof game.computerMove.reasonPrefix, "%s",
-                  IsProvenLoss(result.score) ? kMasterResignPrefix : "");
-    char reason[sizeof game.computerMove.reason];
-    Join(reason, sizeof reason, game.computerMove.reasonPrefix, result.reason);
-    SetReason(game, reason);
+    // Master plays a lost position out rather than resign, and says so in its
+    // own words; "Computer Resigns, " belongs to the ladder.
+    game.computerMove.reasonPrefix[0] = '\0';
+    SetReason(game, IsProvenLoss(result.score) ? kMasterLostReason : result.reason);
     if (info != nullptr) *info = InfoOf(result);
 }
 
