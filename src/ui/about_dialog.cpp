@@ -72,6 +72,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setGeometry(308, 128, 75, 25);
     connect(ok, &QPushButton::clicked, this, &TForm3::Button1Click);
+    CoverControlsWithDialogPalette(*this);
 }
 
 void TForm3::addLabel(const char* name, const QString& text, int left, int top) {

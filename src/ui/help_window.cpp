@@ -127,6 +127,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setAutoFillBackground(true);
     createMemo();
     createPanel();
+    CoverControlsWithDialogPalette(*this);
 }
 
 // Read-only, every line centred, wrapped at the field's width, no scroll bars

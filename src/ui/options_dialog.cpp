@@ -44,6 +44,49 @@ TForm2::TForm2(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
     QPushButton* cancel = addButton(2, "Cancel", 80);
     connect(ok, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(cancel, &QPushButton::clicked, this, &TForm2::Button2Click);
+    createKeyboardOrder();
+    CoverControlsWithDialogPalette(*this);
+}
+
+// Tab goes down the left column, then down the right one, then to the
+// buttons, and lands on the checked choice of each group: landing on an
+// unchecked one would let Space change a setting by accident. The arrow
+// keys still move between the choices of a group, which ignores focus
+// policies, and checking one makes it the group's Tab stop.
+void TForm2::createKeyboardOrder() {
+    const QList<QWidget*> order{RadioButton1,
+                                RadioButton2,
+                                RadioButton3,
+                                RadioButton4,
+                                RadioButton5,
+                                RadioButton6,
+                                LevelButtons[0],
+                                LevelButtons[1],
+                                LevelButtons[2],
+                                LevelButtons[3],
+                                LevelButtons[4],
+                                LevelButtons[5],
+                                CheckBox1,
+                                CheckBox2,
+                                findChild<QPushButton*>(QStringLiteral("Button1")),
+                                findChild<QPushButton*>(QStringLiteral("Button2"))};
+    for (qsizetype index = 1; index < order.size(); ++index) setTabOrder(order[index - 1], order[index]);
+    for (QRadioButton* button : findChildren<QRadioButton*>()) {
+        connect(button, &QRadioButton::toggled, this, &TForm2::updateTabStops);
+    }
+    updateTabStops();
+}
+
+// In each group the checked choice takes Tab; with none checked, the first.
+void TForm2::updateTabStops() {
+    for (QGroupBox* box : findChildren<QGroupBox*>()) {
+        const QList<QRadioButton*> buttons = box->findChildren<QRadioButton*>();
+        const bool anyChecked = std::any_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isChecked(); });
+        for (QRadioButton* button : buttons) {
+            const bool stop = button->isChecked() || (!anyChecked && button == buttons.front());
+            button->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    }
 }
 
 QGroupBox* TForm2::addGroupBox(const char* name, const char* caption, int left, int top, int height) {
@@ -110,11 +153,10 @@ void TForm2::createExtraSettingsGroup() {
 void TForm2::createLevelGroup() {
     QGroupBox* box = addGroupBox("GroupBox5", "Level of Difficulty ...", 240, 32, 177);
     static const char* const captions[6] = {"50 %", "60 %", "70 %", "80 %", "90 %", "100 %"};
-    QRadioButton* last = nullptr;
     for (int index = 0; index < 6; ++index) {
-        last = addRadioButton(box, kFirstLevelButton + index, captions[index], 24 + 24 * index);
+        LevelButtons[index] = addRadioButton(box, kFirstLevelButton + index, captions[index], 24 + 24 * index);
     }
-    last->setChecked(true);
+    LevelButtons[5]->setChecked(true);
 }
 
 // Copied when the dialog is shown, not on every activation: the window is

@@ -48,6 +48,8 @@ private:
     void createExtraSettingsGroup();
     void createLevelGroup();
     void applySettings();
+    void createKeyboardOrder();
+    void updateTabStops();
 
     Game& game_;
     QRadioButton* RadioButton1;
