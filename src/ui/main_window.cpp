@@ -30,6 +30,7 @@
 #include "ui/message_boxes.h"
 #include "ui/move_list_keys.h"
 #include "ui/user_settings.h"
+#include "ui/window_placement.h"
 
 namespace talveno {
 namespace {
@@ -99,6 +100,7 @@ TForm1::TForm1(QWidget* parent, UserSettings* settings) : QMainWindow(parent), s
     placeOnScreen();
     restoreWindowSize();
     createKeyboardAccess();
+    createHintKey();
     useMaster(settings_ != nullptr && settings_->Flag(Setting::MasterComputer, false));
     DrawBoard();
     CreateDialogs();
@@ -154,6 +156,10 @@ void TForm1::createMenus() {
     addItem(help, "About1", "&About", &TForm1::About1Click, QKeySequence());
     addSeparator(help, "N2");
     addItem(help, "Help2", "&Help", &TForm1::Help2Click, QKeySequence(Qt::Key_F1));
+    // The classic Help text stays as it is; what came after it has its own window.
+    QAction* keysHelp = help->addAction(tr("&Keys and Master"));
+    keysHelp->setObjectName(QStringLiteral("KeysHelp1"));
+    connect(keysHelp, &QAction::triggered, this, &TForm1::KeysHelp1Click);
 }
 
 QMenu* TForm1::addMenu(const char* name, const char* caption) {
@@ -237,20 +243,24 @@ void TForm1::placeOnScreen() {
          available.y() + std::max(0, (available.height() - outer.height()) / 2));
 }
 
-// A size kept from an earlier run, no larger than the screen, centred like the first.
+// A size kept from an earlier run, centred like the first, with the frame
+// the window manager adds (the one the first placement allows for) on the
+// screen too. A window closed maximised opens maximised, its normal size
+// kept for when it is restored.
 void TForm1::restoreWindowSize() {
     if (settings_ == nullptr) return;
-    QSize size = settings_->WindowSize();
-    if (!size.isValid()) return;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        size = size.boundedTo(available.size());
-        resize(size);
-        move(available.x() + (available.width() - size.width()) / 2,
-             available.y() + (available.height() - size.height()) / 2);
-    } else {
-        resize(size);
+    const QSize size = settings_->WindowSize();
+    if (size.isValid()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const int side = (kOuterWidth - kClientWidth) / 2;
+            const int below = kOuterHeight - kClientHeight - menuBar()->sizeHint().height();
+            const QMargins frame(side, std::max(side, below - side), side, side);
+            setGeometry(PlaceWindow(size, frame, screen->availableGeometry()));
+        } else {
+            resize(size);
+        }
     }
+    if (settings_->Flag(Setting::WindowMaximized, false)) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 // The board has the keyboard from the start; Tab goes to the list of played
@@ -278,10 +288,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-// A maximised or full-screen size says nothing about the size wanted next time.
+// A maximised or full-screen window keeps the size it will be restored to,
+// not the screen's, with the state; a minimised window changes neither.
 void TForm1::storeWindowSize() {
-    if (settings_ == nullptr || isMaximized() || isFullScreen() || isMinimized()) return;
-    settings_->StoreWindowSize(size());
+    if (settings_ == nullptr || isMinimized()) return;
+    if (settings_->Flag(Setting::WindowMaximized, false) != isMaximized()) {
+        settings_->StoreFlag(Setting::WindowMaximized, isMaximized());
+    }
+    const QSize normal = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+    if (normal.isValid() && !normal.isEmpty()) settings_->StoreWindowSize(normal);
 }
 
 // The six user settings as the game holds them after Options' OK or Reset!.
@@ -322,7 +337,12 @@ void TForm1::DrawWinLine(int column, int row, int direction) {
     showDrawing();
 }
 
-void TForm1::SetStatusText(const char* text) { Panel2->setText(QString::fromLatin1(text)); }
+void TForm1::SetStatusText(const char* text) { setStatusLine(QString::fromLatin1(text)); }
+
+void TForm1::setStatusLine(const QString& text) {
+    Panel2->setText(text);
+    client_->RefitPictureWidget(Panel2);
+}
 
 void TForm1::RepaintStatus() { Panel2->repaint(); }
 

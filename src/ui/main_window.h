@@ -76,6 +76,7 @@ public slots:
     void Reset1Click();
     void About1Click();
     void Help2Click();
+    void KeysHelp1Click();
     void ListBox1Click();
     void FormMouseDown(Qt::MouseButton button, int x, int y);
 
@@ -100,9 +101,11 @@ private:
     void storeWindowSize();
     void storeSettings();
     void showDrawing();
+    void setStatusLine(const QString& text);
     // Master: its engine, made on first use; who answers; the hint shown.
     search::Engine& masterEngine();
     void useMaster(bool on);
+    void createHintKey();
     void showHint(const QString& text);
     void clearHint();
     void clearHintIfGameMoved();

@@ -12,6 +12,7 @@
 #include "ui/dialog_placement.h"
 #include "ui/file_dialogs.h"
 #include "ui/help_window.h"
+#include "ui/keys_help_window.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
 #include "ui/options_dialog.h"
@@ -43,6 +44,7 @@ void TForm1::CreateDialogs() {
     });
     new TForm3(this);
     new TForm4(this);
+    new KeysHelpWindow(this);
 }
 
 void TForm1::Open1Click() {
@@ -75,5 +77,7 @@ void TForm1::Options1Click() { ShowDialog<TForm2>(this, "Form2"); }
 void TForm1::About1Click() { ShowDialog<TForm3>(this, "Form3"); }
 
 void TForm1::Help2Click() { ShowDialog<TForm4>(this, "Form4"); }
+
+void TForm1::KeysHelp1Click() { ShowDialog<KeysHelpWindow>(this, "Form5"); }
 
 }  // namespace talveno
