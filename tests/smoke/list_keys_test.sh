@@ -47,13 +47,22 @@ expect() {
   fail "$2: expected red cells, white cells, list lines $1, saw $result"
 }
 
+# After a key that must change nothing, long enough for a stone and the
+# computer's answer to have shown, the board and the list are as before.
+unchanged() {
+  sleep 1.5
+  shoot
+  read -r _ red white _ lines < <(analyse)
+  [ "$red $white $lines" = "1 1 2" ] ||
+    fail "$1 in the list reached the board: red cells, white cells, list lines $red $white $lines, not 1 1 2"
+}
+
 xdotool key Return
 expect "1 1 2" "Enter on the board"
 xdotool key Down Down Tab
 sleep 0.3
 for key in Return space BackSpace Left Right KP_Enter; do
   xdotool key "$key"
-  sleep 1.5
-  expect "1 1 2" "$key in the list"
+  unchanged "$key"
 done
 echo "PASS"
