@@ -172,12 +172,18 @@ private slots:
         }
     }
 
-    // A radio button's state shows: its indicator looks different when checked.
+    // A radio button's state shows: its indicator looks different when
+    // checked, and an empty one is still a circle drawn clearly darker than
+    // the light face around it.
     void optionsRadioButtonsShowTheirState() {
         for (QRadioButton* button : options->findChildren<QRadioButton*>()) {
             button->setAutoExclusive(false);
             button->setChecked(false);
             const QImage unchecked = Shot(button);
+            const QImage indicator = unchecked.copy(0, 0, std::min(unchecked.width(), 20), unchecked.height());
+            QVERIFY2(MedianLightness(indicator) >= 180 &&
+                         HasPixel(indicator, [](QRgb pixel) { return Lightness(pixel) < 190; }),
+                     qPrintable(button->objectName() + QStringLiteral(": the empty circle does not show")));
             button->setChecked(true);
             const QImage checked = Shot(button);
             QVERIFY2(checked != unchecked, qPrintable(button->objectName()));
