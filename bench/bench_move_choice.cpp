@@ -22,11 +22,12 @@
 #include <random>
 #include <vector>
 
-#include "engine/move_choice.h"
-#include "engine/random.h"
-#include "engine/threat_table.h"
+#include "ladder/move_choice.h"
+#include "ladder/random.h"
+#include "ladder/threat_table.h"
 #include "game/game.h"
 #include "game/moves.h"
+#include "game/neighbours.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "exhaustive_vcf.h"
+#include "search/reference/exhaustive_vcf.h"
 #include "search/search.h"
 #include "search/search_context.h"
 #include "search/vcf.h"

@@ -19,9 +19,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/master_move.h"
-#include "engine/move_choice.h"
-#include "engine/random.h"
+#include "master/master_move.h"
+#include "ladder/move_choice.h"
+#include "ladder/random.h"
 #include "game/game.h"
 #include "game/moves.h"
 #include "search/search.h"

@@ -32,7 +32,7 @@ public:
 };
 
 // Queues every input line. END also raises `stop` at once, so a search in
-// progress ends within a few hundred nodes, and reading stops there. At the
+// progress ends within 64 nodes, and reading stops there. At the
 // end of input the lines already queued are still answered: a script piped
 // in gets its moves.
 void ReadInput(LineQueue& queue, std::atomic<bool>& stop) {

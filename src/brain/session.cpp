@@ -270,8 +270,8 @@ void Session::FinishBoard(Clock::time_point receivedAt) {
         Reply("ERROR the game is over: there is a five on the board");
         return;
     }
-    // Only the cells that differ change, so the engine keeps what it learnt
-    // when a manager sends the whole board before every move.
+    // Only the cells that differ change: a manager that sends the whole board
+    // before every move costs no more than one that sends the move.
     for (int x = 0; x < size_; ++x) {
         for (int y = 0; y < size_; ++y) {
             const Stone wanted = stoneAt(x, y);

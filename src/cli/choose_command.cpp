@@ -6,11 +6,13 @@
 
 #include "commands.h"
 #include "decimal_option.h"
-#include "engine/master_move.h"
-#include "engine/move_choice.h"
-#include "engine/random.h"
+#include "game/cell_name.h"
 #include "game/game.h"
+#include "ladder/judging.h"
+#include "ladder/move_choice.h"
+#include "ladder/random.h"
 #include "loaded_position.h"
+#include "master/master_move.h"
 #include "master_options.h"
 
 namespace talveno::cli {
@@ -40,20 +42,6 @@ const char* StatusName(GameStatus status) {
     return "InProgress";
 }
 
-// What the status line would show once the turn cycle has acted on the verdict.
-const char* OutcomeText(GameStatus status) {
-    switch (status) {
-        case NoWinner:
-            return kNoWinnerText;
-        case ComputerWin:
-            return kComputerWinText;
-        case PlayerWin:
-            return kPlayerWinText;
-        default:
-            return "";
-    }
-}
-
 void PrintJson(const Game& game, const ChooseOptions& options, const MasterInfo& info) {
     nlohmann::ordered_json out;
     out["status"] = StatusName(game.gameSettings.status);
@@ -76,7 +64,7 @@ void PrintLine(const Game& game) {
     const GameStatus status = game.gameSettings.status;
     const char* text = status == InProgress ? game.computerMove.reason : OutcomeText(status);
     if (column >= 1 && row >= 1) {
-        std::printf("%c-%d  %s\n", static_cast<char>('A' + column - 1), row, text);
+        std::printf("%s  %s\n", MoveListCellName(column, row).text, text);
     } else {
         std::printf("%s\n", text);
     }

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "commands.h"
-#include "engine/master_move.h"
 #include "game/game.h"
 #include "loaded_position.h"
+#include "master/master_move.h"
 #include "master_options.h"
+#include "play/hint.h"
 
 namespace talveno::cli {
 
@@ -47,11 +48,8 @@ int Hint(const HintOptions& options) {
     const std::unique_ptr<Game> game = LoadPosition(options.path);
     if (!game) return 1;
     MasterHint hint;
-    bool found = false;
-    if (game->gameSettings.status == InProgress) {
-        search::Engine engine;
-        found = FindMasterHint(*game, engine, LimitsOf(options.budget, 0), hint);
-    }
+    search::Engine engine;
+    const bool found = FindHint(*game, engine, LimitsOf(options.budget, 0), hint);
     PrintHint(options, found, hint);
     if (std::fflush(stdout) != 0) return 1;
     return found ? 0 : kExitNoHint;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/threat_table.h"
+#include "play/open_game.h"
 #include "storage/game_file.h"
 
 namespace talveno::cli {
@@ -10,15 +10,11 @@ namespace talveno::cli {
 std::unique_ptr<Game> LoadPosition(const std::string& path) {
     auto game = std::make_unique<Game>();
     InitGame(*game);
-    const int code = ReadGameFile(*game, path.c_str());
+    const int code = OpenGame(*game, path.c_str());
     if (code != ReadLoaded) {
         std::fprintf(stderr, "%s\n", OpenErrorMessage(code));
         return nullptr;
     }
-    CopyStagedMoveLines(*game);
-    // Recording a stone recounts the neighbours; a loaded game still holds
-    // 0 in every empty cell.
-    UpdateNeighbourCounts(*game);
     return game;
 }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "engine/master_move.h"
+#include "master/master_move.h"
 #include "search/search.h"
 
 namespace talveno::cli {

@@ -24,11 +24,15 @@ void InitBoard(Game& game) {
     }
 }
 
-// Only the first 14 characters are blanked: every line is written in full
-// when its move is recorded, so the rest never shows.
+// Lines 0 to one past the last move, and only their first 14 characters (up
+// to the column letter): every line is written in full when its move is
+// recorded, so the rest never shows.
+constexpr int kLastBlankedLine = kMaxMoves + 1;
+constexpr int kBlankedWidth = 14;
+
 void InitMoveList(Game& game) {
-    for (int line = 0; line <= 145; ++line) {
-        std::memset(game.moveLines[line], ' ', 14);
+    for (int line = 0; line <= kLastBlankedLine; ++line) {
+        std::memset(game.moveLines[line], ' ', kBlankedWidth);
     }
 }
 
@@ -61,6 +65,8 @@ void ClearGame(Game& game) {
     game.moveCount = 0;
     ClearReasonsAndWinLine(game);
 }
+
+void ClearAnalysisTables(Game& game) { std::memset(&game.analysisTables, 0, sizeof game.analysisTables); }
 
 void SetReason(Game& game, const char* text) {
     std::snprintf(game.computerMove.reason, sizeof game.computerMove.reason, "%s", text);

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/pattern.h"
-#include "engine/threat_table.h"
+#include "game/analysis_tables.h"
+#include "game/pattern.h"
 
 namespace talveno {
 
@@ -99,12 +99,6 @@ void ClearGame(Game& game);  // new game: settings kept
 void InitBoard(Game& game);
 void InitMoveList(Game& game);
 void InitMoveBounds(Game& game);
-
-// The outcome texts that end a game's reason; the status line shows them
-// even with the computer's thinking hidden.
-inline constexpr const char* kNoWinnerText = "No Winner !";
-inline constexpr const char* kComputerWinText = "Computer Win !";
-inline constexpr const char* kPlayerWinText = "Player Win !";
 
 // Sets the computer's reason (or an outcome text), cut to what the field holds.
 void SetReason(Game& game, const char* text);

@@ -1,5 +1,9 @@
 #include "game/moves.h"
 
+#include "game/cell_name.h"
+#include "game/neighbours.h"
+#include "game/stone_sign.h"
+
 namespace talveno {
 
 int32_t StoneOfMove(const Game& game, int moveNumber) {
@@ -7,7 +11,7 @@ int32_t StoneOfMove(const Game& game, int moveNumber) {
 }
 
 bool IsCrossMove(const Game& game, int moveNumber) {
-    return (moveNumber + game.gameSettings.firstMove) % 2 == game.gameSettings.yourSign;
+    return SignOfStone(game, StoneOfMove(game, moveNumber)) == Sign::Cross;
 }
 
 void FormatMoveLine(Game& game, int column, int row) {
@@ -23,9 +27,9 @@ void FormatMoveLine(Game& game, int column, int row) {
     line[16] = ' ';
     line[17] = '\0';
 
-    const int parity = (game.moveCount + game.gameSettings.firstMove) % 2;
-    line[10] = parity == game.gameSettings.yourSign ? 'X' : 'O';
-    const char* label = parity == 1 ? "Comp" : "Play";
+    const int32_t stone = StoneOfMove(game, game.moveCount);
+    line[10] = SignLetter(SignOfStone(game, stone));
+    const char* label = stone == ComputerStone ? "Comp" : "Play";
     for (int i = 0; i < 4; ++i) line[4 + i] = label[i];
 
     int number = game.moveCount;
@@ -34,12 +38,9 @@ void FormatMoveLine(Game& game, int column, int row) {
         number /= 10;
     }
 
-    line[13] = static_cast<char>(column + 64);
-    if (row < 10) {
-        line[15] = static_cast<char>('0' + row);
-    } else {
-        line[16] = static_cast<char>('0' + row % 10);
-    }
+    // "G-7 " or "C-10": the cell fills columns 13..16.
+    const CellText cell = MoveListCellName(column, row);
+    for (int i = 0; cell.text[i] != '\0'; ++i) line[13 + i] = cell.text[i];
 }
 
 void ExtendMoveBounds(Game& game, int column, int row) {
@@ -50,12 +51,18 @@ void ExtendMoveBounds(Game& game, int column, int row) {
     if (row > bounds.maxRow) bounds.maxRow = row;
 }
 
-void RecordMove(Game& game, int column, int row, int32_t stone) {
-    ++game.moveCount;
+void BeginMove(Game& game) { ++game.moveCount; }
+
+void CompleteMove(Game& game, int column, int row, int32_t stone) {
     FormatMoveLine(game, column, row);
     SetCell(game, column, row, stone);
     UpdateNeighbourCounts(game);
     ExtendMoveBounds(game, column, row);
+}
+
+void RecordMove(Game& game, int column, int row, int32_t stone) {
+    BeginMove(game);
+    CompleteMove(game, column, row, stone);
 }
 
 void TakeBackMove(Game& game, int column, int row) {

@@ -16,6 +16,12 @@ void ExtendMoveBounds(Game& game, int column, int row);
 // Count, line, cell, neighbour counts, bounds, in that order. The cell must be empty.
 void RecordMove(Game& game, int column, int row, int32_t stone);
 
+// RecordMove in its two steps, for a caller that shows the sign in between:
+// BeginMove counts the move, CompleteMove writes its line, cell, neighbour
+// counts and bounds.
+void BeginMove(Game& game);
+void CompleteMove(Game& game, int column, int row, int32_t stone);
+
 // Empties the cell, recounts the neighbours, lowers moveCount and empties the reason.
 // moveLines, MoveBounds and WinLine are left as they are.
 void TakeBackMove(Game& game, int column, int row);

@@ -2,26 +2,20 @@
 
 #include <cstring>
 
-#include "engine/master_move.h"
-#include "engine/move_choice.h"
-#include "engine/threat_table.h"
 #include "game/game.h"
 #include "game/moves.h"
+#include "game/stone_sign.h"
+#include "ladder/judging.h"
+#include "ladder/move_choice.h"
+#include "master/master_move.h"
+#include "play/board_geometry.h"
 #include "play/game_view.h"
 #include "play/wait_clock.h"
 
 namespace talveno {
 namespace {
 
-constexpr int kPitch = 32;
-constexpr int kBoardFirstPixel = 31;
-constexpr int kBoardLastPixel = 414;
 constexpr int kBlinkCount = 3;
-
-bool IsOutcomeText(const char* text) {
-    return std::strcmp(text, kNoWinnerText) == 0 || std::strcmp(text, kComputerWinText) == 0 ||
-           std::strcmp(text, kPlayerWinText) == 0;
-}
 
 bool IsEmptyPlayableCell(const Game& game, int column, int row) {
     return column >= 1 && column <= kBoardSize && row >= 1 && row <= kBoardSize &&
@@ -68,21 +62,18 @@ void PlayController::MouseDown(MouseButton button, int x, int y) {
     }
 }
 
-// Steps of a recorded stone with the window between them: count, sign, (the
-// status after New!), list line, then cell, neighbour counts and bounds.
+// A recorded stone with the window between its steps: the count, the sign,
+// (the status after New!), then the rest of the record and its list line.
 void PlayController::PlaceStone(int column, int row, int32_t stone, SignShow show, bool showStatusBeforeListing) {
-    IncrementMoveCount(game_);
+    BeginMove(game_);
     if (show == SignShow::Blink) {
         BlinkLastMoveSign(column, row);
     } else {
         DrawLastMoveSign(column, row);
     }
     if (showStatusBeforeListing) ShowStatus();
-    FormatMoveLine(game_, column, row);
+    CompleteMove(game_, column, row, stone);
     view_.AppendMoveLine(game_.moveLines[GetMoveCount(game_)]);
-    SetCell(game_, column, row, stone);
-    UpdateNeighbourCounts(game_);
-    ExtendMoveBounds(game_, column, row);
 }
 
 // The computer's chosen cell is checked before it is used, so that a cell
@@ -97,8 +88,8 @@ void PlayController::PlaceComputerStone(bool showStatusBeforeListing) {
 void PlayController::PlayerMove(int x, int y) {
     if (!IsPlayerToMove(game_) || GetStatus(game_) != InProgress) return;
     if (x < kBoardFirstPixel || x > kBoardLastPixel || y < kBoardFirstPixel || y > kBoardLastPixel) return;
-    const int column = (x + 1) / kPitch;
-    const int row = (y + 1) / kPitch;
+    const int column = CellOfPixel(x);
+    const int row = CellOfPixel(y);
     if (GetCell(game_, column, row) > 8) return;
     PlaceStone(column, row, PlayerStone, SignShow::Draw, false);
     ChooseAnswer();
@@ -190,7 +181,9 @@ void PlayController::ReplayMove(int index) {
 
 void PlayController::DrawLastMoveSign(int column, int row) { DrawMoveSign(column, row, LastMoveSignLetter()); }
 
-char PlayController::LastMoveSignLetter() const { return IsCrossMove(game_, GetMoveCount(game_)) ? 'X' : 'O'; }
+char PlayController::LastMoveSignLetter() const {
+    return SignLetter(SignOfStone(game_, StoneOfMove(game_, GetMoveCount(game_))));
+}
 
 void PlayController::DrawMoveSign(int column, int row, char signLetter) {
     if (signLetter == 'X') {

@@ -37,6 +37,9 @@ public:
     void MouseDown(MouseButton button, int x, int y);
     // "Reset!": every setting back to its default and a cleared game.
     void ResetSettings();
+    // "Take Back": the last move, or the last two, so that the player is to
+    // move again; a right click does the same.
+    void TakeBack();
     // Blinks the sign written in item `index` of the move list, then repaints the board.
     void ReplayMove(int index);
 
@@ -64,7 +67,6 @@ private:
     void ChooseAnswer();
     void AnswerPlayerMove();
     void ShowOutcome(const char* text);
-    void TakeBack();
     bool TakeBackLastMove();
     void Wait(uint32_t milliseconds);
 

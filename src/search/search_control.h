@@ -1,6 +1,6 @@
 // When a search must stop: a node budget (exact, so node-limited searches
 // repeat), a deadline on the steady clock and a stop flag set from another
-// thread (both looked at every few hundred nodes).
+// thread (both looked at every 64 nodes).
 #pragma once
 
 #include <atomic>

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "game/moves.h"
+#include "game/stone_sign.h"
 #include "storage/atomic_file.h"
 
 namespace talveno {
@@ -192,8 +193,9 @@ int ParseKeyLine(const KeyLine& key, const char* line) {
 // Odd moves belong to the side that moves first; the player's sign is the
 // YOURSIGN value and the computer has the other one.
 void SetMoverLabels(LoadStaging& staging, int yourSign, int firstMove) {
-    const char playerSign = yourSign == 0 ? 'X' : 'O';
-    const char computerSign = yourSign == 0 ? 'O' : 'X';
+    const auto sign = static_cast<uint8_t>(yourSign);
+    const char playerSign = SignLetter(SignOfStone(PlayerStone, sign));
+    const char computerSign = SignLetter(SignOfStone(ComputerStone, sign));
     char player[9] = "Play (?)";
     char computer[9] = "Comp (?)";
     player[6] = playerSign;

@@ -3,8 +3,8 @@
 #include <QIcon>
 #include <csignal>
 
-#include "ui/main_window.h"
-#include "ui/user_settings.h"
+#include "ui/settings/user_settings.h"
+#include "ui/window/main_window.h"
 
 int main(int argc, char* argv[]) {
     // A save beyond the file size limit (ulimit -f) then fails with EFBIG and
@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.talveno.Talveno"));
     // The user's settings from the last run, kept again as they change.
     talveno::UserSettings settings;
-    talveno::TForm1 form(nullptr, &settings);
+    talveno::MainWindow form(nullptr, &settings);
     form.show();
     application.exec();
     return 0;

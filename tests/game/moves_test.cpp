@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/moves.h"
+#include "game/neighbours.h"
 
 namespace talveno {
 namespace {

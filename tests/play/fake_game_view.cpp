@@ -6,9 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/random.h"
-#include "engine/threat_table.h"
+#include "ladder/random.h"
+#include "ladder/threat_table.h"
 #include "game/moves.h"
+#include "game/neighbours.h"
 
 namespace talveno::testing {
 namespace {

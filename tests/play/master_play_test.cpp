@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fake_game_view.h"
+#include "ladder/judging.h"
 #include "search/search.h"
 
 namespace talveno::testing {

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "exhaustive_vcf.h"
+#include "search/reference/exhaustive_vcf.h"
 #include "search/search_context.h"
 #include "search/vct.h"
 #include "search_diagram.h"

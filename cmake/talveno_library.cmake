@@ -1,0 +1,24 @@
+# Each folder of src/ is one library that sees only the folders it declares.
+# A library's headers are reached as "folder/name.h" through an include root
+# of its own (a link named after the folder), so an include of a folder that
+# was not linked fails to compile instead of only failing to link.
+
+# talveno_include_root(TARGET): makes the current folder's headers visible to
+# TARGET and to whatever links it.
+function(talveno_include_root target)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(root ${PROJECT_BINARY_DIR}/include/${folder})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# talveno_library(NAME SOURCES file... [DEPENDS library...]): a static library
+# of the current folder's sources, linking the libraries it depends on.
+function(talveno_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  add_library(${name} STATIC ${ARG_SOURCES})
+  talveno_include_root(${name})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE talveno_warnings)
+endfunction()

@@ -1,0 +1,414 @@
+#include "ui/window/main_window.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "game/game.h"
+#include "search/search.h"
+#include "ui/board/board_accessible.h"
+#include "ui/board/board_drawing.h"
+#include "ui/board/client_area.h"
+#include "ui/dialogs/message_boxes.h"
+#include "ui/look/colours.h"
+#include "ui/look/fonts.h"
+#include "ui/object_names.h"
+#include "ui/settings/user_settings.h"
+#include "ui/window/move_list_keys.h"
+#include "ui/window/window_placement.h"
+
+namespace talveno {
+namespace {
+
+// The client area the fixed layout was made for; the window frame adds to it.
+constexpr int kClientWidth = 641;
+constexpr int kClientHeight = 465;
+// The outer size the window is centred with.
+constexpr int kOuterWidth = 657;
+constexpr int kOuterHeight = 523;
+constexpr int kListItemHeight = 17;
+
+// Every item of the list of played moves is 17 pixels high, zoomed with the
+// window, and shows no focus frame or hover highlight: the list keeps the
+// focus from a click in an earlier game, and when the window is entered again
+// Qt makes line 001 the current one, which would otherwise wear a frame nobody
+// gave it.
+class MoveItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void SetZoom(double zoom) { height_ = std::max(1, static_cast<int>(std::lround(kListItemHeight * zoom))); }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height_);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    }
+
+private:
+    int height_ = kListItemHeight;
+};
+
+// The items take their zoomed height; a list that showed its last item still does.
+void ZoomListItems(QListWidget* list, double zoom) {
+    auto* delegate = dynamic_cast<MoveItemDelegate*>(list->itemDelegate());
+    if (delegate == nullptr) return;
+    const bool atBottom = list->verticalScrollBar()->value() == list->verticalScrollBar()->maximum();
+    delegate->SetZoom(zoom);
+    list->doItemsLayout();
+    if (atBottom) list->scrollToBottom();
+}
+
+void PaintOn(QWidget* widget, QRgb background, QRgb text) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) palette.setColor(role, QColor(background));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) palette.setColor(role, QColor(text));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent, UserSettings* settings) : QMainWindow(parent), settings_(settings) {
+    InstallBoardAccessibility();
+    setObjectName(QString::fromLatin1(names::MainWindow));
+    setWindowTitle(QStringLiteral("TALVENO"));
+    setFont(SansFont(13));
+    createGame();
+    createClientArea();
+    createMenus();
+    createLabel();
+    createListBox();
+    createStatusLine();
+    placeOnScreen();
+    restoreWindowSize();
+    createKeyboardAccess();
+    createHintKey();
+    useMaster(settings_ != nullptr && settings_->Flag(Setting::MasterComputer, false));
+    DrawBoard();
+    createDialogs();
+    NameSilentControls(*this);
+}
+
+MainWindow::~MainWindow() = default;
+
+// The Game and its catalogue exist before any window is shown.
+void MainWindow::createGame() {
+    game_ = std::make_unique<Game>();
+    InitGame(*game_);
+    if (settings_ != nullptr) settings_->ApplyTo(*game_);
+    controller_ = std::make_unique<PlayController>(*game_, *this, clock_);
+}
+
+void MainWindow::createClientArea() {
+    client_ = new ClientArea(this);
+    client_->setObjectName(QString::fromLatin1(names::ClientArea));
+    client_->setFont(font());
+    client_->GetCanvas().SetFont(SansFont(13));
+    client_->SetRedraw([this](Canvas& canvas) { talveno::DrawBoard(canvas, *game_); });
+    client_->SetGame(game_.get());
+    connect(client_, &ClientArea::mousePressed, this, &MainWindow::boardPressed);
+    connect(client_, &ClientArea::zoomChanged, this, [this] { ZoomListItems(moveList_, client_->Zoom().Zoom()); });
+    setCentralWidget(client_);
+}
+
+void MainWindow::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QString::fromLatin1(names::MainMenu));
+    bar->setNativeMenuBar(false);
+
+    // "&" marks the underlined letter (Alt+G, then N, ...); it is not shown.
+    QMenu* game = addMenu(names::GameMenu, "&Game");
+    addItem(game, names::NewItem, "&New!", &MainWindow::newGame, QKeySequence(Qt::CTRL | Qt::Key_N));
+    addItem(game, names::OpenItem, "&Open ...", &MainWindow::openGame, QKeySequence(Qt::CTRL | Qt::Key_O));
+    addItem(game, names::SaveItem, "&Save ...", &MainWindow::saveGame, QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(game, names::HintItem, "&Hint", &MainWindow::suggestMove, QKeySequence());
+    addItem(game, names::TakeBackItem, "&Take Back", &MainWindow::takeBack, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    addSeparator(game, names::GameSeparator);
+    addItem(game, names::ExitItem, "E&xit!", &MainWindow::exitGame, QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* settings = addMenu(names::SettingsMenu, "&Settings");
+    addItem(settings, names::OptionsItem, "&Options", &MainWindow::showOptions, QKeySequence());
+    masterAction_ = settings->addAction(QStringLiteral("&Master Computer"));
+    masterAction_->setObjectName(QString::fromLatin1(names::MasterItem));
+    masterAction_->setCheckable(true);
+    connect(masterAction_, &QAction::triggered, this, &MainWindow::setMasterComputer);
+    addItem(settings, names::ResetItem, "&Reset!", &MainWindow::resetSettings, QKeySequence());
+
+    QMenu* help = addMenu(names::HelpMenu, "&Help");
+    addItem(help, names::AboutItem, "&About", &MainWindow::showAbout, QKeySequence());
+    addSeparator(help, names::HelpSeparator);
+    addItem(help, names::HelpItem, "&Help", &MainWindow::showHelp, QKeySequence(Qt::Key_F1));
+    // The classic Help text stays as it is; what came after it has its own window.
+    QAction* keysHelp = help->addAction(tr("&Keys and Master"));
+    keysHelp->setObjectName(QString::fromLatin1(names::KeysHelpItem));
+    connect(keysHelp, &QAction::triggered, this, &MainWindow::showKeysHelp);
+}
+
+QMenu* MainWindow::addMenu(const char* name, const char* caption) {
+    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    // The menu opened on its own is read by its caption, as its title is.
+    menu->setAccessibleName(QString::fromLatin1(caption).remove(QLatin1Char('&')));
+    return menu;
+}
+
+void MainWindow::addItem(QMenu* menu, const char* name, const char* caption, void (MainWindow::*handler)(),
+                         const QKeySequence& shortcut) {
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, handler);
+}
+
+void MainWindow::addSeparator(QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+}
+
+void MainWindow::createLabel() {
+    moveListTitle_ = new QLabel(QStringLiteral("List of Played Moves"), client_);
+    moveListTitle_->setObjectName(QString::fromLatin1(names::MoveListTitle));
+    moveListTitle_->setFont(SansFont(15, true));
+    client_->AddPictureWidget(moveListTitle_, QRect(448, 10, 147, 18));
+    PaintOn(moveListTitle_, BoardColour, WhiteColour);
+    // A click on the label is not a click on the board.
+    moveListTitle_->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void MainWindow::createListBox() {
+    moveList_ = new QListWidget(client_);
+    moveList_->setObjectName(QString::fromLatin1(names::MoveList));
+    moveList_->setFrameShape(QFrame::NoFrame);
+    moveList_->setFont(MonoFont(15));
+    client_->AddPictureWidget(moveList_, QRect(448, 34, 177, 378));
+    moveList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    moveList_->setFocusPolicy(Qt::ClickFocus);
+    moveList_->setUniformItemSizes(true);
+    moveList_->setItemDelegate(new MoveItemDelegate(moveList_));
+    moveList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PaintOn(moveList_, BoardColour, WhiteColour);
+    PaintOn(moveList_->viewport(), BoardColour, WhiteColour);
+    moveList_->setAttribute(Qt::WA_NoMousePropagation);
+    moveList_->viewport()->setAttribute(Qt::WA_NoMousePropagation);
+    connect(moveList_, &QListWidget::clicked, this, &MainWindow::replaySelectedMove);
+}
+
+void MainWindow::createStatusLine() {
+    statusLine_ = new QLabel(client_);
+    statusLine_->setObjectName(QString::fromLatin1(names::StatusLine));
+    statusLine_->setFont(SansFont(16, true));
+    client_->AddPictureWidget(statusLine_, QRect(31, 432, 384, 25));
+    statusLine_->setAlignment(Qt::AlignCenter);
+    statusLine_->setFrameShape(QFrame::NoFrame);
+    PaintOn(statusLine_, BoardColour, WhiteColour);
+    statusLine_->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+// The window opens with the client area of the fixed layout, centred with
+// the outer size it has where a window manager adds a frame. It may grow
+// freely but not shrink below that layout, unless the screen is smaller:
+// then it opens at the largest zoomed-down size that fits, fully on screen.
+void MainWindow::placeOnScreen() {
+    QSize client(kClientWidth, kClientHeight);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    if (screen != nullptr) {
+        const double fit = std::min({1.0, double(available.width() - (kOuterWidth - kClientWidth)) / kClientWidth,
+                                     double(available.height() - (kOuterHeight - kClientHeight)) / kClientHeight});
+        client = QSize(static_cast<int>(kClientWidth * fit), static_cast<int>(kClientHeight * fit));
+    }
+    client_->setMinimumSize(client);
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    if (screen == nullptr) return;
+    const QSize outer(client.width() + kOuterWidth - kClientWidth, client.height() + kOuterHeight - kClientHeight);
+    move(available.x() + std::max(0, (available.width() - outer.width()) / 2),
+         available.y() + std::max(0, (available.height() - outer.height()) / 2));
+}
+
+// A size kept from an earlier run, centred like the first, with the frame
+// the window manager adds (the one the first placement allows for) on the
+// screen too. A window closed maximised opens maximised, its normal size
+// kept for when it is restored.
+void MainWindow::restoreWindowSize() {
+    if (settings_ == nullptr) return;
+    const QSize size = settings_->WindowSize();
+    if (size.isValid()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const int side = (kOuterWidth - kClientWidth) / 2;
+            const int below = kOuterHeight - kClientHeight - menuBar()->sizeHint().height();
+            const QMargins frame(side, std::max(side, below - side), side, side);
+            setGeometry(PlaceWindow(size, frame, screen->availableGeometry()));
+        } else {
+            resize(size);
+        }
+    }
+    if (settings_->Flag(Setting::WindowMaximized, false)) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// The board has the keyboard from the start; Tab goes to the list of played
+// moves and back. The list replays a move on the keys that select it.
+void MainWindow::createKeyboardAccess() {
+    moveList_->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(client_, moveList_);
+    new MoveListKeys(moveList_, [this] { replaySelectedMove(); });
+    client_->setFocus(Qt::OtherFocusReason);
+    // Dragging the frame gives many sizes; the last one is kept.
+    sizeSaver_ = new QTimer(this);
+    sizeSaver_->setSingleShot(true);
+    sizeSaver_->setInterval(500);
+    connect(sizeSaver_, &QTimer::timeout, this, &MainWindow::storeWindowSize);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (settings_ != nullptr && isVisible()) sizeSaver_->start();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    sizeSaver_->stop();
+    storeWindowSize();
+    QMainWindow::closeEvent(event);
+}
+
+// A maximised or full-screen window keeps the size it will be restored to,
+// not the screen's, with the state; a minimised window changes neither.
+void MainWindow::storeWindowSize() {
+    if (settings_ == nullptr || isMinimized()) return;
+    if (settings_->Flag(Setting::WindowMaximized, false) != isMaximized()) {
+        settings_->StoreFlag(Setting::WindowMaximized, isMaximized());
+    }
+    const QSize normal = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+    if (normal.isValid() && !normal.isEmpty()) settings_->StoreWindowSize(normal);
+}
+
+// The six user settings as the game holds them after Options' OK or Reset!.
+void MainWindow::storeSettings() {
+    if (settings_ != nullptr) settings_->StoreFrom(*game_);
+}
+
+void MainWindow::ShowStatus() { talveno::ShowStatus(*game_, *this); }
+
+void MainWindow::showDrawing() { client_->InvalidateDrawn(); }
+
+void MainWindow::DrawBoard() {
+    talveno::DrawBoard(client_->GetCanvas(), *game_);
+    showDrawing();
+    ShowStatus();
+    AnnounceBoardChanges(*client_);
+}
+
+void MainWindow::DrawCross(int column, int row) {
+    talveno::DrawCross(client_->GetCanvas(), column, row);
+    showDrawing();
+}
+
+void MainWindow::DrawRing(int column, int row) {
+    talveno::DrawRing(client_->GetCanvas(), column, row);
+    showDrawing();
+}
+
+void MainWindow::EraseCell(int column, int row) {
+    talveno::EraseCell(client_->GetCanvas(), column, row);
+    showDrawing();
+}
+
+void MainWindow::DrawWinLine(int column, int row, int direction) {
+    talveno::DrawWinLine(client_->GetCanvas(), column, row, direction);
+    showDrawing();
+}
+
+void MainWindow::SetStatusText(const char* text) { setStatusLine(QString::fromLatin1(text)); }
+
+void MainWindow::setStatusLine(const QString& text) {
+    statusLine_->setText(text);
+    client_->RefitPictureWidget(statusLine_);
+}
+
+void MainWindow::RepaintStatus() { statusLine_->repaint(); }
+
+void MainWindow::ClearMoveList() { moveList_->clear(); }
+
+void MainWindow::AppendMoveLine(const char* text) {
+    moveList_->addItem(QString::fromLatin1(text));
+    moveList_->scrollToBottom();
+    moveList_->viewport()->repaint();
+}
+
+void MainWindow::ReadMoveItem(int index, char* text, int capacity) {
+    if (capacity <= 0) return;
+    text[0] = '\0';
+    const QListWidgetItem* item = moveList_->item(index);
+    if (item == nullptr) return;
+    const QByteArray bytes = item->text().toLatin1();
+    const int length = std::min<int>(static_cast<int>(bytes.size()), capacity - 1);
+    std::memcpy(text, bytes.constData(), static_cast<size_t>(length));
+    text[length] = '\0';
+}
+
+void MainWindow::DeleteMoveItem(int index) {
+    delete moveList_->takeItem(index);
+    moveList_->scrollToBottom();
+}
+
+// Paints what is waiting to be painted and handles nothing else: input that
+// arrives meanwhile stays queued until the current command has finished.
+void MainWindow::UpdateWindow() {
+    client_->PaintPendingNow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+void MainWindow::ShowMessage(const char* text) { ShowModalMessage(this, QString::fromLatin1(text)); }
+
+void MainWindow::newGame() {
+    clearHint();
+    controller_->NewGame();
+}
+
+void MainWindow::exitGame() { close(); }
+
+void MainWindow::resetSettings() {
+    clearHint();
+    controller_->ResetSettings();
+    useMaster(false);
+    if (settings_ != nullptr) settings_->ResetTo(*game_);
+}
+
+void MainWindow::takeBack() {
+    controller_->TakeBack();
+    clearHintIfGameMoved();
+}
+
+void MainWindow::replaySelectedMove() {
+    const int row = moveList_->currentRow();
+    if (row < 0) return;
+    controller_->ReplayMove(row);
+}
+
+void MainWindow::boardPressed(Qt::MouseButton button, int x, int y) {
+    MouseButton pressed = MouseButton::Right;
+    if (button == Qt::LeftButton) pressed = MouseButton::Left;
+    if (button == Qt::MiddleButton) pressed = MouseButton::Middle;
+    controller_->MouseDown(pressed, x, y);
+    clearHintIfGameMoved();
+}
+
+}  // namespace talveno

@@ -1,0 +1,84 @@
+// The commands of the main window that open dialogs or files.
+#include <QByteArray>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QString>
+#include <optional>
+
+#include "game/game.h"
+#include "play/open_game.h"
+#include "storage/game_file.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/dialog_placement.h"
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/dialogs/help_window.h"
+#include "ui/dialogs/keys_help_window.h"
+#include "ui/dialogs/message_boxes.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/object_names.h"
+#include "ui/window/main_window.h"
+
+namespace talveno {
+namespace {
+
+// The reader and writer take the name as the file system spells it.
+QByteArray NativeName(const QString& name) { return QFile::encodeName(name); }
+
+template <typename Dialog>
+void ShowDialog(QWidget* owner, const char* name) {
+    if (auto* dialog = owner->findChild<Dialog*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)) {
+        CentreOnScreen(*dialog, *owner);
+        dialog->exec();
+    }
+}
+
+}  // namespace
+
+void MainWindow::createDialogs() {
+    auto* options = new OptionsDialog(*game_, this);
+    connect(options, &OptionsDialog::reasonCleared, this, &MainWindow::ShowStatus);
+    connect(options, &OptionsDialog::gameCleared, this, [this] {
+        clearHint();
+        ClearMoveList();
+        DrawBoard();
+        storeSettings();
+    });
+    new AboutBox(this);
+    new HelpWindow(this);
+    new KeysHelpWindow(this);
+}
+
+void MainWindow::openGame() {
+    const std::optional<QString> name = ChooseGameFile(this, names::OpenDialog, QFileDialog::AcceptOpen);
+    if (!name) return;
+    const int result = OpenGame(*game_, NativeName(*name).constData());
+    if (result != ReadLoaded) {
+        ShowModalMessage(this, QString::fromLatin1(OpenErrorMessage(result)));
+        return;
+    }
+    clearHint();
+    ClearMoveList();
+    for (int move = 1; move <= game_->moveCount; ++move) AppendMoveLine(game_->moveLines[move]);
+    DrawBoard();
+}
+
+// A game that could not be written is reported, so nobody quits believing it saved.
+void MainWindow::saveGame() {
+    const std::optional<QString> name = ChooseGameFile(this, names::SaveDialog, QFileDialog::AcceptSave, saveFileName_);
+    if (!name) return;
+    saveFileName_ = QFileInfo(*name).fileName();
+    if (WriteGameFile(*game_, NativeName(*name).constData()) < 0) {
+        ShowModalMessage(this, QStringLiteral("Save Error!"));
+    }
+}
+
+void MainWindow::showOptions() { ShowDialog<OptionsDialog>(this, names::OptionsDialog); }
+
+void MainWindow::showAbout() { ShowDialog<AboutBox>(this, names::AboutBox); }
+
+void MainWindow::showHelp() { ShowDialog<HelpWindow>(this, names::HelpWindow); }
+
+void MainWindow::showKeysHelp() { ShowDialog<KeysHelpWindow>(this, names::KeysHelpWindow); }
+
+}  // namespace talveno
