@@ -147,23 +147,31 @@ Command ParseCommand(std::string_view line) {
     const std::string_view name = FirstWord(line, arguments);
     for (const Keyword& keyword : kKeywords) {
         if (!SameWord(name, keyword.name)) continue;
+        const auto invalid = [&keyword](const char* error) {
+            Command bad = Invalid(error);
+            bad.meant = keyword.kind;
+            return bad;
+        };
         Command command;
         command.kind = keyword.kind;
         int numbers[2];
         switch (keyword.arguments) {
             case Arguments::None:
-                if (!arguments.empty()) return Invalid(keyword.usage);
+                if (!arguments.empty()) return invalid(keyword.usage);
                 break;
             case Arguments::Size:
-                if (!ParseNumber(arguments, command.x)) return Invalid(keyword.usage);
+                if (!ParseNumber(arguments, command.x)) return invalid(keyword.usage);
                 break;
             case Arguments::Pair:
-                if (!ParseNumberList(arguments, numbers, 2)) return Invalid(keyword.usage);
+                if (!ParseNumberList(arguments, numbers, 2)) return invalid(keyword.usage);
                 command.x = numbers[0];
                 command.y = numbers[1];
                 break;
-            case Arguments::Info:
-                return ParseInfo(arguments, keyword.usage);
+            case Arguments::Info: {
+                Command info = ParseInfo(arguments, keyword.usage);
+                if (info.kind == CommandKind::Invalid) info.meant = keyword.kind;
+                return info;
+            }
         }
         return command;
     }

@@ -43,6 +43,9 @@ struct Command {
     int64_t infoValue = 0;   // INFO with a known key: the number, never negative
     std::string_view word;   // Unknown: the first word of the line (a view into it)
     const char* error = "";  // Invalid, bad BoardStone: a fixed text saying what is wrong
+    // Invalid: the command the line was meant to be (Unknown when not a
+    // keyword), since some commands, INFO above all, are never answered.
+    CommandKind meant = CommandKind::Unknown;
 };
 
 // Parses one line without its line ending. Keywords and INFO keys are matched

@@ -4,51 +4,71 @@
 
 namespace talveno::brain {
 
-QueuedLine& LineQueue::WaitForFreeSlot(std::unique_lock<std::mutex>& lock) {
-    changed_.wait(lock, [this] { return count_ < kCapacity; });
-    return slots_[(head_ + count_) % kCapacity];
+void LineQueue::BeginBatch() {
+    std::lock_guard lock(mutex_);
+    batching_ = true;
 }
 
-void LineQueue::Commit(std::unique_lock<std::mutex>& lock) {
-    ++count_;
-    lock.unlock();
+void LineQueue::EndBatch() {
+    {
+        std::lock_guard lock(mutex_);
+        batching_ = false;
+    }
     changed_.notify_all();
 }
 
 void LineQueue::PushLine(std::string_view line, bool cut, std::chrono::steady_clock::time_point receivedAt) {
-    std::unique_lock lock(mutex_);
-    QueuedLine& slot = WaitForFreeSlot(lock);
-    slot.length = line.size() < sizeof slot.text ? line.size() : sizeof slot.text;
-    std::memcpy(slot.text, line.data(), slot.length);
-    slot.cut = cut;
-    slot.endOfInput = false;
-    slot.receivedAt = receivedAt;
-    Commit(lock);
+    {
+        std::lock_guard lock(mutex_);
+        if (ended_) return;
+        if (count_ == kCapacity) {
+            ++slots_[(head_ + count_ - 1) % kCapacity].droppedAfter;
+            return;
+        }
+        QueuedLine& slot = slots_[(head_ + count_) % kCapacity];
+        slot.length = line.size() < sizeof slot.text ? line.size() : sizeof slot.text;
+        std::memcpy(slot.text, line.data(), slot.length);
+        slot.cut = cut;
+        slot.endOfInput = false;
+        slot.droppedAfter = 0;
+        slot.receivedAt = receivedAt;
+        ++count_;
+    }
+    changed_.notify_all();
 }
 
-void LineQueue::PushEndOfInput() {
-    std::unique_lock lock(mutex_);
-    QueuedLine& slot = WaitForFreeSlot(lock);
-    slot.length = 0;
-    slot.cut = false;
-    slot.endOfInput = true;
-    slot.receivedAt = std::chrono::steady_clock::now();
-    Commit(lock);
+void LineQueue::PushEndOfInput(bool endCommand) {
+    {
+        std::lock_guard lock(mutex_);
+        ended_ = true;
+        if (endCommand && lineInHand_) stop_.store(true);
+    }
+    changed_.notify_all();
 }
 
 void LineQueue::Pop(QueuedLine& out) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return count_ > 0; });
+    lineInHand_ = false;
+    changed_.wait(lock, [this] { return !batching_ && (count_ > 0 || ended_); });
+    stop_.store(false);
+    if (count_ == 0) {
+        out.length = 0;
+        out.cut = false;
+        out.endOfInput = true;
+        out.droppedAfter = 0;
+        out.receivedAt = std::chrono::steady_clock::now();
+        return;
+    }
     const QueuedLine& slot = slots_[head_];
     out.length = slot.length;
     std::memcpy(out.text, slot.text, slot.length);
     out.cut = slot.cut;
-    out.endOfInput = slot.endOfInput;
+    out.endOfInput = false;
+    out.droppedAfter = slot.droppedAfter;
     out.receivedAt = slot.receivedAt;
     head_ = (head_ + 1) % kCapacity;
     --count_;
-    lock.unlock();
-    changed_.notify_all();
+    lineInHand_ = true;
 }
 
 }  // namespace talveno::brain

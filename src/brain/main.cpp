@@ -4,7 +4,6 @@
 // END is noticed while the other one is thinking.
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -31,18 +30,18 @@ public:
     }
 };
 
-// Queues every input line. END also raises `stop` at once, so a search in
-// progress ends within 64 nodes, and reading stops there. At the
-// end of input the lines already queued are still answered: a script piped
-// in gets its moves.
-void ReadInput(LineQueue& queue, std::atomic<bool>& stop) {
+// Queues every input line, each read's lines at once. END ends reading: the
+// queue stops the search it interrupts and hands out the lines before it
+// first, so a script piped in gets its moves.
+void ReadInput(LineQueue& queue) {
     static talveno::brain::LineSplitter splitter;
     bool ended = false;
     const auto onLine = [&](std::string_view line, bool cut) {
         if (ended) return;
         if (!cut && talveno::brain::ParseCommand(line).kind == talveno::brain::CommandKind::End) {
-            stop.store(true);
             ended = true;
+            queue.PushEndOfInput(true);
+            return;
         }
         queue.PushLine(line, cut, std::chrono::steady_clock::now());
     };
@@ -51,26 +50,32 @@ void ReadInput(LineQueue& queue, std::atomic<bool>& stop) {
         const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) break;
+        queue.BeginBatch();
         splitter.Feed(std::string_view(buffer, static_cast<std::size_t>(count)), onLine);
+        queue.EndBatch();
     }
-    if (!ended) splitter.Finish(onLine);
-    if (!ended) queue.PushEndOfInput();
+    if (!ended) {
+        splitter.Finish(onLine);
+        if (!ended) queue.PushEndOfInput(false);
+    }
 }
 
 }  // namespace
 
 int main() {
     static LineQueue queue;
-    static std::atomic<bool> stop{false};
     static talveno::brain::QueuedLine line;
-    talveno::search::Engine engine(talveno::brain::kDefaultHashBytes);
+    // The table is made at the first move, once max_memory is known.
+    talveno::search::Engine engine(0);
     StandardOutput output;
-    talveno::brain::Session session(engine, output, stop);
+    talveno::brain::Session session(engine, output, queue.StopFlag());
+    session.UseHashBytes(talveno::brain::kDefaultHashBytes);
 
-    std::thread reader(ReadInput, std::ref(queue), std::ref(stop));
+    std::thread reader(ReadInput, std::ref(queue));
     for (;;) {
         queue.Pop(line);
         if (line.endOfInput || !session.HandleLine(line.Text(), line.cut, line.receivedAt)) break;
+        for (std::size_t i = 0; i < line.droppedAfter; ++i) session.RefuseDroppedLine();
     }
     // The reader has already returned: END or the end of input was the last
     // thing it queued.

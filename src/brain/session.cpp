@@ -42,14 +42,15 @@ Session::Session(search::Engine& engine, ReplySink& replies, const std::atomic<b
 
 std::size_t Session::HashBytesFor(int64_t maxMemory) {
     if (maxMemory <= 0) return kDefaultHashBytes;
-    // Half the limit at most, leaving the rest to the program itself, in a
-    // power of two the table can index with a mask.
+    if (static_cast<uint64_t>(maxMemory) < kProgramBytes + kSmallestHashBytes) return 0;
+    // What the program leaves, in a power of two the table can index with a mask.
+    const uint64_t room = static_cast<uint64_t>(maxMemory) - kProgramBytes;
     std::size_t bytes = kDefaultHashBytes;
-    while (bytes > (std::size_t{64} << 10) && static_cast<uint64_t>(bytes) > static_cast<uint64_t>(maxMemory) / 2) {
-        bytes /= 2;
-    }
+    while (bytes > kSmallestHashBytes && static_cast<uint64_t>(bytes) > room) bytes /= 2;
     return bytes;
 }
+
+void Session::RefuseDroppedLine() { Reply("ERROR too many commands waiting; this one was dropped"); }
 
 bool Session::HandleLine(std::string_view line, bool cut, Clock::time_point receivedAt) {
     if (cut) {
@@ -63,6 +64,8 @@ bool Session::Handle(const Command& command, Clock::time_point receivedAt) {
     using Kind = CommandKind;
     if (command.kind == Kind::Empty) return true;
     if (command.kind == Kind::End) return false;
+    // INFO has no answer, so a malformed one is passed over in silence.
+    if (command.kind == Kind::Invalid && command.meant == Kind::Info) return true;
     if (inBoard_) {
         if (command.kind == Kind::BoardStone) {
             draft_.Add(command);
@@ -73,9 +76,14 @@ bool Session::Handle(const Command& command, Clock::time_point receivedAt) {
             FinishBoard(receivedAt);
             return true;
         }
-        // The position is dropped; the command that broke in is still answered.
-        inBoard_ = false;
-        Reply("ERROR BOARD ended without DONE; the position was not taken");
+        // INFO may come at any time and leaves the position being sent alone.
+        if (command.kind != Kind::Info) {
+            // The position is dropped, and the command that broke in gets the
+            // one answer it is owed: this refusal, without being carried out.
+            inBoard_ = false;
+            Reply("ERROR BOARD ended without DONE; the position and this command were not taken");
+            return true;
+        }
     }
     switch (command.kind) {
         case Kind::Start:
@@ -178,6 +186,21 @@ bool Session::ReadyToMove() {
               static_cast<long long>(ruleBits_));
         return false;
     }
+    if (maxMemory_ > 0 || hashBytes_ != 0) {
+        const std::size_t wanted = maxMemory_ > 0 ? HashBytesFor(maxMemory_) : hashBytes_;
+        if (wanted == 0) {
+            Reply("ERROR max_memory %lld is too little: this brain needs at least %zu bytes",
+                  static_cast<long long>(maxMemory_), kProgramBytes + kSmallestHashBytes);
+            return false;
+        }
+        if (wanted != tableBytes_) {
+            if (!engine_.ResizeHash(wanted)) {
+                Reply("ERROR no memory for a table of %zu bytes", wanted);
+                return false;
+            }
+            tableBytes_ = wanted;
+        }
+    }
     ApplyRule();
     return true;
 }
@@ -208,6 +231,10 @@ void Session::ApplyRule() {
 Stone Session::Opponent() const { return own_ == Stone::Black ? Stone::White : Stone::Black; }
 
 void Session::Begin(Clock::time_point receivedAt) {
+    if (size_ != 0 && stones_ != 0) {
+        Reply("ERROR BEGIN opens a game: the board is not empty");
+        return;
+    }
     if (!ReadyToMove()) return;
     if (const char* problem = PositionProblem()) {
         Reply("ERROR %s", problem);
@@ -320,12 +347,11 @@ void Session::Info(const Command& command) {
         case InfoKey::TimeLeft:
             time_.leftMs = value;
             break;
-        case InfoKey::MaxMemory: {
-            // The table is only resized here, between searches; a refusal keeps the old one.
-            const std::size_t bytes = HashBytesFor(value);
-            if (bytes != hashBytes_ && engine_.ResizeHash(bytes)) hashBytes_ = bytes;
+        case InfoKey::MaxMemory:
+            // Only noted: the table is sized at the next move, so that a
+            // limit given before the first one never sees the default table.
+            maxMemory_ = value;
             break;
-        }
         case InfoKey::Rule:
             ruleBits_ = value;
             break;

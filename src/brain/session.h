@@ -38,6 +38,11 @@ inline constexpr int64_t kRuleRenju = 4;
 // The largest transposition table the brain uses, also its size when the
 // manager sets no memory limit.
 inline constexpr std::size_t kDefaultHashBytes = std::size_t{16} << 20;
+// What the process needs besides its table (code, libraries, the engine's
+// board and move lists, the input queue), measured with room to spare; a
+// max_memory must leave at least this plus the smallest table.
+inline constexpr std::size_t kProgramBytes = std::size_t{6} << 20;
+inline constexpr std::size_t kSmallestHashBytes = std::size_t{64} << 10;
 
 class Session {
 public:
@@ -53,7 +58,16 @@ public:
     // that they repeat exactly (tests and the fuzzer); 0 goes back to the clock.
     void UseNodeLimit(uint64_t nodes) { nodeLimit_ = nodes; }
 
-    // The hash size the brain chooses for a max_memory in bytes (0 = no limit).
+    // The table size to make at the first move when the manager sets no
+    // memory limit; until this is called the engine's own table is kept.
+    void UseHashBytes(std::size_t bytes) { hashBytes_ = bytes; }
+
+    // Answers a line the input queue had no room for.
+    void RefuseDroppedLine();
+
+    // The hash size the brain chooses for a max_memory in bytes (0 = no
+    // limit), leaving kProgramBytes to the rest of the process; 0 when the
+    // limit is too small to work in.
     static std::size_t HashBytesFor(int64_t maxMemory);
 
 private:
@@ -66,7 +80,8 @@ private:
     void Info(const Command& command);
     void About();
 
-    // Checks that a move may be asked for at all; replies ERROR if not.
+    // Checks that a move may be asked for at all and that the table fits
+    // the memory limit, making it if need be; replies ERROR if not.
     bool ReadyToMove();
     // Why this position cannot be played on, or nullptr.
     const char* PositionProblem() const;
@@ -89,7 +104,9 @@ private:
     search::Stone own_ = search::Stone::Empty;
     int64_t ruleBits_ = 0;
     TimeControl time_;
-    std::size_t hashBytes_ = kDefaultHashBytes;
+    int64_t maxMemory_ = 0;
+    std::size_t hashBytes_ = 0;   // the table size wanted with no limit; 0 = keep the engine's
+    std::size_t tableBytes_ = 0;  // what the engine holds, once the session has sized it
     uint64_t nodeLimit_ = 0;
 
     bool inBoard_ = false;

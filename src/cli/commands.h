@@ -11,5 +11,6 @@ void AddCheckCommand(CLI::App& app, int& exitCode);
 void AddRewriteCommand(CLI::App& app, int& exitCode);
 void AddChooseCommand(CLI::App& app, int& exitCode);
 void AddHintCommand(CLI::App& app, int& exitCode);
+void AddReviewCommand(CLI::App& app, int& exitCode);
 
 }  // namespace talveno::cli

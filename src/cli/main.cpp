@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     talveno::cli::AddRewriteCommand(app, exitCode);
     talveno::cli::AddChooseCommand(app, exitCode);
     talveno::cli::AddHintCommand(app, exitCode);
+    talveno::cli::AddReviewCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -1,5 +1,7 @@
 #include "master_options.h"
 
+#include <algorithm>
+
 #include "decimal_option.h"
 
 namespace talveno::cli {
@@ -19,8 +21,12 @@ search::Limits LimitsOf(const MasterBudget& budget, uint64_t seed) {
     search::Limits limits;
     const bool nodesOnly = budget.nodesOption != nullptr && budget.nodesOption->count() > 0 &&
                            (budget.timeOption == nullptr || budget.timeOption->count() == 0);
-    limits.timeMs = nodesOnly ? 0 : budget.timeMs;
-    limits.nodes = budget.nodes;
+    // The engine reads 0 as "no limit"; here, as in the brain's timeout_turn,
+    // 0 asks for an answer as fast as possible: the least budget there is.
+    limits.timeMs = nodesOnly ? 0 : std::max<uint32_t>(budget.timeMs, kFastestTimeMs);
+    limits.nodes = budget.nodesOption != nullptr && budget.nodesOption->count() > 0
+                       ? std::max<uint64_t>(budget.nodes, kFastestNodes)
+                       : budget.nodes;
     limits.seed = seed;
     return limits;
 }

@@ -12,6 +12,10 @@
 namespace talveno::cli {
 
 inline constexpr uint32_t kDefaultMasterTimeMs = kMasterMoveMilliseconds;
+// What --time 0 and --nodes 0 stand for: as fast as possible, still a legal
+// move that takes a five or blocks one.
+inline constexpr uint32_t kFastestTimeMs = 1;
+inline constexpr uint64_t kFastestNodes = 1;
 
 struct MasterBudget {
     uint32_t timeMs = kDefaultMasterTimeMs;

@@ -10,6 +10,7 @@
 #include "ladder/judging.h"
 #include "ladder/move_choice.h"
 #include "search/five.h"
+#include "search/reason.h"
 
 namespace talveno {
 
@@ -44,6 +45,20 @@ const char* WordsOf(const char* reason) {
     constexpr const char* kMaster = "Master: ";
     const size_t length = std::strlen(kMaster);
     return std::strncmp(reason, kMaster, length) == 0 ? reason + length : reason;
+}
+
+// Master's reason as the player reads it. A reason that only builds up says
+// where the player stands, from `playerScore`: "Master: build, you are
+// behind" after the computer's move, "... you are ahead" in a hint.
+void ReasonForPlayer(const char* reason, int playerScore, char (&out)[64]) {
+    const size_t length = std::strlen(search::kBuildReason);
+    if (std::strncmp(reason, search::kBuildReason, length) != 0) {
+        std::snprintf(out, sizeof out, "%s", reason);
+        return;
+    }
+    const char* standing = search::StandingWords(playerScore);
+    const bool even = std::strcmp(standing, search::StandingWords(0)) == 0;
+    std::snprintf(out, sizeof out, "%s, %s%s", search::kBuildReason, even ? "" : "you are ", standing);
 }
 
 }  // namespace
@@ -81,9 +96,16 @@ void ChooseMasterMove(Game& game, search::Engine& engine, const search::Limits& 
     game.computerMove.column = result.x + 1;
     game.computerMove.row = result.y + 1;
     // Master plays a lost position out rather than resign, and says so in its
-    // own words; "Computer Resigns, " belongs to the ladder.
+    // own words; "Computer Resigns, " belongs to the ladder. Otherwise the
+    // reason says where the player stands, in words.
     game.computerMove.reasonPrefix[0] = '\0';
-    SetReason(game, IsProvenLoss(result.score) ? kMasterLostReason : result.reason);
+    if (IsProvenLoss(result.score)) {
+        SetReason(game, kMasterLostReason);
+    } else {
+        char words[64];
+        ReasonForPlayer(result.reason, -result.score, words);
+        SetReason(game, words);
+    }
     if (info != nullptr) *info = InfoOf(result);
 }
 
@@ -97,10 +119,10 @@ bool FindMasterHint(const Game& game, search::Engine& engine, const search::Limi
     hint.column = result.x + 1;
     hint.row = result.y + 1;
     hint.info = InfoOf(result);
-    std::snprintf(hint.reason, sizeof hint.reason, "%s", result.reason);
+    ReasonForPlayer(result.reason, result.score, hint.reason);
     char cell[16];
     std::snprintf(cell, sizeof cell, "Hint: %s, ", CellName(hint.column, hint.row).text);
-    Join(hint.text, sizeof hint.text, cell, WordsOf(result.reason));
+    Join(hint.text, sizeof hint.text, cell, WordsOf(hint.reason));
     return true;
 }
 

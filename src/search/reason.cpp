@@ -6,6 +6,28 @@
 
 namespace talveno::search {
 
+// An open three is worth a few hundred and the scores of one position move
+// by about that much between one depth and the next, so "even" spans a
+// couple of hundred either way and "well" starts where a side has several
+// threats more than the other.
+const char* StandingWords(int score) {
+    struct Band {
+        int below;
+        const char* ahead;
+        const char* behind;
+    };
+    static constexpr Band kBands[] = {
+        {150, "even", "even"},
+        {500, "slightly ahead", "slightly behind"},
+        {1500, "ahead", "behind"},
+    };
+    const int size = score < 0 ? -score : score;
+    for (const Band& band : kBands) {
+        if (size < band.below) return score < 0 ? band.behind : band.ahead;
+    }
+    return score < 0 ? "well behind" : "well ahead";
+}
+
 // The first description that fits, strongest first: a proven win says how
 // long it takes; otherwise a defence is named before an attack.
 void DescribeMove(const MoveFacts& facts, char (&reason)[64]) {
@@ -34,7 +56,7 @@ void DescribeMove(const MoveFacts& facts, char (&reason)[64]) {
     if (text != nullptr) {
         std::snprintf(reason, sizeof reason, "%s", text);
     } else {
-        std::snprintf(reason, sizeof reason, "Master: build (%+d)", facts.score);
+        std::snprintf(reason, sizeof reason, "%s, %s", kBuildReason, StandingWords(facts.score));
     }
 }
 

@@ -1,5 +1,5 @@
 // The words that explain a chosen move: "Master: block four",
-// "Master: win in 7 moves", "Master: build (+35)".
+// "Master: win in 7 moves", "Master: build, slightly ahead".
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,16 @@ struct MoveFacts {
     int score = 0;
 };
 
-// Writes at most 63 characters and the terminating NUL.
+// Writes at most 63 characters and the terminating NUL. A move with no
+// tactical word says where the mover stands instead of a bare score.
 void DescribeMove(const MoveFacts& facts, char (&reason)[64]);
+
+// The start of every reason that only builds up: "Master: build, ahead".
+inline constexpr const char* kBuildReason = "Master: build";
+
+// Where an unproven score leaves the side it belongs to, in words a player
+// reads: "even", "slightly ahead", "ahead", "well ahead", "slightly behind",
+// "behind", "well behind".
+const char* StandingWords(int score);
 
 }  // namespace talveno::search

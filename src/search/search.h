@@ -45,13 +45,15 @@ class Engine {
 public:
     // Allocates everything here: the board, the move lists and a table of
     // `hashBytes` (halved until it can be had, down to 1 MiB). A fresh engine
-    // holds an empty 15 x 15 freestyle board.
+    // holds an empty 15 x 15 freestyle board. A `hashBytes` of 0 makes a
+    // token table, for callers that size it with ResizeHash before searching.
     explicit Engine(size_t hashBytes = size_t{16} << 20);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // Between searches only; false keeps the old table.
+    // Between searches only. The old table is freed before the new one is
+    // made; false leaves an empty table of the old size.
     bool ResizeHash(size_t bytes);
     // An empty board; false (and nothing changed) if size is outside 5..20.
     bool NewGame(int size, Rule rule);

@@ -14,13 +14,22 @@ namespace talveno::search {
 namespace {
 
 constexpr int kInfinity = kWinScore + 1;
-constexpr int kLeafVcfFours = 8;             // fours looked at beyond the horizon
-constexpr int kRootVctThreats = 7;           // most threats in the threat-sequence search for a win
-constexpr double kRootVctShare = 0.3;        // of the budget, for that search
-constexpr int kDefenceVctThreats = 3;        // threats looked for on the opponent's side
-constexpr double kDefenceShare = 0.2;        // of the budget, for that look
-constexpr double kNextIterationShare = 0.6;  // start another iteration only below this share of the budget
-constexpr int kThreatExtension = 4;          // plies past the horizon spent answering open threes
+constexpr int kLeafVcfFours = 8;       // fours looked at beyond the horizon
+constexpr int kRootVctThreats = 7;     // most threats in the threat-sequence search for a win
+constexpr double kRootVctShare = 0.3;  // of the budget, for that search
+constexpr int kDefenceVctThreats = 3;  // threats looked for on the opponent's side
+constexpr double kDefenceShare = 0.2;  // of the budget, for that look
+// Another iteration starts while the budget is not yet this nearly spent:
+// one cut short still helps, since the best move so far is searched first and
+// any root move that beats it in the deeper look is kept.
+constexpr double kNextIterationShare = 0.97;
+constexpr uint32_t kTimeReserveMs = 10;  // at most; a tenth of shorter budgets
+constexpr int kThreatExtension = 4;      // plies past the horizon spent answering open threes
+// Late quiet moves (no threat made or stopped) are searched shallower first;
+// only one that then beats alpha gets the full depth. Move ordering puts
+// every threat ahead of them, so they rarely matter.
+constexpr int kReducedFromMove = 3;
+constexpr int kReducedFromDepth = 3;
 
 // Proven scores count plies from the root; the table keeps them from the node.
 int ScoreToTable(int score, int ply) {
@@ -136,12 +145,20 @@ int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
     int bestMove = -1;
     for (int i = 0; i < count; ++i) {
         const int cell = moves[i].cell;
+        int reduction = 0;
+        if (!forced && !threatened && i >= kReducedFromMove && depth >= kReducedFromDepth &&
+            moves[i].ownLevel == kThreatNone && moves[i].oppLevel == kThreatNone) {
+            reduction = i >= 2 * kReducedFromMove + 2 && depth >= kReducedFromDepth + 2 ? 2 : 1;
+        }
         board.Play(cell, side);
         int score;
         if (i == 0) {
             score = -SearchNode(other, newDepth, -beta, -alpha, ply + 1);
         } else {
-            score = -SearchNode(other, newDepth, -alpha - 1, -alpha, ply + 1);
+            score = -SearchNode(other, newDepth - reduction, -alpha - 1, -alpha, ply + 1);
+            if (reduction > 0 && score > alpha && !control.Aborted()) {
+                score = -SearchNode(other, newDepth, -alpha - 1, -alpha, ply + 1);
+            }
             if (score > alpha && score < beta && !control.Aborted()) {
                 score = -SearchNode(other, newDepth, -beta, -alpha, ply + 1);
             }
@@ -298,7 +315,11 @@ void Searcher::Finish(Result& result, int cell, const ScanMove* facts, const Sca
 Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* stop) {
     Result result;
     SearchControl& control = context_.control;
-    control.Start(limits.timeMs, limits.nodes, stop);
+    // The search aims a little short of the budget: the last node, the
+    // unwinding and a busy machine's scheduling all come on top, and the
+    // budget plus 10 ms must never be passed.
+    const uint32_t aimMs = limits.timeMs - std::min(limits.timeMs / 10, kTimeReserveMs);
+    control.Start(aimMs, limits.nodes, stop);
     context_.table.NewSearch();
     context_.arena.Release(0);
     ClearHeuristics();
@@ -377,7 +398,7 @@ Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* 
         std::rotate(rootMoves_, rootMoves_ + found, rootMoves_ + found + 1);
         bestIndex = 0;
         if (bestScore >= kProvenScore || bestScore <= -kProvenScore || rootCount_ == 1) break;
-        if (!unlimited && control.UsedShare(limits.timeMs) > kNextIterationShare) break;
+        if (!unlimited && control.UsedShare(aimMs) > kNextIterationShare) break;
     }
     Finish(result, rootMoves_[bestIndex].facts.cell, &rootMoves_[bestIndex].facts, scan, bestScore);
     return result;

@@ -21,13 +21,25 @@ bool TranspositionTable::Allocate(size_t bytes) {
     // A power of two: the bucket is picked by masking the key.
     size_t power = 1;
     while (power * 2 <= count) power *= 2;
-    // Raw memory: a huge request fails with nullptr instead of an exception.
-    Bucket* fresh = static_cast<Bucket*>(::operator new(power * sizeof(Bucket), std::nothrow));
-    if (fresh == nullptr) return false;
-    std::memset(static_cast<void*>(fresh), 0, power * sizeof(Bucket));
-    buckets_.reset(fresh);
-    bucketCount_ = power;
+    // The old table goes first, so that a resize never holds both: a process
+    // under a memory limit must fit the larger of the two, not their sum.
+    const size_t oldCount = bucketCount_;
+    buckets_.reset();
+    bucketCount_ = 0;
     generation_ = 0;
+    if (MakeBuckets(power)) return true;
+    // Refused: the old size again, which was just given back.
+    if (oldCount != 0) MakeBuckets(oldCount);
+    return false;
+}
+
+bool TranspositionTable::MakeBuckets(size_t count) {
+    // Raw memory: a huge request fails with nullptr instead of an exception.
+    Bucket* fresh = static_cast<Bucket*>(::operator new(count * sizeof(Bucket), std::nothrow));
+    if (fresh == nullptr) return false;
+    std::memset(static_cast<void*>(fresh), 0, count * sizeof(Bucket));
+    buckets_.reset(fresh);
+    bucketCount_ = count;
     return true;
 }
 

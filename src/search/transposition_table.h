@@ -25,7 +25,9 @@ static_assert(sizeof(TableEntry) == 16);
 
 class TranspositionTable {
 public:
-    // False (and no table) if the memory cannot be had; at least one bucket is kept.
+    // A table of `bytes` (rounded down to a power of two buckets, at least
+    // one). The old table is freed first; if the new one cannot be had the
+    // old size is made again (empty) and false is returned.
     bool Allocate(size_t bytes);
     size_t Bytes() const { return bucketCount_ * sizeof(Bucket); }
 
@@ -41,6 +43,8 @@ private:
         TableEntry entries[kWays];
     };
     static_assert(sizeof(Bucket) == 64);
+
+    bool MakeBuckets(size_t count);
 
     struct Release {
         void operator()(Bucket* buckets) const;

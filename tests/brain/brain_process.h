@@ -50,6 +50,7 @@ public:
     BrainProcess& operator=(const BrainProcess&) = delete;
 
     bool Running() const { return pid_ > 0 && input_ >= 0; }
+    pid_t Pid() const { return pid_; }
 
     // Writes the bytes as they are; the caller chooses the line ending.
     bool Send(const std::string& bytes) {

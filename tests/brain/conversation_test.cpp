@@ -179,7 +179,9 @@ TEST(BrainBadInputTest, GetsAnAnswerAndTheBrainStaysUsable) {
         {"TAKEBACK 7,7", {"ERROR"}},  // no stone there
         {"DONE", {"ERROR"}},
         {"3,3,1", {"ERROR"}},
-        {"INFO timeout_turn soon", {"ERROR"}},
+        // INFO never has an answer, not even when its value makes no sense.
+        {"INFO timeout_turn soon", {}},
+        {"INFO time_left -5", {}},
         // Positions that cannot arise with the brain to move.
         {"BOARD", {}},
         {"1,1,1", {}},
@@ -217,10 +219,14 @@ TEST(BrainBadInputTest, GetsAnAnswerAndTheBrainStaysUsable) {
         {"2,5,1", {}},
         {"3,5,1", {}},
         {"DONE", {"ERROR"}},
-        // A BOARD cut short by another command: refused, and the command answered.
+        // A BOARD cut short by another command: one answer, the refusal, and
+        // the command is not carried out.
         {"BOARD", {}},
         {"1,1,2", {}},
-        {"ABOUT", {"ERROR", "name=\"talveno\""}},
+        {"ABOUT", {"ERROR"}},
+        {"BOARD", {}},
+        {"1,1,2", {}},
+        {"TURN 7,7", {"ERROR"}},
         // Rules this brain does not play are refused at the next move.
         {"INFO rule 4", {}},
         {"TURN 7,7", {"ERROR"}},
@@ -229,6 +235,7 @@ TEST(BrainBadInputTest, GetsAnAnswerAndTheBrainStaysUsable) {
         {"INFO rule 3", {}},
         {"TURN 7,7", {"<move>"}},  // exactly five in a continuous match is fine
         {"TURN 7,7", {"ERROR"}},   // taken now
+        {"BEGIN", {"ERROR"}},      // only an empty board is begun on
         {"INFO rule 0", {}},
         {"ABOUT", {"name=\"talveno\""}},
     };
@@ -252,6 +259,19 @@ TEST(BrainBadInputTest, GetsAnAnswerAndTheBrainStaysUsable) {
     talk.stones.insert(theirs);
     talk.AskMove("TURN " + CellText(theirs));
     EXPECT_EQ(talk.brain_.Unread(), "") << "no answers beyond the expected ones";
+}
+
+// INFO may come between BOARD and DONE: it is taken silently and the
+// position goes on; a malformed INFO there is passed over as anywhere else.
+TEST(BrainBoardTest, InfoInsideBoardKeepsThePosition) {
+    Conversation talk;
+    EXPECT_EQ(talk.Ask("START 15"), "OK");
+    for (const char* line : {"BOARD", "7,7,2", "INFO timeout_turn 100", "INFO max_memory lots", "8,8,1", "6,6,2"}) {
+        talk.Send(line);
+    }
+    talk.stones = {{7, 7}, {8, 8}, {6, 6}};
+    talk.AskMove("DONE");
+    EXPECT_EQ(talk.brain_.Unread(), "");
 }
 
 // A 5 x 5 board filled without a five; the brain gets the last cell, and a
@@ -292,6 +312,44 @@ TEST(BrainEndTest, DuringASearchExitsPromptly) {
     EXPECT_EQ(status, std::optional<int>(0));
     EXPECT_LT(took, 1000) << "ms from END to exit";
     EXPECT_EQ(talk.brain_.Unread(), "") << "no move after END";
+}
+
+// END behind more waiting lines than the brain keeps: the search still stops
+// at once and no move follows; what waited is answered or refused, one line each.
+TEST(BrainEndTest, DuringASearchBehindManyWaitingLines) {
+    Conversation talk;
+    EXPECT_EQ(talk.Ask("START 15"), "OK");
+    talk.Send("INFO timeout_turn 60000");
+    talk.Send("TURN 7,7");
+    usleep(200 * 1000);
+    std::string abouts;
+    for (int i = 0; i < 300; ++i) abouts += "ABOUT\n";
+    EXPECT_TRUE(talk.brain_.Send(abouts));
+    usleep(100 * 1000);
+    const auto sent = std::chrono::steady_clock::now();
+    talk.Send("END");
+    const std::optional<int> status = talk.brain_.WaitForExit(3000);
+    EXPECT_LT(MillisSince(sent), 1000) << "ms from END to exit";
+    EXPECT_EQ(status, std::optional<int>(0));
+    int answers = 0;
+    for (std::optional<std::string> line; (line = talk.brain_.ReadLine(100));) {
+        EXPECT_TRUE(StartsWith(*line, "name=") || StartsWith(*line, "ERROR")) << "no move after END: " << *line;
+        ++answers;
+    }
+    EXPECT_EQ(answers, 300) << "one answer for each ABOUT";
+}
+
+// A script piped in with END at its end: every command before END is
+// answered, moves included, and then the brain leaves.
+TEST(BrainEndTest, PipedScriptWithEndGetsItsMoves) {
+    Conversation talk;
+    EXPECT_TRUE(talk.brain_.Send("START 15\nINFO timeout_turn 100\nBEGIN\nTURN 8,8\nEND\n"));
+    EXPECT_EQ(talk.Reply(), "OK");
+    talk.ReadMove("BEGIN");
+    talk.stones.insert({8, 8});
+    talk.ReadMove("TURN 8,8");
+    EXPECT_EQ(talk.brain_.WaitForExit(2000), std::optional<int>(0));
+    EXPECT_EQ(talk.brain_.Unread(), "");
 }
 
 // Input that simply ends (a script piped in) is answered in full first.
@@ -346,6 +404,61 @@ INSTANTIATE_TEST_SUITE_P(Limits, BrainTimeLimitTest,
                                                      "INFO time_left 4000"},
                                                     400}),
                          [](const ::testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
+
+// The highest resident memory of the process, from the kernel's count.
+long long PeakResidentBytes(pid_t pid) {
+    FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (status == nullptr) return -1;
+    char line[256];
+    long long kib = -1;
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::sscanf(line, "VmHWM: %lld kB", &kib) == 1) break;
+    }
+    std::fclose(status);
+    return kib < 0 ? -1 : kib * 1024;
+}
+
+struct MemoryCase {
+    const char* name;
+    long long maxMemory;
+    bool plays;  // false: the limit is below what the brain needs, and it says so
+};
+
+void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
+
+class BrainMemoryTest : public ::testing::TestWithParam<MemoryCase> {};
+
+// The whole process, not just its table, stays within max_memory through a
+// search; a limit it cannot work in is refused at the move, not exceeded.
+TEST_P(BrainMemoryTest, StaysWithinMaxMemory) {
+    const MemoryCase& c = GetParam();
+    Conversation talk;
+    EXPECT_EQ(talk.Ask("START 15"), "OK");
+    talk.Send("INFO max_memory " + std::to_string(c.maxMemory));
+    talk.Send("INFO timeout_turn 500");
+    talk.stones.insert({7, 7});
+    if (c.plays) {
+        talk.AskMove("TURN 7,7");
+        const long long peak = PeakResidentBytes(talk.brain_.Pid());
+        EXPECT_GT(peak, 0);
+        EXPECT_LE(peak, c.maxMemory);
+    } else {
+        const std::string reply = talk.Ask("TURN 7,7");
+        EXPECT_TRUE(StartsWith(reply, "ERROR")) << reply;
+        EXPECT_NE(reply.find("max_memory"), std::string::npos) << reply;
+        EXPECT_LE(PeakResidentBytes(talk.brain_.Pid()), 16ll << 20) << "no default table was made";
+        // A workable limit afterwards lets it play.
+        talk.Send("INFO max_memory 0");
+        talk.AskMove("TURN 7,7");
+    }
+    EXPECT_EQ(talk.brain_.Unread(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, BrainMemoryTest,
+                         ::testing::Values(MemoryCase{"TenMillion", 10000000, true},
+                                           MemoryCase{"TwentyMillion", 20000000, true},
+                                           MemoryCase{"TooLittle", 1000000, false}),
+                         [](const ::testing::TestParamInfo<MemoryCase>& info) { return std::string(info.param.name); });
 
 struct RuleCase {
     const char* name;

@@ -66,17 +66,22 @@ INSTANTIATE_TEST_SUITE_P(Limits, BrainMoveBudgetExampleTest,
                          [](const ::testing::TestParamInfo<BudgetCase>& info) { return std::string(info.param.name); });
 
 TEST(BrainHashBytesTest, FollowsTheMemoryLimit) {
+    using talveno::brain::kProgramBytes;
+    using talveno::brain::kSmallestHashBytes;
     EXPECT_EQ(Session::HashBytesFor(0), talveno::brain::kDefaultHashBytes) << "0 means no limit";
     EXPECT_EQ(Session::HashBytesFor(INT64_C(350) << 20), talveno::brain::kDefaultHashBytes);
     for (int64_t limit = 1; limit < (INT64_C(1) << 36); limit = limit * 3 + 7) {
         const std::size_t bytes = Session::HashBytesFor(limit);
         SCOPED_TRACE(testing::Message() << "max_memory " << limit << ": " << bytes);
+        if (static_cast<uint64_t>(limit) < kProgramBytes + kSmallestHashBytes) {
+            EXPECT_EQ(bytes, 0u) << "too little to work in: refused";
+            continue;
+        }
         EXPECT_EQ(bytes & (bytes - 1), 0u) << "a power of two";
         EXPECT_LE(bytes, talveno::brain::kDefaultHashBytes);
-        EXPECT_GE(bytes, std::size_t{64} << 10);
-        if (limit >= (INT64_C(128) << 10)) {
-            EXPECT_LE(static_cast<int64_t>(bytes), limit / 2);
-        }
+        EXPECT_GE(bytes, kSmallestHashBytes);
+        EXPECT_LE(static_cast<uint64_t>(bytes) + kProgramBytes, static_cast<uint64_t>(limit))
+            << "the table and the rest of the program fit together";
     }
 }
 

@@ -1,6 +1,8 @@
 // Black-box checks of Master in talveno-cli: `choose --master` and `hint`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -119,6 +121,23 @@ TEST_F(MasterCliTest, BudgetOptionsNeedMaster) {
     }
 }
 
+// A budget of 0 asks for an answer as fast as possible, as the brain's
+// timeout_turn 0 does, not for a search without end.
+TEST_F(MasterCliTest, ZeroBudgetAnswersAtOnce) {
+    const std::string path =
+        WriteGame("middle.qgm", true, "GAMEINPROGRESS", {"F6", "G7", "F7", "F8", "E8", "G6", "H8", "D7", "E7", "E6"});
+    for (const char* command : {"choose --master --time 0", "choose --master --nodes 0", "hint --time 0",
+                                "hint --nodes 0", "hint --time 0 --nodes 0"}) {
+        const auto start = std::chrono::steady_clock::now();
+        const json out = Parse(Run(std::string(command) + " --json " + path));
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(took, 2000) << command;
+        EXPECT_TRUE(out["column"].is_number_integer()) << command;
+        EXPECT_LE(out["nodes"].get<long>(), 100000) << command;
+    }
+}
+
 TEST_F(MasterCliTest, HintNamesThePlayersBestMove) {
     const std::string path = PlayerFour();
     const CliRun text = Run("hint --nodes 3000 " + path);
@@ -175,6 +194,95 @@ TEST_F(MasterCliTest, HintOnARejectedFileGivesItsMessage) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, std::string(talveno::OpenErrorMessage(-1)) + "\n");
+}
+
+}  // namespace
+
+namespace {
+
+using nlohmann::json;
+using talveno::testing::CliRun;
+
+class ReviewCliTest : public MasterCliTest {};
+
+// The JSON object of `review --json`, key by key; the computer leaves the
+// player's four open and the player misses the five.
+TEST_F(ReviewCliTest, JsonNamesEveryMoveItsClassAndVerdicts) {
+    const std::string path = WriteGame("missed.qgm", true, "GAMEINPROGRESS",
+                                       {"D6", "C6", "E6", "J10", "F6", "J11", "G6", "A12", "A1", "H6"});
+    const CliRun run = Run("review --json --nodes 20000 " + path);
+    // The members come in the documented order.
+    EXPECT_EQ(run.out.rfind(R"({"engine":"master","moves":[{"ply":1,"cell":"D6","by":"player","class":")", 0), 0u)
+        << run.out;
+    // Inaccuracies rest on scores, which move with every change of the
+    // engine; the proven classes do not, so only those are pinned here.
+    EXPECT_NE(run.out.find(R"(,"summary":{"player":{"mistakes":0,"missedWins":1,"inaccuracies":)"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(R"(},"computer":{"mistakes":1,"missedWins":0,"inaccuracies":)"), std::string::npos)
+        << run.out;
+    const json out = Parse(run);
+    ASSERT_TRUE(out.is_object()) << out;
+    EXPECT_EQ(out["engine"], "master");
+    ASSERT_EQ(out["moves"].size(), 10u);
+    const std::vector<std::string> keys = {"after", "before", "better", "by", "cell", "class", "ply", "text"};
+    for (size_t i = 0; i < out["moves"].size(); ++i) {
+        const json& move = out["moves"][i];
+        std::vector<std::string> names;
+        for (const auto& item : move.items()) names.push_back(item.key());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, keys);
+        const bool hasOrder = run.out.find("{\"ply\":" + std::to_string(i + 1) + ",\"cell\":") != std::string::npos;
+        EXPECT_TRUE(hasOrder) << i;
+        EXPECT_EQ(move["ply"], i + 1);
+        EXPECT_EQ(move["by"], i % 2 == 0 ? "player" : "computer");
+        for (const char* verdict : {"before", "after"}) {
+            EXPECT_TRUE(move[verdict]["score"].is_number_integer());
+            for (const char* count : {"winIn", "lossIn"}) {
+                EXPECT_TRUE(move[verdict][count].is_null() || move[verdict][count].is_number_integer()) << move;
+            }
+        }
+        const std::string moveClass = move["class"];
+        const bool hasBetter = moveClass == "mistake" || moveClass == "missed win" || moveClass == "inaccuracy";
+        EXPECT_EQ(move["better"].is_string(), hasBetter) << move;
+        EXPECT_EQ(move["text"].get<std::string>().rfind("Move " + std::to_string(i + 1) + ", ", 0), 0u) << move;
+    }
+    EXPECT_EQ(out["moves"][0]["cell"], "D6");
+    EXPECT_EQ(out["moves"][9]["cell"], "H6");
+
+    const json& mistake = out["moves"][7];
+    EXPECT_EQ(mistake["class"], "mistake");
+    EXPECT_EQ(mistake["better"], "H6");
+    EXPECT_EQ(mistake["after"]["lossIn"], 1);
+    const json& missed = out["moves"][8];
+    EXPECT_EQ(missed["class"], "missed win");
+    EXPECT_EQ(missed["better"], "H6");
+    EXPECT_EQ(missed["before"]["winIn"], 1);
+    EXPECT_TRUE(missed["after"]["winIn"].is_null());
+
+    int inaccuracies[2] = {0, 0};
+    for (size_t i = 0; i < out["moves"].size(); ++i) inaccuracies[i % 2] += out["moves"][i]["class"] == "inaccuracy";
+    EXPECT_EQ(out["summary"], json::parse(R"({"player":{"mistakes":0,"missedWins":1,"inaccuracies":)" +
+                                          std::to_string(inaccuracies[0]) +
+                                          R"(},"computer":{"mistakes":1,"missedWins":0,"inaccuracies":)" +
+                                          std::to_string(inaccuracies[1]) + "}}"));
+
+    const CliRun text = Run("review --nodes 20000 " + path);
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_NE(text.out.find("Move 9, your A1 missed the five at H6.\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("missed 1 win; the computer made 1 mistake.\n"), std::string::npos) << text.out;
+}
+
+TEST_F(ReviewCliTest, ABadFileGetsTheMessageOfChoose) {
+    const CliRun run = Run("review --json " + temp_.Root() + "/missing.qgm");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string(talveno::OpenErrorMessage(-1)) + "\n");
+}
+
+TEST_F(ReviewCliTest, TimeAndNodesExcludeEachOther) {
+    const std::string path = WriteGame("short.qgm", true, "GAMEINPROGRESS", {"F6"});
+    EXPECT_NE(Run("review --time 10 --nodes 100 " + path).exitCode, 0);
+    EXPECT_EQ(Run("review --time 10 " + path).exitCode, 0);
 }
 
 }  // namespace

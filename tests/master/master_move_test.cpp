@@ -14,6 +14,7 @@
 #include "ladder/move_choice.h"
 #include "ladder/random.h"
 #include "game/game.h"
+#include "search/reason.h"
 
 namespace talveno {
 namespace {
@@ -178,6 +179,26 @@ TEST_F(MasterMoveTest, TheLostWordsGoOnceThePositionIsNotLost) {
     ChooseMasterMove(*game, engine_, NodeLimits());
     EXPECT_STREQ(game->computerMove.reasonPrefix, "");
     EXPECT_STREQ(game->computerMove.reason, "Master: block four");
+}
+
+// A move that only builds up tells the player where the player stands, the
+// computer's move from the player's side, a hint from the same side.
+TEST_F(MasterMoveTest, BuildingUpSaysWhereThePlayerStands) {
+    auto game = GameFromDiagram({"............", "............", "............", "............", "............",
+                                 "....xo......", ".....x......", "....o.......", "............", "............",
+                                 "............", "............"});
+    const auto playerWords = [](int playerScore) {
+        const std::string standing = search::StandingWords(playerScore);
+        return std::string("build, ") + (standing == "even" ? "" : "you are ") + standing;
+    };
+    MasterInfo info;
+    ChooseMasterMove(*game, engine_, NodeLimits(), &info);
+    EXPECT_EQ(std::string(game->computerMove.reason), "Master: " + playerWords(-info.score));
+
+    MasterHint hint;
+    ASSERT_TRUE(FindMasterHint(*game, engine_, NodeLimits(), hint));
+    EXPECT_EQ(std::string(hint.reason), "Master: " + playerWords(hint.info.score));
+    EXPECT_EQ(std::string(hint.text), "Hint: " + CellName(hint.column, hint.row) + ", " + playerWords(hint.info.score));
 }
 
 struct HintCase {

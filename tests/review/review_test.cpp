@@ -1,0 +1,177 @@
+// The classes of the review on small hand-made games, and cancelling it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "review/game_review.h"
+#include "review/review_words.h"
+
+namespace talveno::review {
+namespace {
+
+// "D6 C6 E6": the moves in the order played.
+GameMoves MovesOf(const std::string& cells, bool playerFirst) {
+    GameMoves moves;
+    moves.playerFirst = playerFirst;
+    moves.playerSign = 'O';
+    std::istringstream words(cells);
+    std::string cell;
+    while (words >> cell) {
+        moves.column[moves.count] = cell[0] - 'A' + 1;
+        moves.row[moves.count] = std::stoi(cell.substr(1));
+        ++moves.count;
+    }
+    return moves;
+}
+
+// A node budget makes every review repeat exactly.
+constexpr ReviewLimits kNodes{0, 20000};
+
+struct ClassCase {
+    const char* name;
+    const char* cells;
+    bool playerFirst;
+    int ply;  // the move that matters, from 1
+    MoveClass moveClass;
+    const char* better;  // one of these cells, or "" for none
+    const char* text;    // the sentence, or nullptr to leave it unchecked
+};
+
+void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.name; }
+
+class ReviewClassTest : public ::testing::TestWithParam<ClassCase> {
+protected:
+    std::unique_ptr<search::Engine> engine_ = std::make_unique<search::Engine>();
+    std::unique_ptr<GameReview> review_ = std::make_unique<GameReview>();
+};
+
+TEST_P(ReviewClassTest, ClassesTheMoveThatMatters) {
+    const ClassCase& c = GetParam();
+    const GameMoves moves = MovesOf(c.cells, c.playerFirst);
+    ReviewGame(moves, *engine_, kNodes, *review_);
+    ASSERT_TRUE(review_->complete);
+    ASSERT_EQ(review_->count, moves.count);
+
+    const ReviewedMove& move = review_->moves[c.ply - 1];
+    EXPECT_STREQ(ClassName(move.moveClass), ClassName(c.moveClass)) << move.text;
+    if (c.better[0] != '\0') {
+        char better[8];
+        CellName(move.bestColumn, move.bestRow, better);
+        EXPECT_NE(std::string(c.better).find(better), std::string::npos) << better;
+    }
+    if (c.text != nullptr) {
+        EXPECT_STREQ(move.text, c.text);
+    }
+
+    for (int i = 0; i < review_->count; ++i) {
+        const ReviewedMove& each = review_->moves[i];
+        // A side that had a proven win cannot throw it away by a mistake: that is a missed win.
+        if (each.before.winIn >= 1) {
+            EXPECT_NE(each.moveClass, MoveClass::Mistake) << each.text;
+        }
+        // Mistakes and missed wins rest on proofs.
+        if (each.moveClass == MoveClass::Mistake) {
+            EXPECT_GE(each.after.lossIn, 1) << each.text;
+        }
+        if (each.moveClass == MoveClass::MissedWin) {
+            EXPECT_GE(each.before.winIn, 1) << each.text;
+        }
+        EXPECT_EQ(each.byPlayer, (i % 2 == 0) == c.playerFirst);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, ReviewClassTest,
+    ::testing::Values(
+        // O's four D6..G6 is closed at C6; O plays A1 instead of the five at H6.
+        ClassCase{"MissedFive", "D6 C6 E6 J10 F6 J11 G6 A12 A1 H6", true, 9, MoveClass::MissedWin, "H6",
+                  "Move 9, your A1 missed the five at H6."},
+        // X leaves O's four open: O could make five at once.
+        ClassCase{"FourLeftOpen", "D6 C6 E6 J10 F6 J11 G6 A12 A1 H6", true, 8, MoveClass::Mistake, "H6",
+                  "Move 8, the computer's A12: a mistake; now O makes five with its next move. Better was H6, "
+                  "which blocks the four."},
+        // O's open three E6..G6: an open four wins in two moves; O plays L1 and X blocks.
+        ClassCase{"MissedOpenFourWin", "E6 A12 F6 A11 G6 A10 L1 H6", true, 7, MoveClass::MissedWin, "D6 H6", nullptr},
+        // X's closed three C3..E3 and F4 F5 meet at F3, a four and an open
+        // three at once; O plays J12 instead of taking F3.
+        ClassCase{"UnstoppableForkAllowed", "C3 B3 D3 D2 E3 G6 F5 E5 F4 J12 F3", false, 10, MoveClass::Mistake, "F3",
+                  "Move 10, your J12: a mistake; now X wins by force in 3 moves. Better was F3, which stops the "
+                  "threats."},
+        // An opening in which nobody leaves the other a forced win.
+        ClassCase{"QuietGame", "F6 G7 G6 F7 E6 H6 E7 E8 D8", true, 1, MoveClass::Best, "F6",
+                  "Move 1, your F6: the best move."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReviewTest, AQuietGameHasNoMistakeAndNoMissedWin) {
+    auto engine = std::make_unique<search::Engine>();
+    auto review = std::make_unique<GameReview>();
+    ReviewGame(MovesOf("F6 G7 G6 F7 E6 H6 E7 E8 D8", true), *engine, kNodes, *review);
+    for (const Tally* tally : {&review->player, &review->computer}) {
+        EXPECT_EQ(tally->mistakes, 0);
+        EXPECT_EQ(tally->missedWins, 0);
+    }
+}
+
+TEST(ReviewTest, ProgressCountsEveryPositionOnce) {
+    auto engine = std::make_unique<search::Engine>();
+    auto review = std::make_unique<GameReview>();
+    std::vector<int> done;
+    ReviewGame(MovesOf("F6 G7 G6 F7 E6", true), *engine, ReviewLimits{0, 2000}, *review,
+               [&done](int position, int total) {
+                   EXPECT_EQ(total, 6);
+                   done.push_back(position);
+               });
+    EXPECT_EQ(done, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST(ReviewTest, StopsAtTheFirstFive) {
+    auto engine = std::make_unique<search::Engine>();
+    auto review = std::make_unique<GameReview>();
+    // O's five on move 9; the two moves after it are not part of the game.
+    ReviewGame(MovesOf("D6 C6 E6 J10 F6 J11 G6 A12 H6 A1 B1", true), *engine, kNodes, *review);
+    ASSERT_TRUE(review->complete);
+    EXPECT_EQ(review->count, 9);
+    EXPECT_EQ(review->moves[8].after.winIn, 0);
+}
+
+// The window cancels from its own thread while a search runs.
+TEST(ReviewTest, CancellingStopsAtOnceAndLeavesNoMoves) {
+    auto engine = std::make_unique<search::Engine>();
+    auto review = std::make_unique<GameReview>();
+    std::atomic<bool> cancel{false};
+    const GameMoves moves = MovesOf("F6 G7 G6 F7 E6 H6 E7 E8 D8 C9 D7 D6", true);
+    const auto start = std::chrono::steady_clock::now();
+    std::thread worker([&] { ReviewGame(moves, *engine, ReviewLimits{10000, 0}, *review, {}, &cancel); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    cancel = true;
+    worker.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_FALSE(review->complete);
+    EXPECT_EQ(review->count, 0);
+}
+
+TEST(ReviewTest, CancellingFromTheProgressCallback) {
+    auto engine = std::make_unique<search::Engine>();
+    auto review = std::make_unique<GameReview>();
+    std::atomic<bool> cancel{false};
+    int calls = 0;
+    ReviewGame(
+        MovesOf("F6 G7 G6 F7 E6 H6 E7", true), *engine, ReviewLimits{0, 2000}, *review,
+        [&](int done, int) {
+            ++calls;
+            if (done == 3) cancel = true;
+        },
+        &cancel);
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(review->complete);
+}
+
+}  // namespace
+}  // namespace talveno::review
