@@ -14,6 +14,11 @@ namespace talveno::cli {
 
 namespace {
 
+constexpr const char* kNoHintGameOver = "No hint: the game is over";
+// Told apart from a rejected file (1) and a usage error (2), so a script can
+// tell "nothing to suggest" from a failure.
+constexpr int kExitNoHint = 3;
+
 struct HintOptions {
     std::string path;
     bool json = false;
@@ -22,10 +27,11 @@ struct HintOptions {
 
 // The status line's text, "Hint: G7, block four", or the JSON object with
 // the cell, Master's reason and what the search did. A game that is over
-// gets no hint: an empty text and cell 0, 0.
+// (a five, or a full board) gets no hint: a line saying so, or in JSON an
+// empty text and cell 0, 0.
 void PrintHint(const HintOptions& options, bool found, const MasterHint& hint) {
     if (!options.json) {
-        if (found) std::printf("%s\n", hint.text);
+        std::printf("%s\n", found ? hint.text : kNoHintGameOver);
         return;
     }
     nlohmann::ordered_json out;
@@ -45,7 +51,8 @@ int Hint(const HintOptions& options) {
     search::Engine engine;
     const bool found = FindHint(*game, engine, LimitsOf(options.budget, 0), hint);
     PrintHint(options, found, hint);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    if (std::fflush(stdout) != 0) return 1;
+    return found ? 0 : kExitNoHint;
 }
 
 }  // namespace

@@ -95,13 +95,17 @@ void ChooseMasterMove(Game& game, search::Engine& engine, const search::Limits& 
     game.gameSettings.status = InProgress;
     game.computerMove.column = result.x + 1;
     game.computerMove.row = result.y + 1;
-    std::snprintf(game.computerMove.reasonPrefix, sizeof game.computerMove.reasonPrefix, "%s",
-                  IsProvenLoss(result.score) ? kMasterResignPrefix : "");
-    char words[64];
-    ReasonForPlayer(result.reason, -result.score, words);
-    char reason[sizeof game.computerMove.reason];
-    Join(reason, sizeof reason, game.computerMove.reasonPrefix, words);
-    SetReason(game, reason);
+    // Master plays a lost position out rather than resign, and says so in its
+    // own words; "Computer Resigns, " belongs to the ladder. Otherwise the
+    // reason says where the player stands, in words.
+    game.computerMove.reasonPrefix[0] = '\0';
+    if (IsProvenLoss(result.score)) {
+        SetReason(game, kMasterLostReason);
+    } else {
+        char words[64];
+        ReasonForPlayer(result.reason, -result.score, words);
+        SetReason(game, words);
+    }
     if (info != nullptr) *info = InfoOf(result);
 }
 

@@ -28,15 +28,16 @@ inline constexpr uint32_t kMasterMoveMilliseconds = 100;
 // kMasterMoveMilliseconds, seeded from the clock so games vary.
 search::Limits MasterMoveLimits();
 
-inline constexpr const char* kMasterResignPrefix = "Computer Resigns, ";
+// Master's reason when it has proven that the player wins whatever it does.
+inline constexpr const char* kMasterLostReason = "Master: lost, defending";
 
 // Judges the position exactly as ChooseComputerMove does (a five of either
 // side, a full board, a four the computer completes) and leaves that verdict.
 // Otherwise status is InProgress and ComputerMove is Master's cell for the
-// computer, who is to move, with Master's reason ("Master: block four"). When
-// Master has proven that the player wins whatever it does, reasonPrefix is
-// "Computer Resigns, " and stands in front of the reason, as with the ladder;
-// otherwise reasonPrefix is empty. Allocates nothing and throws nothing.
+// computer, who is to move, with Master's reason ("Master: block four"), or
+// kMasterLostReason when Master has proven that the player wins whatever it
+// does; it still plays its best defence. reasonPrefix is always empty: the
+// ladder's resign prefix is not Master's. Allocates nothing and throws nothing.
 void ChooseMasterMove(Game& game, search::Engine& engine, const search::Limits& limits, MasterInfo* info = nullptr);
 
 struct MasterHint {

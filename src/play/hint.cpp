@@ -4,8 +4,10 @@
 
 namespace talveno {
 
+bool HintHasAnswer(const Game& game) { return GetStatus(game) == InProgress; }
+
 bool FindHint(const Game& game, search::Engine& engine, const search::Limits& limits, MasterHint& hint) {
-    if (GetStatus(game) != InProgress) return false;
+    if (!HintHasAnswer(game)) return false;
     return FindMasterHint(game, engine, limits, hint);
 }
 

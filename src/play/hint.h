@@ -9,9 +9,14 @@ namespace talveno {
 
 struct Game;
 
-// Shown when the player has no move to be advised on: the game is over or
-// the computer is to move.
+// Shown when the player has no move to be advised on: the computer is to
+// move, or Master finds none.
 inline constexpr const char* kNoHintText = "Hint: no move to suggest";
+
+// Whether the Hint command answers at all. A finished game keeps its outcome
+// ("Computer Win !") on the status line: there is nothing to suggest and
+// nothing worth hiding it for.
+bool HintHasAnswer(const Game& game);
 
 // Master's choice for the player in a game in progress, within `limits`.
 // False (and the hint untouched) when the game is decided or Master finds no move.

@@ -10,6 +10,7 @@ inline constexpr char MainWindow[] = "Form1";
 inline constexpr char OptionsDialog[] = "Form2";
 inline constexpr char AboutBox[] = "Form3";
 inline constexpr char HelpWindow[] = "Form4";
+inline constexpr char KeysHelpWindow[] = "Form5";
 
 // The main window's parts.
 inline constexpr char ClientArea[] = "ClientArea";
@@ -39,6 +40,7 @@ inline constexpr char HelpMenu[] = "Help1";
 inline constexpr char AboutItem[] = "About1";
 inline constexpr char HelpSeparator[] = "N2";
 inline constexpr char HelpItem[] = "Help2";
+inline constexpr char KeysHelpItem[] = "KeysHelp1";
 
 // The Options dialog: five group boxes, and controls numbered after their
 // kind ("RadioButton1" .. "RadioButton12", "CheckBox1", "Button1" for OK).
@@ -57,7 +59,8 @@ inline constexpr char AboutLabels[5][7] = {"Label1", "Label2", "Label3", "Label4
 inline constexpr char AboutPicture[] = "Image1";
 inline constexpr char AboutOk[] = "Button1";
 
-// The Help window.
+// The Help window; the Keys and Master window, laid out like it, names its
+// parts the same.
 inline constexpr char HelpText[] = "Memo1";
 inline constexpr char HelpButtonPanel[] = "Panel1";
 inline constexpr char HelpOk[] = "BitBtn1";

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -31,13 +30,15 @@ class MasterCliTest : public ::testing::Test {
 protected:
     // A game file with the moves in the order played, e.g. {"D6", "C6", ...}.
     std::string WriteGame(const char* name, bool playerFirst, const char* status,
-                          std::initializer_list<const char*> cells) {
+                          const std::vector<std::string>& cells) {
         std::string bytes =
             std::to_string(cells.size()) + "\r\n0\r\n0\r\n0\r\nSTATUS=" + status +
             "\r\nGAMEMODE=FIRSTTOWIN\r\nYOURSIGN=O\r\nFIRSTMOVE=" + (playerFirst ? "PLAYER" : "COMPUTER") +
             "\r\nLEVEL=6\r\nTHINKING=YES\r\nSOUNDS=YES\r\n";
         int number = 0;
-        for (const char* cell : cells) bytes += "MOVES=" + MoveLine(++number, playerFirst, cell) + "\r\n";
+        for (const std::string& cell : cells) {
+            bytes += "MOVES=" + MoveLine(++number, playerFirst, cell.c_str()) + "\r\n";
+        }
         return temp_.Write(name, bytes + "END OF FILE\r\n");
     }
 
@@ -151,15 +152,41 @@ TEST_F(MasterCliTest, HintNamesThePlayersBestMove) {
     EXPECT_EQ(out["winIn"], 1);
 }
 
+// Every cell taken and no five: blocks two columns wide and three rows high
+// alternate, so no line holds five of one sign.
+std::vector<std::string> FullBoardWithoutFive() {
+    std::vector<std::string> player;
+    std::vector<std::string> computer;
+    for (int row = 1; row <= 12; ++row) {
+        for (int column = 1; column <= 12; ++column) {
+            const std::string cell = std::string(1, static_cast<char>('A' + column - 1)) + std::to_string(row);
+            (((column - 1) / 2 + (row - 1) / 3) % 2 == 0 ? player : computer).push_back(cell);
+        }
+    }
+    std::vector<std::string> moves;
+    for (size_t i = 0; i < player.size(); ++i) {
+        moves.push_back(player[i]);
+        moves.push_back(computer[i]);
+    }
+    return moves;
+}
+
+// A game that is over gets no hint, says so and exits with 3, apart from
+// the 0 of a hint and the 1 of a rejected file.
 TEST_F(MasterCliTest, AGameThatIsOverHasNoHint) {
-    const std::string path =
+    const std::string won =
         WriteGame("won.qgm", true, "PLAYERWIN", {"D6", "A1", "E6", "L12", "F6", "A12", "G6", "L1", "H6"});
-    const CliRun text = Run("hint " + path);
-    EXPECT_EQ(text.exitCode, 0);
-    EXPECT_EQ(text.out, "");
-    const json out = Parse(Run("hint --json " + path));
-    EXPECT_EQ(out["column"], 0);
-    EXPECT_EQ(out["text"], "");
+    const std::string full = WriteGame("full.qgm", true, "NOWINNER", FullBoardWithoutFive());
+    for (const std::string& path : {won, full}) {
+        const CliRun text = Run("hint " + path);
+        EXPECT_EQ(text.exitCode, 3) << path << text.err;
+        EXPECT_EQ(text.out, "No hint: the game is over\n") << path;
+        const CliRun run = Run("hint --json " + path);
+        EXPECT_EQ(run.exitCode, 3) << path;
+        const json out = json::parse(run.out, nullptr, false);
+        EXPECT_EQ(out["column"], 0) << path;
+        EXPECT_EQ(out["text"], "") << path;
+    }
 }
 
 TEST_F(MasterCliTest, HintOnARejectedFileGivesItsMessage) {

@@ -124,8 +124,9 @@ TEST_P(OpenTest, PlaysMastersCellWithItsReason) {
     }
     const std::string reason = game->computerMove.reason;
     EXPECT_EQ(reason.rfind(c.reason, 0), 0u) << reason;
-    // The prefix stands in front of the reason, or is empty.
-    EXPECT_EQ(reason.rfind(game->computerMove.reasonPrefix, 0), 0u) << reason;
+    // The ladder's resign prefix is never Master's.
+    EXPECT_STREQ(game->computerMove.reasonPrefix, "");
+    EXPECT_EQ(reason.find("Resigns"), std::string::npos) << reason;
     if (c.winIn != 0) {
         EXPECT_EQ(info.winIn, c.winIn);
     }
@@ -158,20 +159,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {"F3"},
                  "Master: win in 2 moves",
                  2},
-        OpenCase{"ResignsWhenLostButStillBlocks",
+        OpenCase{"SaysItIsLostButStillBlocks",
                  {"............", "............", "............", "............", "............", "..oooo......",
                   "............", "............", "............", "x..........x", "............", ".....x......"},
                  {"B6", "G6"},
-                 "Computer Resigns, Master: block four",
+                 "Master: lost, defending",
                  -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MasterMoveTest, ThePrefixIsClearedOnceThePositionIsNotLost) {
+TEST_F(MasterMoveTest, TheLostWordsGoOnceThePositionIsNotLost) {
     auto game = GameFromDiagram({"............", "............", "............", "............", "............",
                                  "..oooo......", "............", "............", "............", "x..........x",
                                  "............", ".....x......"});
     ChooseMasterMove(*game, engine_, NodeLimits());
-    EXPECT_STREQ(game->computerMove.reasonPrefix, kMasterResignPrefix);
+    EXPECT_STREQ(game->computerMove.reason, kMasterLostReason);
     test::SetDiagram(*game,
                      {"............", "............", "............", "............", "............", ".xoooo......",
                       "............", "............", "............", "x..........x", "............", ".....x......"});

@@ -185,7 +185,8 @@ private slots:
 
     void menusReadTheirCaptions() {
         const QStringList expected{"Game: New!, Open ..., Save ..., Hint, Take Back, Exit!",
-                                   "Settings: Options, Master Computer, Reset!, Language", "Help: About, Help"};
+                                   "Settings: Options, Master Computer, Reset!, Language",
+                                   "Help: About, Help, Keys and Master"};
         QStringList read;
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->menuBar());
         QCOMPARE(bar->childCount(), 3);
@@ -209,6 +210,7 @@ private slots:
         QTest::newRow("Options") << "Form2";
         QTest::newRow("About") << "Form3";
         QTest::newRow("Help") << "Form4";
+        QTest::newRow("Keys and Master") << "Form5";
     }
 
     void everyDialogControlHasAName() {

@@ -110,12 +110,15 @@ class DarkPaletteTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every test runs twice: the dark palette set before the windows are
-    // made, and set while they are open.
+    // Every test runs with the dark palette set before the windows are made,
+    // set while they are open, and handed out per kind of control, as
+    // desktop themes do, which wins over a palette inherited from a dialog.
     void initTestCase_data() {
         QTest::addColumn<bool>("darkFirst");
-        QTest::newRow("dark before the windows") << true;
-        QTest::newRow("dark while they are open") << false;
+        QTest::addColumn<bool>("perControl");
+        QTest::newRow("dark before the windows") << true << false;
+        QTest::newRow("dark while they are open") << false << false;
+        QTest::newRow("dark per kind of control") << true << true;
     }
 
     void initTestCase() { desktopPalette = QApplication::palette(); }
@@ -123,7 +126,8 @@ private slots:
     void init() {
         QCOMPARE(QApplication::palette().color(QPalette::Window), desktopPalette.color(QPalette::Window));
         QFETCH_GLOBAL(bool, darkFirst);
-        if (darkFirst) QApplication::setPalette(DarkPalette());
+        QFETCH_GLOBAL(bool, perControl);
+        if (darkFirst) SetDark(DarkPalette(), perControl);
         form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -135,7 +139,7 @@ private slots:
             dialog->show();
         }
         if (!darkFirst) {
-            QApplication::setPalette(DarkPalette());
+            SetDark(DarkPalette(), false);
             QCoreApplication::processEvents();
         }
     }
@@ -145,6 +149,8 @@ private slots:
         about.reset();
         help.reset();
         form.reset();
+        QFETCH_GLOBAL(bool, perControl);
+        SetDark(desktopPalette, perControl);
         QApplication::setPalette(desktopPalette);
     }
 
@@ -166,12 +172,18 @@ private slots:
         }
     }
 
-    // A radio button's state shows: its indicator looks different when checked.
+    // A radio button's state shows: its indicator looks different when
+    // checked, and an empty one is still a circle drawn clearly darker than
+    // the light face around it.
     void optionsRadioButtonsShowTheirState() {
         for (QRadioButton* button : options->findChildren<QRadioButton*>()) {
             button->setAutoExclusive(false);
             button->setChecked(false);
             const QImage unchecked = Shot(button);
+            const QImage indicator = unchecked.copy(0, 0, std::min(unchecked.width(), 20), unchecked.height());
+            QVERIFY2(MedianLightness(indicator) >= 180 &&
+                         HasPixel(indicator, [](QRgb pixel) { return Lightness(pixel) < 190; }),
+                     qPrintable(button->objectName() + QStringLiteral(": the empty circle does not show")));
             button->setChecked(true);
             const QImage checked = Shot(button);
             QVERIFY2(checked != unchecked, qPrintable(button->objectName()));
@@ -192,6 +204,18 @@ private slots:
     }
 
 private:
+    static constexpr const char* kControlClasses[] = {"QLabel",    "QAbstractButton", "QPushButton", "QRadioButton",
+                                                      "QCheckBox", "QGroupBox",       "QTextEdit"};
+
+    // The whole application's palette, or each kind of control's.
+    static void SetDark(const QPalette& palette, bool perControl) {
+        if (!perControl) {
+            QApplication::setPalette(palette);
+            return;
+        }
+        for (const char* name : kControlClasses) QApplication::setPalette(palette, name);
+    }
+
     QPalette desktopPalette;
     std::unique_ptr<MainWindow> form;
     std::unique_ptr<OptionsDialog> options;

@@ -197,6 +197,8 @@ private slots:
     void optionsShowsTheGameSettings_data();
     void optionsShowsTheGameSettings();
     void optionsCopiesSettingsOnEveryShowing();
+    void optionsTabLandsOnTheCheckedChoices_data();
+    void optionsTabLandsOnTheCheckedChoices();
     void okOnAnEmptyBoardAppliesWithoutAsking();
     void okDuringAGameAsksToRestart_data();
     void okDuringAGameAsksToRestart();
@@ -304,6 +306,60 @@ void DialogsTest::optionsShowsTheGameSettings() {
         QCOMPARE(qMakePair(button->objectName(), button->isChecked()),
                  qMakePair(button->objectName(), checked.contains(button->objectName())));
     }
+}
+
+void DialogsTest::optionsTabLandsOnTheCheckedChoices_data() {
+    QTest::addColumn<int>("gameMode");
+    QTest::addColumn<int>("yourSign");
+    QTest::addColumn<int>("firstMove");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("stops");  // the radio buttons Tab lands on, top to bottom
+    QTest::newRow("defaults") << 1 << 1 << 1 << 5
+                              << QStringList{"RadioButton2", "RadioButton4", "RadioButton6", "RadioButton12"};
+    QTest::newRow("all low") << 0 << 0 << 0 << 0
+                             << QStringList{"RadioButton1", "RadioButton3", "RadioButton5", "RadioButton7"};
+    QTest::newRow("mixed") << 0 << 1 << 0 << 3
+                           << QStringList{"RadioButton1", "RadioButton4", "RadioButton5", "RadioButton10"};
+}
+
+// Tab from the first control goes down the left column, down the right one
+// and to the buttons, stopping in each group on its checked choice only, so
+// Space never changes a setting by accident. An arrow key moves the stop.
+void DialogsTest::optionsTabLandsOnTheCheckedChoices() {
+    QFETCH(int, gameMode);
+    QFETCH(int, yourSign);
+    QFETCH(int, firstMove);
+    QFETCH(int, level);
+    QFETCH(QStringList, stops);
+    auto game = NewGame();
+    game->gameSettings.gameMode = gameMode;
+    game->gameSettings.yourSign = yourSign;
+    game->gameSettings.firstMove = firstMove;
+    game->gameSettings.level = level;
+    OptionsDialog form(*game);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QStringList expected = stops + QStringList{"CheckBox1", "CheckBox2", "Button1", "Button2", stops.front()};
+    QStringList seen{QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()};
+    for (int tab = 1; tab < expected.size(); ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(seen, expected);
+
+    // Down in the level group checks the next level; Tab then Backtab come
+    // back to it, not to the old one.
+    auto* levelStop = form.findChild<QRadioButton*>(stops[3]);
+    levelStop->setFocus(Qt::TabFocusReason);
+    const Qt::Key arrow = level == 5 ? Qt::Key_Up : Qt::Key_Down;
+    QTest::keyClick(levelStop, arrow);
+    QWidget* moved = QApplication::focusWidget();
+    QVERIFY(moved != levelStop);
+    QVERIFY(qobject_cast<QRadioButton*>(moved)->isChecked());
+    QTest::keyClick(moved, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), moved);
 }
 
 void DialogsTest::optionsCopiesSettingsOnEveryShowing() {

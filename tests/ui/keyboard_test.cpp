@@ -258,6 +258,74 @@ private slots:
         QCOMPARE(list->count(), 4);
     }
 
+    // Keys pressed in the list act on the list alone: the board behind it
+    // neither plays, takes back nor moves its cursor. The cursor was left
+    // on an empty cell, G9, where Enter would otherwise place a stone.
+    void listKeysNeverReachTheBoard_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("row");  // the list's current row afterwards, -1: none selected
+        QTest::newRow("Return") << QList<int>{Qt::Key_Return} << -1;
+        QTest::newRow("keypad Enter") << QList<int>{Qt::Key_Enter} << -1;
+        QTest::newRow("Space") << QList<int>{Qt::Key_Space} << -1;
+        QTest::newRow("Backspace") << QList<int>{Qt::Key_Backspace} << -1;
+        QTest::newRow("Left, Right") << QList<int>{Qt::Key_Left, Qt::Key_Right} << -1;
+        QTest::newRow("a letter") << QList<int>{Qt::Key_0, Qt::Key_G} << -1;
+        QTest::newRow("Up on the first line") << QList<int>{Qt::Key_Home, Qt::Key_Up} << 0;
+        QTest::newRow("Down on the last line") << QList<int>{Qt::Key_End, Qt::Key_Down} << 1;
+        QTest::newRow("End, Return, Backspace") << QList<int>{Qt::Key_End, Qt::Key_Return, Qt::Key_Backspace} << 1;
+    }
+
+    void listKeysNeverReachTheBoard() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, row);
+        ClientArea* board = form->client();
+        QTest::keyClick(board, Qt::Key_Return);
+        QTest::keyClick(board, Qt::Key_Down);
+        QTest::keyClick(board, Qt::Key_Down);
+        QCOMPARE(form->game().moveCount, 2);
+        auto before = std::make_unique<Game>(form->game());
+        QListWidget* list = form->moveList();
+        QTest::keyClick(board, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        for (int key : keys) QTest::keyClick(list, Qt::Key(key));
+        QCOMPARE(std::memcmp(&form->game(), before.get(), sizeof(Game)), 0);
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(board->Cursor().Column(), 7);
+        QCOMPARE(board->Cursor().Row(), 9);
+        QCOMPARE(QApplication::focusWidget(), list);
+        if (row >= 0) QCOMPARE(list->currentRow(), row);
+        if (row < 0) QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(messages.isEmpty());
+    }
+
+    // The first key in the list starts from the last move, and the line it
+    // selects is in view however long the game.
+    void theFirstListKeyStartsFromTheLastMoveInView_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("fromEnd");  // the selected row, counted back from the last
+        QTest::newRow("Up") << int(Qt::Key_Up) << 1;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 0;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << -1;
+    }
+
+    void theFirstListKeyStartsFromTheLastMoveInView() {
+        QFETCH(int, key);
+        QFETCH(int, fromEnd);
+        QListWidget* list = form->moveList();
+        for (int line = 1; line <= 40; ++line) {
+            form->AppendMoveLine(QStringLiteral("%1.Play (O) A-1 ").arg(line, 3, 10, QLatin1Char('0')).toLatin1());
+        }
+        QTest::keyClick(form->client(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key(key));
+        QVERIFY(list->currentItem() != nullptr && list->currentItem()->isSelected());
+        if (fromEnd >= 0) QCOMPARE(list->currentRow(), list->count() - 1 - fromEnd);
+        if (fromEnd < 0) QVERIFY(list->currentRow() > 0 && list->currentRow() < list->count() - 1);
+        const QRect line = list->visualItemRect(list->currentItem());
+        QVERIFY2(list->viewport()->rect().contains(line),
+                 qPrintable(QStringLiteral("line %1 is out of view").arg(list->currentRow() + 1)));
+    }
+
     // A held key moves the selection without a blink per line; the line it
     // stops on is replayed once when the key is let go.
     void aHeldKeyReplaysWhereItStops() {

@@ -93,13 +93,13 @@ private slots:
         const QStringList menuNames{"Game1", "Settings1", "Help1"};
         const QList<QStringList> captions{{"New!", "Open ...", "Save ...", "Hint", "Take Back", "-", "Exit!"},
                                           {"Options", "Master Computer", "Reset!", "Language"},
-                                          {"About", "-", "Help"}};
+                                          {"About", "-", "Help", "Keys and Master"}};
         const QList<QStringList> names{{"New1", "Open1", "Save1", "Hint1", "TakeBack1", "N1", "Exit1"},
                                        {"Options1", "Master1", "Reset1", "Language1"},
-                                       {"About1", "N2", "Help2"}};
-        // The standard shortcuts; the other items have none.
+                                       {"About1", "N2", "Help2", "KeysHelp1"}};
+        // The standard shortcuts and H for Hint; the other items have none.
         const QList<QStringList> shortcuts{
-            {"Ctrl+N", "Ctrl+O", "Ctrl+S", "", "Ctrl+Z", "", "Ctrl+Q"}, {"", "", "", ""}, {"", "", "F1"}};
+            {"Ctrl+N", "Ctrl+O", "Ctrl+S", "H", "Ctrl+Z", "", "Ctrl+Q"}, {"", "", "", ""}, {"", "", "F1", ""}};
         // Captions are shown without the "&" that marks the underlined letter.
         const auto shown = [](const QAction* action) { return QString(action->text()).remove(QLatin1Char('&')); };
         for (int m = 0; m < 3; ++m) {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 #include <memory>
 
 #include "game/game.h"
@@ -49,6 +50,11 @@ private slots:
     void hintGoesWithTheNextChangeOfTheGame_data();
     void hintGoesWithTheNextChangeOfTheGame();
     void hintSaysSoWhenThePlayerCannotMove();
+    void hintKeepsTheOutcomeOfAFinishedGame_data();
+    void hintKeepsTheOutcomeOfAFinishedGame();
+    void hintMarkIsSeenAtAGlanceAndStaysOffThePicture();
+    void hKeyAsksForAHintOnTheBoardOnly();
+    void titleSaysWhoPlays();
     void masterIsKeptBetweenRunsUntilReset();
 
 private:
@@ -164,6 +170,74 @@ void MasterWindowTest::hintSaysSoWhenThePlayerCannotMove() {
     ActionOf(*form, "Hint1")->trigger();
     QVERIFY(!form->client()->HasHint());
     QCOMPARE(StatusOf(*form), QStringLiteral("Hint: no move to suggest"));
+}
+
+void MasterWindowTest::hintKeepsTheOutcomeOfAFinishedGame_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("computer win") << int(ComputerWin) << QString::fromLatin1(kComputerWinText);
+    QTest::newRow("player win") << int(PlayerWin) << QString::fromLatin1(kPlayerWinText);
+    QTest::newRow("no winner") << int(NoWinner) << QString::fromLatin1(kNoWinnerText);
+}
+
+void MasterWindowTest::hintKeepsTheOutcomeOfAFinishedGame() {
+    QFETCH(int, status);
+    QFETCH(QString, outcome);
+    click(7, 7);
+    Game& game = form->game();
+    SetStatus(game, static_cast<GameStatus>(status));
+    std::snprintf(game.computerMove.reason, sizeof game.computerMove.reason, "%s", outcome.toLatin1().constData());
+    form->ShowStatus();
+    QCOMPARE(StatusOf(*form), outcome);
+    ActionOf(*form, "Hint1")->trigger();
+    QVERIFY(!form->client()->HasHint());
+    QCOMPARE(StatusOf(*form), outcome);
+}
+
+// The mark covers most of the cell in the window, and the board picture
+// (what is saved, replayed and read out) never holds it.
+void MasterWindowTest::hintMarkIsSeenAtAGlanceAndStaysOffThePicture() {
+    ActionOf(*form, "Hint1")->trigger();
+    ClientArea* client = form->client();
+    QVERIFY(client->HasHint());
+    const QRect cell(32 * client->HintColumn(), 32 * client->HintRow(), 31, 31);
+    const QImage shown = client->grab(cell).toImage();
+    int marked = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            marked += (shown.pixel(x, y) | 0xFF000000u) == (HintColour | 0xFF000000u);
+    }
+    QVERIFY2(marked >= 31 * 31 / 4, qPrintable(QStringLiteral("%1 pixels of the cell are marked").arg(marked)));
+    const QImage& picture = client->GetCanvas().Image();
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            QVERIFY((picture.pixel(x, y) | 0xFF000000u) != (HintColour | 0xFF000000u));
+        }
+    }
+}
+
+void MasterWindowTest::hKeyAsksForAHintOnTheBoardOnly() {
+    QAction* hint = ActionOf(*form, "Hint1");
+    QCOMPARE(hint->shortcut(), QKeySequence(Qt::Key_H));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    click(7, 7);
+    QListWidget* list = form->moveList();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_H);
+    QVERIFY(!form->client()->HasHint());
+    form->client()->setFocus();
+    QTest::keyClick(form->client(), Qt::Key_H);
+    QVERIFY(form->client()->HasHint());
+    QVERIFY2(StatusOf(*form).startsWith("Hint: "), qPrintable(StatusOf(*form)));
+}
+
+void MasterWindowTest::titleSaysWhoPlays() {
+    QCOMPARE(form->windowTitle(), QStringLiteral("TALVENO"));
+    ActionOf(*form, "Master1")->trigger();
+    QCOMPARE(form->windowTitle(), QStringLiteral("TALVENO - Master"));
+    ActionOf(*form, "Reset1")->trigger();
+    QCOMPARE(form->windowTitle(), QStringLiteral("TALVENO"));
 }
 
 void MasterWindowTest::masterIsKeptBetweenRunsUntilReset() {

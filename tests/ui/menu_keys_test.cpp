@@ -128,6 +128,8 @@ private slots:
                                      << "Form3";
         QTest::newRow("Help, Help") << int(Qt::Key_H) << int(Qt::Key_H) << "Help2"
                                     << "Form4";
+        QTest::newRow("Help, Keys and Master") << int(Qt::Key_H) << int(Qt::Key_K) << "KeysHelp1"
+                                               << "Form5";
     }
 
     // Alt and the menu's letter open the menu; the item's letter chooses the item.
@@ -160,6 +162,7 @@ private slots:
             << int(Qt::Key_S) << int(Qt::Key_O) << QStringList{"CheckBox1", "Button1"};
         QTest::newRow("About: OK") << int(Qt::Key_H) << int(Qt::Key_A) << QStringList{"Button1"};
         QTest::newRow("Help: OK") << int(Qt::Key_H) << int(Qt::Key_H) << QStringList{"BitBtn1"};
+        QTest::newRow("Keys and Master: OK") << int(Qt::Key_H) << int(Qt::Key_K) << QStringList{"BitBtn1"};
     }
 
     void dialogsWorkFromTheKeyboard() {
@@ -172,6 +175,8 @@ private slots:
         QVERIFY(popup != nullptr);
         WhileModal([&] { QTest::keyClick(popup, Qt::Key(itemKey)); },
                    [&](QWidget& dialog) {
+                       // The keys go where the focus is: wait until the dialog has it.
+                       QTRY_VERIFY(dialog.isActiveWindow());
                        for (const QString& name : pressed) {
                            for (int tabs = 0; tabs < 40 && QApplication::focusWidget()->objectName() != name; ++tabs) {
                                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -357,6 +357,49 @@ private slots:
         QCOMPARE(next.size(), QSize(700, 500));
     }
 
+    // Closed maximised, the window opens maximised, and restored it has the
+    // size it had before it was maximised.
+    void theMaximisedStateIsKept() {
+        {
+            UserSettings store(path);
+            MainWindow window(nullptr, &store);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.resize(700, 500);
+            window.showMaximized();
+            QTRY_VERIFY(window.isMaximized());
+            window.close();
+        }
+        QVERIFY(UserSettings(path).Flag(Setting::WindowMaximized, false));
+        QCOMPARE(UserSettings(path).WindowSize(), QSize(700, 500));
+        {
+            UserSettings store(path);
+            MainWindow next(nullptr, &store);
+            next.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&next));
+            QVERIFY(next.isMaximized());
+            next.showNormal();
+            QTRY_COMPARE(next.size(), QSize(700, 500));
+            next.close();
+        }
+        QVERIFY(!UserSettings(path).Flag(Setting::WindowMaximized, true));
+    }
+
+    // A size kept on a larger screen leaves room for the frame and the title
+    // bar a window manager adds (8 pixels a side, 30 for the title at least).
+    void aSizeLargerThanTheScreenKeepsTheWholeWindowOnIt() {
+        UserSettings(path).StoreWindowSize(QSize(5000, 4000));
+        UserSettings store(path);
+        MainWindow window(nullptr, &store);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect outer = window.geometry().marginsAdded(QMargins(8, 29, 8, 8));
+        QVERIFY2(available.contains(outer), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                                           .arg(window.width())
+                                                           .arg(window.height())
+                                                           .arg(window.x())
+                                                           .arg(window.y())));
+    }
+
 private:
     QTemporaryDir home;
     std::unique_ptr<QTemporaryDir> folder;

@@ -106,10 +106,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<int>("pixelSize");
-        QTest::newRow("2x Label1") << kTwice.client << "Label1" << QRect(896, 55, 294, 36) << 30;
+        // The heading's text at the zoomed 30 and 23 pixels is wider than its
+        // zoomed box and would lose its last letter: it gets one size smaller.
+        QTest::newRow("2x Label1") << kTwice.client << "Label1" << QRect(896, 55, 294, 36) << 29;
         QTest::newRow("2x ListBox1") << kTwice.client << "ListBox1" << QRect(896, 103, 354, 756) << 30;
         QTest::newRow("2x Panel2") << kTwice.client << "Panel2" << QRect(62, 899, 768, 50) << 32;
-        QTest::newRow("1.5x Label1") << kOneAndAHalf.client << "Label1" << QRect(741, 15, 221, 27) << 23;
+        QTest::newRow("1.5x Label1") << kOneAndAHalf.client << "Label1" << QRect(741, 15, 221, 27) << 22;
         QTest::newRow("1.5x ListBox1") << kOneAndAHalf.client << "ListBox1" << QRect(741, 51, 266, 567) << 23;
         QTest::newRow("1.5x Panel2") << kOneAndAHalf.client << "Panel2" << QRect(116, 648, 576, 38) << 24;
     }

@@ -1,7 +1,9 @@
 #include "ui/board/client_area.h"
 
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -27,12 +29,28 @@ void ClientArea::AddPictureWidget(QWidget* widget, const QRect& layoutGeometry) 
     placePictureWidget(pictureWidgets_.back());
 }
 
+// The font is zoomed with the picture, rounded to whole pixels. Rounding up
+// can make a label's text a pixel or two wider than its zoomed box, which
+// would cut off its last letter; such a text gets the next smaller size.
 void ClientArea::placePictureWidget(const PictureWidget& child) const {
     child.widget->setGeometry(zoom_.LayoutToWidget(child.layoutGeometry));
     if (child.fontPixelSize <= 0) return;
     QFont font = child.widget->font();
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(child.fontPixelSize * zoom_.Zoom()))));
+    int pixelSize = std::max(1, static_cast<int>(std::lround(child.fontPixelSize * zoom_.Zoom())));
+    font.setPixelSize(pixelSize);
+    if (const auto* label = qobject_cast<const QLabel*>(child.widget)) {
+        const int room = label->contentsRect().width() - 2 * label->margin() - label->indent();
+        while (pixelSize > 1 && QFontMetrics(font).horizontalAdvance(label->text()) > room) {
+            font.setPixelSize(--pixelSize);
+        }
+    }
     child.widget->setFont(font);
+}
+
+void ClientArea::RefitPictureWidget(QWidget* widget) {
+    for (const PictureWidget& child : pictureWidgets_) {
+        if (child.widget == widget) placePictureWidget(child);
+    }
 }
 
 // A new zoom or device pixel ratio needs the picture drawn again at the new
@@ -179,16 +197,17 @@ void ClientArea::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
 }
 
+// The disc's smoothed edge may reach a pixel past its square.
 void ClientArea::ShowHint(int column, int row) {
     ClearHint();
     hintColumn_ = column;
     hintRow_ = row;
-    update(LayoutToWidget(HintMarkerRect(column, row)));
+    update(LayoutToWidget(HintMarkerRect(column, row).adjusted(-1, -1, 1, 1)));
 }
 
 void ClientArea::ClearHint() {
     if (!HasHint()) return;
-    update(LayoutToWidget(HintMarkerRect(hintColumn_, hintRow_)));
+    update(LayoutToWidget(HintMarkerRect(hintColumn_, hintRow_).adjusted(-1, -1, 1, 1)));
     hintColumn_ = 0;
     hintRow_ = 0;
 }

@@ -36,6 +36,9 @@ public:
     // A child widget that is part of the picture: it is placed over the
     // layout rectangle and its font, as it is now, zoomed with the picture.
     void AddPictureWidget(QWidget* widget, const QRect& layoutGeometry);
+    // Sizes a picture widget's font again, after a label's text changed: a
+    // label's text is never cut off, at a smaller size if need be.
+    void RefitPictureWidget(QWidget* widget);
 
     const PictureZoom& Zoom() const { return zoom_; }
     QPointF LayoutToWidget(QPointF layout) const { return zoom_.LayoutToWidget(layout); }

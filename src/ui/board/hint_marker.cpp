@@ -9,17 +9,23 @@
 namespace talveno {
 namespace {
 
-constexpr int kHalfSide = 4;
+// A disc 19 pixels across: seen at a glance, yet inside the cursor's outline
+// (1 to 29 into the cell), so both show on the same cell.
+constexpr int kRadius = 9;
 
 }  // namespace
 
 QRect HintMarkerRect(int column, int row) {
-    return QRect(CellCentrePixel(column) - kHalfSide, CellCentrePixel(row) - kHalfSide, 2 * kHalfSide + 1,
-                 2 * kHalfSide + 1);
+    return QRect(CellCentrePixel(column) - kRadius, CellCentrePixel(row) - kRadius, 2 * kRadius + 1, 2 * kRadius + 1);
 }
 
 void DrawHintMarker(QPainter& painter, int column, int row) {
-    painter.fillRect(HintMarkerRect(column, row), QColor(HintColour));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(HintColour));
+    painter.drawEllipse(QRectF(HintMarkerRect(column, row)));
+    painter.restore();
 }
 
 }  // namespace talveno

@@ -75,6 +75,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     ok->setGeometry(308, 128, 75, 25);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     FitTexts(*this);
+    CoverControlsWithDialogPalette(*this);
 }
 
 void AboutBox::addLabel(const char* name, const QString& text, int left, int top) {

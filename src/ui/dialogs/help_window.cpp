@@ -135,6 +135,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     createMemo();
     createPanel();
     FitTexts(*this);
+    CoverControlsWithDialogPalette(*this);
 }
 
 // Read-only, every line centred, wrapped at the field's width, no scroll bars

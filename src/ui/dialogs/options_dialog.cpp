@@ -46,6 +46,49 @@ OptionsDialog::OptionsDialog(Game& game, QWidget* parent) : QDialog(parent), gam
     connect(ok, &QPushButton::clicked, this, &OptionsDialog::applyOptions);
     connect(cancel, &QPushButton::clicked, this, &OptionsDialog::cancel);
     FitTexts(*this);
+    createKeyboardOrder();
+    CoverControlsWithDialogPalette(*this);
+}
+
+// Tab goes down the left column, then down the right one, then to the
+// buttons, and lands on the checked choice of each group: landing on an
+// unchecked one would let Space change a setting by accident. The arrow
+// keys still move between the choices of a group, which ignores focus
+// policies, and checking one makes it the group's Tab stop.
+void OptionsDialog::createKeyboardOrder() {
+    const QList<QWidget*> order{scoreMode_,
+                                firstToWinMode_,
+                                crossSign_,
+                                ringSign_,
+                                computerFirst_,
+                                playerFirst_,
+                                levelButtons_[0],
+                                levelButtons_[1],
+                                levelButtons_[2],
+                                levelButtons_[3],
+                                levelButtons_[4],
+                                levelButtons_[5],
+                                showThinking_,
+                                playSounds_,
+                                findChild<QPushButton*>(NumberedName(names::ButtonPrefix, 1)),
+                                findChild<QPushButton*>(NumberedName(names::ButtonPrefix, 2))};
+    for (qsizetype index = 1; index < order.size(); ++index) setTabOrder(order[index - 1], order[index]);
+    for (QRadioButton* button : findChildren<QRadioButton*>()) {
+        connect(button, &QRadioButton::toggled, this, &OptionsDialog::updateTabStops);
+    }
+    updateTabStops();
+}
+
+// In each group the checked choice takes Tab; with none checked, the first.
+void OptionsDialog::updateTabStops() {
+    for (QGroupBox* box : findChildren<QGroupBox*>()) {
+        const QList<QRadioButton*> buttons = box->findChildren<QRadioButton*>();
+        const bool anyChecked = std::any_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isChecked(); });
+        for (QRadioButton* button : buttons) {
+            const bool stop = button->isChecked() || (!anyChecked && button == buttons.front());
+            button->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    }
 }
 
 QGroupBox* OptionsDialog::addGroupBox(const char* name, const char* caption, int left, int top, int height) {
@@ -113,11 +156,10 @@ void OptionsDialog::createLevelGroup() {
     QGroupBox* box = addGroupBox(names::LevelGroup, QT_TR_NOOP("Level of Difficulty ..."), 240, 32, 177);
     static const char* const captions[6] = {QT_TR_NOOP("50 %"), QT_TR_NOOP("60 %"), QT_TR_NOOP("70 %"),
                                             QT_TR_NOOP("80 %"), QT_TR_NOOP("90 %"), QT_TR_NOOP("100 %")};
-    QRadioButton* last = nullptr;
     for (int index = 0; index < 6; ++index) {
-        last = addRadioButton(box, names::FirstLevelButton + index, captions[index], 24 + 24 * index);
+        levelButtons_[index] = addRadioButton(box, names::FirstLevelButton + index, captions[index], 24 + 24 * index);
     }
-    last->setChecked(true);
+    levelButtons_[5]->setChecked(true);
 }
 
 // Copied when the dialog is shown, not on every activation: the window is

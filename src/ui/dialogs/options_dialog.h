@@ -49,6 +49,8 @@ private:
     void createFirstMoveGroup();
     void createExtraSettingsGroup();
     void createLevelGroup();
+    void createKeyboardOrder();
+    void updateTabStops();
     GameOptions chosenOptions() const;
 
     Game& game_;

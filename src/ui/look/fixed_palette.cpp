@@ -1,6 +1,7 @@
 #include "ui/look/fixed_palette.h"
 
 #include <QColor>
+#include <QWidget>
 
 #include "ui/look/colours.h"
 
@@ -35,6 +36,17 @@ QPalette FixedPalette(QRgb face) {
     palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
     palette.setColor(QPalette::ToolTipText, text);
     return palette;
+}
+
+// A control with a palette of its own passes that one on to its parts (a
+// text field to its viewport), so the walk stops there.
+void CoverControlsWithDialogPalette(QWidget& dialog) {
+    const QPalette palette = dialog.palette();
+    for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->testAttribute(Qt::WA_SetPalette)) continue;
+        control->setPalette(palette);
+        CoverControlsWithDialogPalette(*control);
+    }
 }
 
 }  // namespace talveno

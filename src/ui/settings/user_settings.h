@@ -32,6 +32,7 @@ enum class Setting : int {
     MasterComputer,  // Master answers instead of the ladder of levels
     WindowWidth,
     WindowHeight,
+    WindowMaximized,  // the window was maximised when last closed or resized
     Count
 };
 

@@ -36,6 +36,7 @@
 #include "ui/settings/language_menu.h"
 #include "ui/settings/user_settings.h"
 #include "ui/window/move_list_keys.h"
+#include "ui/window/window_placement.h"
 
 namespace talveno {
 namespace {
@@ -120,6 +121,7 @@ MainWindow::MainWindow(QWidget* parent, UserSettings* settings) : QMainWindow(pa
     placeOnScreen();
     restoreWindowSize();
     createKeyboardAccess();
+    createHintKey();
     useMaster(settings_ != nullptr && settings_->Flag(Setting::MasterComputer, false));
     DrawBoard();
     createDialogs();
@@ -177,6 +179,10 @@ void MainWindow::createMenus() {
     addItem(help, names::AboutItem, QT_TR_NOOP("&About"), &MainWindow::showAbout, QKeySequence());
     addSeparator(help, names::HelpSeparator);
     addItem(help, names::HelpItem, QT_TR_NOOP("&Help"), &MainWindow::showHelp, QKeySequence(Qt::Key_F1));
+    // The classic Help text stays as it is; what came after it has its own window.
+    QAction* keysHelp = help->addAction(tr("&Keys and Master"));
+    keysHelp->setObjectName(QString::fromLatin1(names::KeysHelpItem));
+    connect(keysHelp, &QAction::triggered, this, &MainWindow::showKeysHelp);
 }
 
 QMenu* MainWindow::addMenu(const char* name, const char* caption) {
@@ -262,20 +268,24 @@ void MainWindow::placeOnScreen() {
          available.y() + std::max(0, (available.height() - outer.height()) / 2));
 }
 
-// A size kept from an earlier run, no larger than the screen, centred like the first.
+// A size kept from an earlier run, centred like the first, with the frame
+// the window manager adds (the one the first placement allows for) on the
+// screen too. A window closed maximised opens maximised, its normal size
+// kept for when it is restored.
 void MainWindow::restoreWindowSize() {
     if (settings_ == nullptr) return;
-    QSize size = settings_->WindowSize();
-    if (!size.isValid()) return;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        size = size.boundedTo(available.size());
-        resize(size);
-        move(available.x() + (available.width() - size.width()) / 2,
-             available.y() + (available.height() - size.height()) / 2);
-    } else {
-        resize(size);
+    const QSize size = settings_->WindowSize();
+    if (size.isValid()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const int side = (kOuterWidth - kClientWidth) / 2;
+            const int below = kOuterHeight - kClientHeight - menuBar()->sizeHint().height();
+            const QMargins frame(side, std::max(side, below - side), side, side);
+            setGeometry(PlaceWindow(size, frame, screen->availableGeometry()));
+        } else {
+            resize(size);
+        }
     }
+    if (settings_->Flag(Setting::WindowMaximized, false)) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 // The board has the keyboard from the start; Tab goes to the list of played
@@ -303,10 +313,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-// A maximised or full-screen size says nothing about the size wanted next time.
+// A maximised or full-screen window keeps the size it will be restored to,
+// not the screen's, with the state; a minimised window changes neither.
 void MainWindow::storeWindowSize() {
-    if (settings_ == nullptr || isMaximized() || isFullScreen() || isMinimized()) return;
-    settings_->StoreWindowSize(size());
+    if (settings_ == nullptr || isMinimized()) return;
+    if (settings_->Flag(Setting::WindowMaximized, false) != isMaximized()) {
+        settings_->StoreFlag(Setting::WindowMaximized, isMaximized());
+    }
+    const QSize normal = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+    if (normal.isValid() && !normal.isEmpty()) settings_->StoreWindowSize(normal);
 }
 
 // The six user settings as the game holds them after Options' OK or Reset!.
@@ -345,7 +360,12 @@ void MainWindow::DrawWinLine(int column, int row, int direction) {
     showDrawing();
 }
 
-void MainWindow::SetStatusText(const char* text) { statusLine_->setText(translateReason(text)); }
+void MainWindow::SetStatusText(const char* text) { setStatusLine(translateReason(text)); }
+
+void MainWindow::setStatusLine(const QString& text) {
+    statusLine_->setText(text);
+    client_->RefitPictureWidget(statusLine_);
+}
 
 void MainWindow::RepaintStatus() { statusLine_->repaint(); }
 

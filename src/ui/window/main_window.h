@@ -73,6 +73,7 @@ public slots:
     void resetSettings();
     void showAbout();
     void showHelp();
+    void showKeysHelp();
     void replaySelectedMove();
     void boardPressed(Qt::MouseButton button, int x, int y);
 
@@ -97,9 +98,11 @@ private:
     void storeWindowSize();
     void storeSettings();
     void showDrawing();
+    void setStatusLine(const QString& text);
     // Master: its engine, made on first use; who answers; the hint shown.
     search::Engine& masterEngine();
     void useMaster(bool on);
+    void createHintKey();
     void showHint(const QString& text);
     void clearHint();
     void clearHintIfGameMoved();

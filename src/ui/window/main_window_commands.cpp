@@ -13,6 +13,7 @@
 #include "ui/dialogs/dialog_placement.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/help_window.h"
+#include "ui/dialogs/keys_help_window.h"
 #include "ui/dialogs/message_boxes.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/language/reason_translation.h"
@@ -46,6 +47,7 @@ void MainWindow::createDialogs() {
     });
     new AboutBox(this);
     new HelpWindow(this);
+    new KeysHelpWindow(this);
 }
 
 void MainWindow::openGame() {
@@ -77,5 +79,7 @@ void MainWindow::showOptions() { ShowDialog<OptionsDialog>(this, names::OptionsD
 void MainWindow::showAbout() { ShowDialog<AboutBox>(this, names::AboutBox); }
 
 void MainWindow::showHelp() { ShowDialog<HelpWindow>(this, names::HelpWindow); }
+
+void MainWindow::showKeysHelp() { ShowDialog<KeysHelpWindow>(this, names::KeysHelpWindow); }
 
 }  // namespace talveno

@@ -2,7 +2,8 @@
 // Page Down move the selection as usual and then replay the selected move,
 // just as a click on it does. A key held down moves the selection without
 // replaying every line on the way; the line it stops at is replayed when
-// the key is let go.
+// the key is let go. With no line selected they start from the last move.
+// No other key goes past the list to the board behind it.
 #pragma once
 
 #include <QObject>
@@ -23,6 +24,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void startFromLastMove();
+
     QListWidget* list_;
     std::function<void()> replay_;
     int replayedRow_ = -1;
