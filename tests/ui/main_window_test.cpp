@@ -91,15 +91,15 @@ private slots:
         QCOMPARE(menus.size(), 3);
         const QStringList titles{"Game", "Settings", "Help"};
         const QStringList menuNames{"Game1", "Settings1", "Help1"};
-        const QList<QStringList> captions{{"New!", "Open ...", "Save ...", "Hint", "Take Back", "-", "Exit!"},
-                                          {"Options", "Master Computer", "Reset!"},
+        const QList<QStringList> captions{{"New!", "Open ...", "Save ...", "Hint", "Review", "Take Back", "-", "Exit!"},
+                                          {"Options", "Master Computer", "Master's Time", "Reset!"},
                                           {"About", "-", "Help"}};
-        const QList<QStringList> names{{"New1", "Open1", "Save1", "Hint1", "TakeBack1", "N1", "Exit1"},
-                                       {"Options1", "Master1", "Reset1"},
+        const QList<QStringList> names{{"New1", "Open1", "Save1", "Hint1", "Review1", "TakeBack1", "N1", "Exit1"},
+                                       {"Options1", "Master1", "MasterTime1", "Reset1"},
                                        {"About1", "N2", "Help2"}};
         // The standard shortcuts; the other items have none.
         const QList<QStringList> shortcuts{
-            {"Ctrl+N", "Ctrl+O", "Ctrl+S", "", "Ctrl+Z", "", "Ctrl+Q"}, {"", "", ""}, {"", "", "F1"}};
+            {"Ctrl+N", "Ctrl+O", "Ctrl+S", "", "Ctrl+R", "Ctrl+Z", "", "Ctrl+Q"}, {"", "", "", ""}, {"", "", "F1"}};
         // Captions are shown without the "&" that marks the underlined letter.
         const auto shown = [](const QAction* action) { return QString(action->text()).remove(QLatin1Char('&')); };
         for (int m = 0; m < 3; ++m) {

@@ -30,6 +30,7 @@
 #include "ui/look/fonts.h"
 #include "ui/object_names.h"
 #include "ui/settings/user_settings.h"
+#include "ui/window/master_thinker.h"
 #include "ui/window/move_list_keys.h"
 
 namespace talveno {
@@ -103,6 +104,7 @@ MainWindow::MainWindow(QWidget* parent, UserSettings* settings) : QMainWindow(pa
     useMaster(settings_ != nullptr && settings_->Flag(Setting::MasterComputer, false));
     DrawBoard();
     createDialogs();
+    createReview();
     NameSilentControls(*this);
 }
 
@@ -139,6 +141,7 @@ void MainWindow::createMenus() {
     addItem(game, names::OpenItem, "&Open ...", &MainWindow::openGame, QKeySequence(Qt::CTRL | Qt::Key_O));
     addItem(game, names::SaveItem, "&Save ...", &MainWindow::saveGame, QKeySequence(Qt::CTRL | Qt::Key_S));
     addItem(game, names::HintItem, "&Hint", &MainWindow::suggestMove, QKeySequence());
+    addItem(game, names::ReviewItem, "&Review", &MainWindow::reviewGame, QKeySequence(Qt::CTRL | Qt::Key_R));
     addItem(game, names::TakeBackItem, "&Take Back", &MainWindow::takeBack, QKeySequence(Qt::CTRL | Qt::Key_Z));
     addSeparator(game, names::GameSeparator);
     addItem(game, names::ExitItem, "E&xit!", &MainWindow::exitGame, QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -149,6 +152,7 @@ void MainWindow::createMenus() {
     masterAction_->setObjectName(QString::fromLatin1(names::MasterItem));
     masterAction_->setCheckable(true);
     connect(masterAction_, &QAction::triggered, this, &MainWindow::setMasterComputer);
+    createMasterTimeMenu(settings);
     addItem(settings, names::ResetItem, "&Reset!", &MainWindow::resetSettings, QKeySequence());
 
     QMenu* help = addMenu(names::HelpMenu, "&Help");
@@ -361,6 +365,7 @@ void MainWindow::ShowMessage(const char* text) { ShowModalMessage(this, QString:
 void MainWindow::newGame() {
     clearHint();
     controller_->NewGame();
+    endThinkingStatus();
 }
 
 void MainWindow::exitGame() { close(); }
@@ -368,12 +373,15 @@ void MainWindow::exitGame() { close(); }
 void MainWindow::resetSettings() {
     clearHint();
     controller_->ResetSettings();
+    endThinkingStatus();
     useMaster(false);
+    setMasterTime(0);
     if (settings_ != nullptr) settings_->ResetTo(*game_);
 }
 
 void MainWindow::takeBack() {
     controller_->TakeBack();
+    endThinkingStatus();
     clearHintIfGameMoved();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/board/client_area.h"
 #include "ui/settings/user_settings.h"
 #include "ui/window/main_window.h"
+#include "ui/window/master_thinker.h"
 
 namespace talveno {
 // The engine's table is a few megabytes, so it is made only once Master is
@@ -21,6 +22,8 @@ search::Engine& MainWindow::masterEngine() {
 
 void MainWindow::useMaster(bool on) {
     controller_->SetMaster(on ? &masterEngine() : nullptr);
+    // Once made, the runner stays: a think under way must still be stoppable.
+    if (on) controller_->SetAnswerRunner(&masterThinker());
     masterAction_->setChecked(on);
 }
 
@@ -32,6 +35,8 @@ void MainWindow::setMasterComputer(bool checked) {
 // Master thinks for the player with the computer's own budget; the cell is
 // marked over the board and the status line says why. Nothing is placed.
 void MainWindow::suggestMove() {
+    // The engine is busy with Master's own move.
+    if (controller_->IsThinking()) return;
     clearHint();
     MasterHint hint;
     if (!FindHintForPlayer(*game_, masterEngine(), hint)) {
