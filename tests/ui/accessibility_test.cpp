@@ -184,8 +184,8 @@ private slots:
     }
 
     void menusReadTheirCaptions() {
-        const QStringList expected{"Game: New!, Open ..., Save ..., Hint, Take Back, Exit!",
-                                   "Settings: Options, Master Computer, Reset!", "Help: About, Help"};
+        const QStringList expected{"Game: New!, Open ..., Save ..., Hint, Review, Take Back, Exit!",
+                                   "Settings: Options, Master Computer, Master's Time, Reset!", "Help: About, Help"};
         QStringList read;
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->menuBar());
         QCOMPARE(bar->childCount(), 3);

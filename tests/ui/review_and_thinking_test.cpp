@@ -235,6 +235,12 @@ void ReviewAndThinkingTest::chartAndListAreReachableByKeys() {
     chart->setFocus();
     QTest::keyClick(chart, Qt::Key_Home);
     QCOMPARE(chart->current(), 0);
+    // With the focus and a mistake's red dot drawn, the space between the
+    // lines stays the background.
+    QVERIFY(chart->hasFocus());
+    const QImage picture = chart->grab().toImage();
+    QCOMPARE(picture.pixelColor(picture.width() * 3 / 4, picture.height() / 3).rgb(),
+             chart->palette().color(QPalette::Base).rgb());
     QVERIFY(!tryAgain->isEnabled());
     QTest::keyClick(chart, Qt::Key_Right);
     QTest::keyClick(chart, Qt::Key_Right);

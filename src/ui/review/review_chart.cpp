@@ -111,6 +111,7 @@ void ReviewChart::paintEvent(QPaintEvent*) {
         painter.drawEllipse(at, kDotRadius + 3, kDotRadius + 3);
     }
     if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(colours.color(QPalette::Highlight), 1.0, Qt::DotLine));
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
