@@ -3,7 +3,7 @@
 # lost on purpose against the levelled player, Ctrl+R, the window titled
 # "Review" appears while the main window stays live, and "Try again from
 # here" (Alt+T) on the first of the player's mistakes takes moves back, seen
-# as fewer lines in the move list. Then Ctrl+Q ends it.
+# as fewer lines in the move list.
 # Usage: review_test.sh path/to/talveno  (REVIEW_SHOT=file keeps a screenshot)
 set -euo pipefail
 
@@ -95,12 +95,8 @@ done
 echo "after Try again: $after moves"
 [ "$after" -lt "$lines" ] || fail "Try again took nothing back"
 
-window="$(xdotool search --onlyvisible --name '^TALVENO$' | head -n 1)"
-xdotool key --window "$window" ctrl+q
-for _ in $(seq 50); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$game" 2>/dev/null && fail "talveno is still running after Exit!"
+# Exit! itself is smoke_test.sh's; here the program is simply ended.
+kill "$game"
+wait "$game" 2>/dev/null || true
 game=""
 echo "PASS"
