@@ -63,9 +63,9 @@ void ReasonForPlayer(const char* reason, int playerScore, char (&out)[64]) {
 
 }  // namespace
 
-search::Limits MasterMoveLimits() {
+search::Limits MasterMoveLimits(uint32_t milliseconds) {
     search::Limits limits;
-    limits.timeMs = kMasterMoveMilliseconds;
+    limits.timeMs = milliseconds;
     limits.seed = static_cast<uint64_t>(std::time(nullptr));
     return limits;
 }
@@ -81,11 +81,12 @@ void LoadMasterPosition(const Game& game, search::Engine& engine) {
     }
 }
 
-void ChooseMasterMove(Game& game, search::Engine& engine, const search::Limits& limits, MasterInfo* info) {
+void ChooseMasterMove(Game& game, search::Engine& engine, const search::Limits& limits, MasterInfo* info,
+                      const std::atomic<bool>* stop) {
     if (info != nullptr) *info = MasterInfo{};
     if (JudgePosition(game)) return;
     LoadMasterPosition(game, engine);
-    const search::Result result = engine.Think(kComputerColour, limits);
+    const search::Result result = engine.Think(kComputerColour, limits, stop);
     if (result.x < 0) {
         // Only a full board has no move, and the judging has already said so.
         ChooseSimpleMove(game);

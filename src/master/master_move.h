@@ -3,6 +3,7 @@
 // the player's best move.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "search/search.h"
@@ -25,8 +26,9 @@ struct MasterInfo {
 inline constexpr uint32_t kMasterMoveMilliseconds = 100;
 
 // Master's budget in the game, for its own moves and the player's hints:
-// kMasterMoveMilliseconds, seeded from the clock so games vary.
-search::Limits MasterMoveLimits();
+// kMasterMoveMilliseconds unless the player chose longer, seeded from the
+// clock so games vary.
+search::Limits MasterMoveLimits(uint32_t milliseconds = kMasterMoveMilliseconds);
 
 // Master's reason when it has proven that the player wins whatever it does.
 inline constexpr const char* kMasterLostReason = "Master: lost, defending";
@@ -38,7 +40,10 @@ inline constexpr const char* kMasterLostReason = "Master: lost, defending";
 // kMasterLostReason when Master has proven that the player wins whatever it
 // does; it still plays its best defence. reasonPrefix is always empty: the
 // ladder's resign prefix is not Master's. Allocates nothing and throws nothing.
-void ChooseMasterMove(Game& game, search::Engine& engine, const search::Limits& limits, MasterInfo* info = nullptr);
+// With `stop`, setting it from another thread ends the think early; the game
+// is then left with whatever move the search had, and the caller drops it.
+void ChooseMasterMove(Game& game, search::Engine& engine, const search::Limits& limits, MasterInfo* info = nullptr,
+                      const std::atomic<bool>* stop = nullptr);
 
 struct MasterHint {
     int column = 0;  // 1..12

@@ -36,17 +36,45 @@ PlayController::PlayController(Game& game, GameView& view, WaitClock& clock)
 void PlayController::ShowStatus() { talveno::ShowStatus(game_, view_); }
 
 void PlayController::NewGame() {
+    StopThinking();
     ClearGame(game_);
     game_.computerMove.reason[0] = '\0';
     ShowStatus();
     view_.DrawBoard();
     view_.ClearMoveList();
     if (IsPlayerToMove(game_)) return;
+    if (StartAnswer(Pending::Opening)) return;
     ChooseAnswer();
     PlaceComputerStone(true);
 }
 
+bool PlayController::StartAnswer(Pending then) {
+    if (master_ == nullptr || runner_ == nullptr) return false;
+    pending_ = then;
+    runner_->Start(game_);
+    return true;
+}
+
+void PlayController::FinishAnswer(const Game& decided) {
+    const Pending then = pending_;
+    if (then == Pending::None) return;
+    pending_ = Pending::None;
+    game_ = decided;
+    if (then == Pending::Opening) {
+        PlaceComputerStone(true);
+    } else {
+        AnswerPlayerMove();
+    }
+}
+
+void PlayController::StopThinking() {
+    if (pending_ == Pending::None) return;
+    pending_ = Pending::None;
+    if (runner_ != nullptr) runner_->Stop();
+}
+
 void PlayController::ResetSettings() {
+    StopThinking();
     InitGame(game_);
     game_.computerMove.reason[0] = '\0';
     ShowStatus();
@@ -55,6 +83,7 @@ void PlayController::ResetSettings() {
 }
 
 void PlayController::MouseDown(MouseButton button, int x, int y) {
+    if (IsThinking()) return;
     if (button == MouseButton::Left) {
         PlayerMove(x, y);
     } else {
@@ -92,6 +121,7 @@ void PlayController::PlayerMove(int x, int y) {
     const int row = CellOfPixel(y);
     if (GetCell(game_, column, row) > 8) return;
     PlaceStone(column, row, PlayerStone, SignShow::Draw, false);
+    if (StartAnswer(Pending::Answer)) return;
     ChooseAnswer();
     AnswerPlayerMove();
 }
@@ -138,6 +168,16 @@ void PlayController::ShowOutcome(const char* text) {
 // only the player's own last stone after a win of the player, or after the
 // player's stone filled the board.
 void PlayController::TakeBack() {
+    // While Master thinks the player's stone is the last one: taking it alone
+    // back gives the player the move again.
+    if (IsThinking()) {
+        StopThinking();
+        if (TakeBackLastMove()) {
+            SetStatus(game_, InProgress);
+            view_.DrawBoard();
+        }
+        return;
+    }
     if (GetMoveCount(game_) < 2) {
         view_.ShowMessage(kInsufficientMovesText);
         return;
@@ -148,6 +188,17 @@ void PlayController::TakeBack() {
     if (!playerAlone) TakeBackLastMove();
     SetStatus(game_, InProgress);
     view_.DrawBoard();
+}
+
+bool PlayController::TakeBackTo(int moveCount) {
+    if (moveCount < 0 || moveCount > GetMoveCount(game_)) return false;
+    StopThinking();
+    while (GetMoveCount(game_) > moveCount) {
+        if (!TakeBackLastMove()) return false;
+    }
+    SetStatus(game_, InProgress);
+    view_.DrawBoard();
+    return true;
 }
 
 // Reads the cell of the last move back from the last list line. A line that

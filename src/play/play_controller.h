@@ -17,6 +17,18 @@ class WaitClock;
 
 enum class MouseButton : uint8_t { Left, Right, Middle };
 
+// Runs Master's choice away from the turn cycle, so a long think leaves the
+// window live. Start gets a copy of the position to decide on; the owner
+// calls PlayController::FinishAnswer with that copy, decided, on the thread
+// of the turn cycle. Stop returns once the think has ended and its result
+// will never be delivered.
+class AnswerRunner {
+public:
+    virtual ~AnswerRunner() = default;
+    virtual void Start(const Game& position) = 0;
+    virtual void Stop() = 0;
+};
+
 inline constexpr const char* kInsufficientMovesText = "Insufficient Number of Moves !";
 
 // How long a blinking sign stays shown, then hidden, in milliseconds.
@@ -47,6 +59,20 @@ public:
     // levels when null. The engine must outlive its use here.
     void SetMaster(search::Engine* engine) { master_ = engine; }
     bool UsesMaster() const { return master_ != nullptr; }
+    // With a runner, Master's answers are decided by it and the turn cycle
+    // waits for FinishAnswer; without, Master thinks here and blocks.
+    void SetAnswerRunner(AnswerRunner* runner) { runner_ = runner; }
+    // True from a move that Master must answer until its answer is placed.
+    bool IsThinking() const { return pending_ != Pending::None; }
+    // The runner's decided copy of the position given to Start: it becomes
+    // the Game and the turn cycle goes on as if Master had thought here.
+    void FinishAnswer(const Game& decided);
+    // Abandons Master's think, leaving the game as it was when it began.
+    void StopThinking();
+    // "Try again from here": takes moves back until `moveCount` remain, as
+    // Take Back does. False, with nothing changed, when the game is shorter
+    // or a list line does not name a stone.
+    bool TakeBackTo(int moveCount);
 
     void ShowStatus();
     // Draws the sign of move number moveCount in the cell.
@@ -74,6 +100,11 @@ private:
     GameView& view_;
     WaitClock& clock_;
     search::Engine* master_ = nullptr;
+    AnswerRunner* runner_ = nullptr;
+    // What the turn cycle does once Master's answer arrives.
+    enum class Pending : uint8_t { None, Opening, Answer };
+    Pending pending_ = Pending::None;
+    bool StartAnswer(Pending then);
 };
 
 }  // namespace talveno

@@ -27,12 +27,15 @@ inline constexpr char NewItem[] = "New1";
 inline constexpr char OpenItem[] = "Open1";
 inline constexpr char SaveItem[] = "Save1";
 inline constexpr char HintItem[] = "Hint1";
+inline constexpr char ReviewItem[] = "Review1";
 inline constexpr char TakeBackItem[] = "TakeBack1";
 inline constexpr char GameSeparator[] = "N1";
 inline constexpr char ExitItem[] = "Exit1";
 inline constexpr char SettingsMenu[] = "Settings1";
 inline constexpr char OptionsItem[] = "Options1";
 inline constexpr char MasterItem[] = "Master1";
+inline constexpr char MasterTimeMenu[] = "MasterTime1";
+inline constexpr char MasterTimeItems[3][13] = {"MasterTime01", "MasterTime1s", "MasterTime5s"};
 inline constexpr char ResetItem[] = "Reset1";
 // Settings > Language: "System Language", then one item per language.
 inline constexpr char LanguageMenu[] = "Language1";
@@ -41,6 +44,13 @@ inline constexpr char AboutItem[] = "About1";
 inline constexpr char HelpSeparator[] = "N2";
 inline constexpr char HelpItem[] = "Help2";
 inline constexpr char KeysHelpItem[] = "KeysHelp1";
+
+// The Review window.
+inline constexpr char ReviewWindow[] = "ReviewWindow";
+inline constexpr char ReviewChart[] = "ReviewChart";
+inline constexpr char ReviewList[] = "ReviewList";
+inline constexpr char ReviewSummary[] = "ReviewSummary";
+inline constexpr char ReviewTryAgain[] = "ReviewTryAgain";
 
 // The Options dialog: five group boxes, and controls numbered after their
 // kind ("RadioButton1" .. "RadioButton12", "CheckBox1", "Button1" for OK).

@@ -184,8 +184,8 @@ private slots:
     }
 
     void menusReadTheirCaptions() {
-        const QStringList expected{"Game: New!, Open ..., Save ..., Hint, Take Back, Exit!",
-                                   "Settings: Options, Master Computer, Reset!, Language",
+        const QStringList expected{"Game: New!, Open ..., Save ..., Hint, Review, Take Back, Exit!",
+                                   "Settings: Options, Master Computer, Master's Time, Reset!, Language",
                                    "Help: About, Help, Keys and Master"};
         QStringList read;
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->menuBar());

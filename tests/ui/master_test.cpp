@@ -71,8 +71,10 @@ void MasterWindowTest::init() {
 
 void MasterWindowTest::cleanup() { form.reset(); }
 
+// Master answers from its own thread: the click is done once it has.
 void MasterWindowTest::click(int column, int row, Qt::MouseButton button) {
     QTest::mouseClick(form->client(), button, {}, CellCentre(column, row));
+    QTRY_VERIFY(!form->controller().IsThinking());
 }
 
 void MasterWindowTest::masterAnswersWhenChecked() {

@@ -39,6 +39,7 @@ constexpr SettingKey kSettingKeys[] = {
     {Setting::Sounds, "Game/sounds", 0, 1, &GameSettings::sounds},
     {Setting::Level, "Game/level", 0, 5, &GameSettings::level},
     {Setting::MasterComputer, "Game/masterComputer", 0, 1, nullptr},
+    {Setting::MasterTime, "Game/masterTime", 0, 2, nullptr},
     {Setting::WindowWidth, "Window/width", kMinWindowSide, kMaxWindowSide, nullptr},
     {Setting::WindowHeight, "Window/height", kMinWindowSide, kMaxWindowSide, nullptr},
     {Setting::WindowMaximized, "Window/maximized", 0, 1, nullptr},

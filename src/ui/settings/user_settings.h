@@ -30,6 +30,7 @@ enum class Setting : int {
     Sounds,
     Level,
     MasterComputer,  // Master answers instead of the ladder of levels
+    MasterTime,      // Master's thinking time per move, an index of kMasterTimeChoices
     WindowWidth,
     WindowHeight,
     WindowMaximized,  // the window was maximised when last closed or resized

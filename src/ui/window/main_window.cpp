@@ -35,6 +35,7 @@
 #include "ui/object_names.h"
 #include "ui/settings/language_menu.h"
 #include "ui/settings/user_settings.h"
+#include "ui/window/master_thinker.h"
 #include "ui/window/move_list_keys.h"
 #include "ui/window/window_placement.h"
 
@@ -125,6 +126,7 @@ MainWindow::MainWindow(QWidget* parent, UserSettings* settings) : QMainWindow(pa
     useMaster(settings_ != nullptr && settings_->Flag(Setting::MasterComputer, false));
     DrawBoard();
     createDialogs();
+    createReview();
     NameSilentControls(*this);
 }
 
@@ -161,6 +163,8 @@ void MainWindow::createMenus() {
     addItem(game, names::OpenItem, QT_TR_NOOP("&Open ..."), &MainWindow::openGame, QKeySequence(Qt::CTRL | Qt::Key_O));
     addItem(game, names::SaveItem, QT_TR_NOOP("&Save ..."), &MainWindow::saveGame, QKeySequence(Qt::CTRL | Qt::Key_S));
     addItem(game, names::HintItem, QT_TR_NOOP("&Hint"), &MainWindow::suggestMove, QKeySequence());
+    addItem(game, names::ReviewItem, QT_TR_NOOP("&Review"), &MainWindow::reviewGame,
+            QKeySequence(Qt::CTRL | Qt::Key_R));
     addItem(game, names::TakeBackItem, QT_TR_NOOP("&Take Back"), &MainWindow::takeBack,
             QKeySequence(Qt::CTRL | Qt::Key_Z));
     addSeparator(game, names::GameSeparator);
@@ -172,6 +176,7 @@ void MainWindow::createMenus() {
     masterAction_->setObjectName(QString::fromLatin1(names::MasterItem));
     masterAction_->setCheckable(true);
     connect(masterAction_, &QAction::triggered, this, &MainWindow::setMasterComputer);
+    createMasterTimeMenu(settings);
     addItem(settings, names::ResetItem, QT_TR_NOOP("&Reset!"), &MainWindow::resetSettings, QKeySequence());
     AddLanguageMenu(*settings, settings_, this);
 
@@ -405,6 +410,7 @@ void MainWindow::ShowMessage(const char* text) { ShowModalMessage(this, translat
 void MainWindow::newGame() {
     clearHint();
     controller_->NewGame();
+    endThinkingStatus();
 }
 
 void MainWindow::exitGame() { close(); }
@@ -412,12 +418,15 @@ void MainWindow::exitGame() { close(); }
 void MainWindow::resetSettings() {
     clearHint();
     controller_->ResetSettings();
+    endThinkingStatus();
     useMaster(false);
+    setMasterTime(0);
     if (settings_ != nullptr) settings_->ResetTo(*game_);
 }
 
 void MainWindow::takeBack() {
     controller_->TakeBack();
+    endThinkingStatus();
     clearHintIfGameMoved();
 }
 

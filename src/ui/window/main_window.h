@@ -4,6 +4,7 @@
 // the PlayController; it only draws and forwards.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <memory>
@@ -27,6 +28,9 @@ class Engine;
 
 class ClientArea;
 struct Game;
+class MasterThinker;
+class ReviewRunner;
+class ReviewWindow;
 class UserSettings;
 
 class MainWindow : public QMainWindow, public GameView {
@@ -75,6 +79,9 @@ public slots:
     void showHelp();
     void showKeysHelp();
     void replaySelectedMove();
+    void setMasterTime(int choice);
+    void reviewGame();
+    void cancelReview();
     void boardPressed(Qt::MouseButton button, int x, int y);
 
 protected:
@@ -106,6 +113,20 @@ private:
     void showHint(const QString& text);
     void clearHint();
     void clearHintIfGameMoved();
+    // Master's think on its own thread: the Settings choice of its time, the
+    // status line while it thinks, its answer handed to the turn cycle.
+    void createMasterTimeMenu(QMenu* settings);
+    MasterThinker& masterThinker();
+    void masterStarted();
+    void masterDecided();
+    // Puts back the status line of before the think once it has ended.
+    void endThinkingStatus();
+    // The review of the game on its own thread, and its window.
+    void createReview();
+    void reviewProgress(int done, int total);
+    void reviewFinished(bool complete);
+    void showReviewedMove(int index);
+    void tryAgainFrom(int index);
     // Creates the dialogs, hidden, once the main window exists.
     void createDialogs();
 
@@ -122,6 +143,13 @@ private:
     QString saveFileName_;
     QAction* masterAction_ = nullptr;
     std::unique_ptr<search::Engine> master_;
+    QList<QAction*> masterTimeActions_;
+    QString statusBeforeThinking_;
+    // After master_: its thread stops before the engine goes.
+    std::unique_ptr<MasterThinker> thinker_;
+    ReviewRunner* reviewRunner_ = nullptr;
+    ReviewWindow* reviewWindow_ = nullptr;
+    QAction* cancelReview_ = nullptr;
     // While a hint is shown: the move it was given at, its status text and
     // the text the status line had before, to put back when the hint goes.
     int hintMoveCount_ = -1;

@@ -51,6 +51,8 @@ void MainWindow::createDialogs() {
 }
 
 void MainWindow::openGame() {
+    // Master's unanswered move goes with its think, before the dialog.
+    if (controller_->IsThinking()) takeBack();
     const std::optional<QString> name = ChooseGameFile(this, names::OpenDialog, QFileDialog::AcceptOpen);
     if (!name) return;
     const int result = OpenGame(*game_, NativeName(*name).constData());

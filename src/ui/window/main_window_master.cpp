@@ -16,6 +16,7 @@
 #include "ui/object_names.h"
 #include "ui/settings/user_settings.h"
 #include "ui/window/main_window.h"
+#include "ui/window/master_thinker.h"
 
 namespace talveno {
 namespace {
@@ -53,6 +54,8 @@ search::Engine& MainWindow::masterEngine() {
 // glance and by a screen reader, rather than only in the menu's tick.
 void MainWindow::useMaster(bool on) {
     controller_->SetMaster(on ? &masterEngine() : nullptr);
+    // Once made, the runner stays: a think under way must still be stoppable.
+    if (on) controller_->SetAnswerRunner(&masterThinker());
     masterAction_->setChecked(on);
     setWindowTitle(on ? tr("TALVENO - Master") : QStringLiteral("TALVENO"));
 }
@@ -78,6 +81,8 @@ void MainWindow::setMasterComputer(bool checked) {
 // marked over the board and the status line says why. Nothing is placed,
 // and a finished game keeps its outcome on the status line.
 void MainWindow::suggestMove() {
+    // The engine is busy with Master's own move.
+    if (controller_->IsThinking()) return;
     clearHint();
     if (!HintHasAnswer(*game_)) return;
     MasterHint hint;

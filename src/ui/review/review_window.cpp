@@ -1,0 +1,126 @@
+#include "ui/review/review_window.h"
+
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "review/game_review.h"
+#include "review/review_curve.h"
+#include "ui/object_names.h"
+#include "ui/review/review_chart.h"
+
+namespace talveno {
+namespace {
+
+constexpr int kMoveRole = Qt::UserRole;
+
+}  // namespace
+
+ReviewWindow::ReviewWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), review_(std::make_unique<review::GameReview>()) {
+    setObjectName(QString::fromLatin1(names::ReviewWindow));
+    setWindowTitle(tr("Review"));
+    setAccessibleName(tr("Review"));
+
+    auto* chartLabel = new QLabel(tr("&Winning chances after each move:"), this);
+    chart_ = new ReviewChart(this);
+    chart_->setObjectName(QString::fromLatin1(names::ReviewChart));
+    chartLabel->setBuddy(chart_);
+
+    auto* listLabel = new QLabel(tr("T&urning points:"), this);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QString::fromLatin1(names::ReviewList));
+    list_->setAccessibleName(tr("Turning points"));
+    list_->setWordWrap(true);
+    listLabel->setBuddy(list_);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QString::fromLatin1(names::ReviewSummary));
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    summary_->setFocusPolicy(Qt::StrongFocus);
+    summary_->setAccessibleName(tr("Summary"));
+
+    tryAgain_ = new QPushButton(tr("&Try again from here"), this);
+    tryAgain_->setObjectName(QString::fromLatin1(names::ReviewTryAgain));
+    tryAgain_->setAccessibleDescription(tr("Takes the game back to the position before the chosen move"));
+    auto* close = new QPushButton(tr("&Close"), this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(tryAgain_);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(chartLabel);
+    layout->addWidget(chart_, 2);
+    layout->addWidget(listLabel);
+    layout->addWidget(list_, 3);
+    layout->addWidget(summary_);
+    layout->addLayout(buttons);
+    resize(560, 520);
+
+    connect(chart_, &ReviewChart::currentChanged, this, &ReviewWindow::chooseMove);
+    connect(chart_, &ReviewChart::activated, this, &ReviewWindow::showMove);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        QListWidgetItem* item = list_->item(row);
+        if (item != nullptr && item->data(kMoveRole).isValid()) chart_->setCurrent(item->data(kMoveRole).toInt());
+    });
+    const auto show = [this](QListWidgetItem* item) {
+        if (item->data(kMoveRole).isValid()) emit showMove(item->data(kMoveRole).toInt());
+    };
+    connect(list_, &QListWidget::itemClicked, this, show);
+    connect(list_, &QListWidget::itemActivated, this, show);
+    connect(tryAgain_, &QPushButton::clicked, this, [this] {
+        if (chart_->current() >= 0) emit tryAgain(chart_->current());
+    });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+}
+
+ReviewWindow::~ReviewWindow() = default;
+
+void ReviewWindow::setReview(const review::GameReview& review) {
+    *review_ = review;
+    list_->clear();
+    for (int index = 0; index < review_->count; ++index) {
+        const review::ReviewedMove& move = review_->moves[index];
+        if (!review::IsTurningPoint(move)) continue;
+        auto* item = new QListWidgetItem(QString::fromLatin1(move.text), list_);
+        item->setData(kMoveRole, index);
+    }
+    if (list_->count() == 0) new QListWidgetItem(tr("No turning points: neither side made a mistake."), list_);
+    summary_->setText(QString::fromLatin1(review_->summary));
+    chart_->setReview(review_.get());
+    updateTryAgain();
+}
+
+// The chart and the list follow each other; the list's line is chosen only
+// for a turning point.
+void ReviewWindow::chooseMove(int index) {
+    const int row = listRowOf(index);
+    if (row >= 0) {
+        list_->setCurrentRow(row);
+    } else {
+        list_->setCurrentRow(-1);
+    }
+    updateTryAgain();
+}
+
+int ReviewWindow::listRowOf(int index) const {
+    for (int row = 0; row < list_->count(); ++row) {
+        const QVariant move = list_->item(row)->data(kMoveRole);
+        if (move.isValid() && move.toInt() == index) return row;
+    }
+    return -1;
+}
+
+void ReviewWindow::updateTryAgain() {
+    const int index = chart_->current();
+    tryAgain_->setEnabled(index >= 0 && index < review_->count && review::CanTryAgain(review_->moves[index]));
+}
+
+}  // namespace talveno

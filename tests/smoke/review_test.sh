@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The Review window through the real program on a private X server: a game
+# lost on purpose against the levelled player, Ctrl+R, the window titled
+# "Review" appears while the main window stays live, and "Try again from
+# here" (Alt+T) on the first of the player's mistakes takes moves back, seen
+# as fewer lines in the move list.
+# Usage: review_test.sh path/to/talveno  (REVIEW_SHOT=file keeps a screenshot)
+set -euo pipefail
+
+program="$(realpath "$1")"
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work="$(mktemp -d)"
+# shellcheck source=../support/x_session.sh
+. "$(dirname "$0")/../support/x_session.sh"
+trap finish_x_session EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$work/shot.png" ] && cp "$work/shot.png" /tmp/talveno-review-failure.png &&
+    echo "last screenshot: /tmp/talveno-review-failure.png"
+  exit 1
+}
+
+start_x_server
+start_talveno "$program"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu=$((HEIGHT - 465))
+left=$X
+top=$((Y + menu))
+
+shoot() { import -window root "$work/shot.png"; }
+
+# List bands of 17 pixels holding white text: the moves listed.
+list_lines() {
+  convert "$work/shot.png" -crop "641x465+$left+$top" +repage -depth 8 txt:- | awk '
+    NR > 1 {
+      split($1, at, /[,:]/); x = at[1]; y = at[2]
+      if (x >= 448 && x < 625 && y >= 34 && y < 412 && $3 == "#FFFFFF") band[int((y - 34) / 17)] = 1
+    }
+    END { n = 0; for (b in band) n++; print n }'
+}
+
+# Row 12 from the left, never blocking: the computer wins within a few
+# moves. A click on its stone or after the end adds nothing; two such in a
+# row end the game.
+lines=0
+misses=0
+for column in 1 2 3 4 5 6 7 8 9 10 11 12; do
+  previous=$lines
+  xdotool mousemove --sync $((left + 32 * column + 15)) $((top + 32 * 12 + 15)) click 1
+  # The player's line and the computer's answer.
+  for _ in $(seq 4); do
+    sleep 0.3
+    shoot
+    lines=$(list_lines)
+    [ "$lines" -ge $((previous + 2)) ] && break
+  done
+  if [ "$lines" -eq "$previous" ]; then misses=$((misses + 1)); else misses=0; fi
+  [ "$misses" -ge 2 ] && break
+done
+echo "the game has $lines moves"
+[ "$lines" -ge 6 ] || fail "the game did not get going ($lines lines)"
+
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key --window "$window" ctrl+r
+review=""
+for _ in $(seq 300); do
+  review="$(xdotool search --onlyvisible --name '^Review$' 2>/dev/null | head -n 1 || true)"
+  [ -n "$review" ] && break
+  kill -0 "$game" 2>/dev/null || fail "talveno ended: $(cat "$work/talveno.log")"
+  sleep 0.2
+done
+[ -n "$review" ] || fail "no Review window appeared"
+echo "Review window $review"
+sleep 0.5
+shoot
+[ -n "${REVIEW_SHOT:-}" ] && cp "$work/shot.png" "$REVIEW_SHOT"
+
+# The list of turning points (Alt+U), then Try again (Alt+T) on its lines
+# in turn until one is the player's own mistake.
+xdotool windowfocus --sync "$review" 2>/dev/null || true
+xdotool key --window "$review" alt+u Home
+after=$lines
+for _ in $(seq 8); do
+  xdotool key --window "$review" alt+t
+  sleep 0.5
+  shoot
+  after=$(list_lines)
+  [ "$after" -lt "$lines" ] && break
+  xdotool key --window "$review" alt+u Down
+done
+echo "after Try again: $after moves"
+[ "$after" -lt "$lines" ] || fail "Try again took nothing back"
+
+# Exit! itself is smoke_test.sh's; here the program is simply ended.
+kill "$game"
+wait "$game" 2>/dev/null || true
+game=""
+echo "PASS"
