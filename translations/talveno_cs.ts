@@ -558,16 +558,68 @@
             </translation>
         </message>
         <message>
-            <source>Hint: %1, build (%2)</source>
-            <translation>Rada: %1, rozvoj (%2)</translation>
-        </message>
-        <message>
-            <source>Master: build (%1)</source>
-            <translation>Mistr: rozvoj (%1)</translation>
-        </message>
-        <message>
             <source>Computer Resigns, %1</source>
             <translation>Počítač se vzdává, %1</translation>
+        </message>
+        <message>
+            <source>Master: build, even</source>
+            <translation>Mistr: rozvoj, vyrovnáno</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, even</source>
+            <translation>Rada: %1, rozvoj, vyrovnáno</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly ahead</source>
+            <translation>Mistr: rozvoj, máš mírnou převahu</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly ahead</source>
+            <translation>Rada: %1, rozvoj, máš mírnou převahu</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly behind</source>
+            <translation>Mistr: rozvoj, mírně ztrácíš</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly behind</source>
+            <translation>Rada: %1, rozvoj, mírně ztrácíš</translation>
+        </message>
+        <message>
+            <source>Master: build, you are ahead</source>
+            <translation>Mistr: rozvoj, máš převahu</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are ahead</source>
+            <translation>Rada: %1, rozvoj, máš převahu</translation>
+        </message>
+        <message>
+            <source>Master: build, you are behind</source>
+            <translation>Mistr: rozvoj, ztrácíš</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are behind</source>
+            <translation>Rada: %1, rozvoj, ztrácíš</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well ahead</source>
+            <translation>Mistr: rozvoj, máš velkou převahu</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well ahead</source>
+            <translation>Rada: %1, rozvoj, máš velkou převahu</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well behind</source>
+            <translation>Mistr: rozvoj, výrazně ztrácíš</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well behind</source>
+            <translation>Rada: %1, rozvoj, výrazně ztrácíš</translation>
+        </message>
+        <message>
+            <source>Master: lost, defending</source>
+            <translation>Mistr: prohráno, brání se</translation>
         </message>
     </context>
     <context>
@@ -598,6 +650,51 @@
         <message>
             <source>Help</source>
             <translation>Nápověda</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::KeysHelpWindow</name>
+        <message>
+            <source>MASTER:
+Settings &gt; Master Computer lets Master, a player that searches ahead, answer instead of the levelled computer; the title then reads "TALVENO - Master". "Master: lost, defending" means it cannot stop you but plays on.</source>
+            <translation>MISTR:
+Nastavení &gt; Počítač Mistr nechá místo počítače s úrovněmi odpovídat Mistra, hráče, který počítá dopředu; titulek pak zní „TALVENO - Mistr“. „Mistr: prohráno, brání se“ znamená, že tě už nemůže zastavit, ale hraje dál.</translation>
+        </message>
+        <message>
+            <source>HINT:
+Game &gt; Hint, or H on the board: a green disc marks Master's best move for you and the status line says why. Nothing is placed.</source>
+            <translation>RADA:
+Hra &gt; Rada nebo H na hrací ploše: zelený kotouč označí nejlepší tah Mistra pro tebe a stavový řádek řekne proč. Nic se nepoloží.</translation>
+        </message>
+        <message>
+            <source>KEYS:
+On the board the arrow keys, Home, End, Page Up and Page Down move the cursor; Enter or Space places your stone, Backspace takes back. Tab goes to the List of Played Moves, where the same moving keys replay a move, and back.</source>
+            <translation>KLÁVESY:
+Na hrací ploše posouvají kurzor šipky, Home, End, Page Up a Page Down; Enter nebo mezerník položí tvůj kámen, Backspace vrátí tah. Tab přejde do Seznamu odehraných tahů, kde tytéž klávesy přehrají tah, a zpět.</translation>
+        </message>
+        <message>
+            <source>ZOOM:
+Board, list and status line grow with the window, sharp at every display scale.</source>
+            <translation>ZVĚTŠENÍ:
+Hrací plocha, seznam a stavový řádek rostou s oknem, ostré při každém měřítku zobrazení.</translation>
+        </message>
+        <message>
+            <source>REMEMBERED SETTINGS:
+The options, Master, and the window's size and maximised state are kept for the next start; Settings &gt; Reset! brings back the defaults.</source>
+            <translation>ZAPAMATOVANÁ NASTAVENÍ:
+Možnosti, Mistr a velikost a maximalizace okna se uchovají pro příští spuštění; Nastavení &gt; Obnovit výchozí! vrátí výchozí hodnoty.</translation>
+        </message>
+        <message>
+            <source>Keys and Master</source>
+            <translation>Klávesy a Mistr</translation>
+        </message>
+        <message>
+            <source>Keys and Master text</source>
+            <translation>Text Klávesy a Mistr</translation>
         </message>
         <message>
             <source>OK</source>
@@ -665,6 +762,14 @@
         <message>
             <source>Save Error!</source>
             <translation>Chyba při ukládání!</translation>
+        </message>
+        <message>
+            <source>&amp;Keys and Master</source>
+            <translation>&amp;Klávesy a Mistr</translation>
+        </message>
+        <message>
+            <source>TALVENO - Master</source>
+            <translation>TALVENO - Mistr</translation>
         </message>
     </context>
     <context>

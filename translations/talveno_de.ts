@@ -556,16 +556,68 @@
             </translation>
         </message>
         <message>
-            <source>Hint: %1, build (%2)</source>
-            <translation>Tipp: %1, Aufbau (%2)</translation>
-        </message>
-        <message>
-            <source>Master: build (%1)</source>
-            <translation>Meister: Aufbau (%1)</translation>
-        </message>
-        <message>
             <source>Computer Resigns, %1</source>
             <translation>Computer gibt auf, %1</translation>
+        </message>
+        <message>
+            <source>Master: build, even</source>
+            <translation>Meister: Aufbau, ausgeglichen</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, even</source>
+            <translation>Tipp: %1, Aufbau, ausgeglichen</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly ahead</source>
+            <translation>Meister: Aufbau, du liegst leicht vorn</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly ahead</source>
+            <translation>Tipp: %1, Aufbau, du liegst leicht vorn</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly behind</source>
+            <translation>Meister: Aufbau, du liegst leicht zurück</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly behind</source>
+            <translation>Tipp: %1, Aufbau, du liegst leicht zurück</translation>
+        </message>
+        <message>
+            <source>Master: build, you are ahead</source>
+            <translation>Meister: Aufbau, du liegst vorn</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are ahead</source>
+            <translation>Tipp: %1, Aufbau, du liegst vorn</translation>
+        </message>
+        <message>
+            <source>Master: build, you are behind</source>
+            <translation>Meister: Aufbau, du liegst zurück</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are behind</source>
+            <translation>Tipp: %1, Aufbau, du liegst zurück</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well ahead</source>
+            <translation>Meister: Aufbau, du liegst klar vorn</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well ahead</source>
+            <translation>Tipp: %1, Aufbau, du liegst klar vorn</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well behind</source>
+            <translation>Meister: Aufbau, du liegst klar zurück</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well behind</source>
+            <translation>Tipp: %1, Aufbau, du liegst klar zurück</translation>
+        </message>
+        <message>
+            <source>Master: lost, defending</source>
+            <translation>Meister: verloren, verteidigt sich</translation>
         </message>
     </context>
     <context>
@@ -596,6 +648,51 @@
         <message>
             <source>Help</source>
             <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::KeysHelpWindow</name>
+        <message>
+            <source>MASTER:
+Settings &gt; Master Computer lets Master, a player that searches ahead, answer instead of the levelled computer; the title then reads "TALVENO - Master". "Master: lost, defending" means it cannot stop you but plays on.</source>
+            <translation>MEISTER:
+Einstellungen &gt; Meister-Computer lässt den Meister, einen vorausrechnenden Spieler, statt des Computers mit Schwierigkeitsstufe antworten; der Titel lautet dann „TALVENO - Meister“. „Meister: verloren, verteidigt sich“ heißt, dass er dich nicht mehr aufhalten kann, aber weiterspielt.</translation>
+        </message>
+        <message>
+            <source>HINT:
+Game &gt; Hint, or H on the board: a green disc marks Master's best move for you and the status line says why. Nothing is placed.</source>
+            <translation>TIPP:
+Spiel &gt; Tipp oder H auf dem Brett: Eine grüne Scheibe zeigt den besten Zug des Meisters für dich, und die Statuszeile sagt, warum. Es wird nichts gesetzt.</translation>
+        </message>
+        <message>
+            <source>KEYS:
+On the board the arrow keys, Home, End, Page Up and Page Down move the cursor; Enter or Space places your stone, Backspace takes back. Tab goes to the List of Played Moves, where the same moving keys replay a move, and back.</source>
+            <translation>TASTEN:
+Auf dem Brett bewegen die Pfeiltasten, Pos1, Ende, Bild auf und Bild ab den Cursor; Eingabe oder Leertaste setzt deinen Stein, Rücktaste nimmt zurück. Tab wechselt zur Liste der gespielten Züge, wo dieselben Tasten einen Zug nachspielen, und wieder zurück.</translation>
+        </message>
+        <message>
+            <source>ZOOM:
+Board, list and status line grow with the window, sharp at every display scale.</source>
+            <translation>ZOOM:
+Brett, Liste und Statuszeile wachsen mit dem Fenster, scharf bei jeder Anzeigeskalierung.</translation>
+        </message>
+        <message>
+            <source>REMEMBERED SETTINGS:
+The options, Master, and the window's size and maximised state are kept for the next start; Settings &gt; Reset! brings back the defaults.</source>
+            <translation>GESPEICHERTE EINSTELLUNGEN:
+Die Optionen, der Meister sowie Größe und Maximierung des Fensters bleiben für den nächsten Start erhalten; Einstellungen &gt; Zurücksetzen! stellt die Standardwerte wieder her.</translation>
+        </message>
+        <message>
+            <source>Keys and Master</source>
+            <translation>Tasten und Meister</translation>
+        </message>
+        <message>
+            <source>Keys and Master text</source>
+            <translation>Text zu Tasten und Meister</translation>
         </message>
         <message>
             <source>OK</source>
@@ -663,6 +760,14 @@
         <message>
             <source>Save Error!</source>
             <translation>Fehler beim Speichern!</translation>
+        </message>
+        <message>
+            <source>&amp;Keys and Master</source>
+            <translation>&amp;Tasten und Meister</translation>
+        </message>
+        <message>
+            <source>TALVENO - Master</source>
+            <translation>TALVENO - Meister</translation>
         </message>
     </context>
     <context>

@@ -556,16 +556,68 @@
             </translation>
         </message>
         <message>
-            <source>Hint: %1, build (%2)</source>
-            <translation>[Hîñt: %1, büîld (%2) ~~~~~~]</translation>
-        </message>
-        <message>
-            <source>Master: build (%1)</source>
-            <translation>[Måštér: büîld (%1) ~~~~~~]</translation>
-        </message>
-        <message>
             <source>Computer Resigns, %1</source>
             <translation>[Çömpütér Réšîĝñš, %1 ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: build, even</source>
+            <translation>[Måštér: büîld, évéñ ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, even</source>
+            <translation>[Hîñt: %1, büîld, évéñ ~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly ahead</source>
+            <translation>[Måštér: büîld, ýöü åré šlîĝhtlý åhéåd ~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly ahead</source>
+            <translation>[Hîñt: %1, büîld, ýöü åré šlîĝhtlý åhéåd ~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly behind</source>
+            <translation>[Måštér: büîld, ýöü åré šlîĝhtlý béhîñd ~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly behind</source>
+            <translation>[Hîñt: %1, büîld, ýöü åré šlîĝhtlý béhîñd ~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: build, you are ahead</source>
+            <translation>[Måštér: büîld, ýöü åré åhéåd ~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are ahead</source>
+            <translation>[Hîñt: %1, büîld, ýöü åré åhéåd ~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: build, you are behind</source>
+            <translation>[Måštér: büîld, ýöü åré béhîñd ~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are behind</source>
+            <translation>[Hîñt: %1, büîld, ýöü åré béhîñd ~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well ahead</source>
+            <translation>[Måštér: büîld, ýöü åré wéll åhéåd ~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well ahead</source>
+            <translation>[Hîñt: %1, büîld, ýöü åré wéll åhéåd ~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well behind</source>
+            <translation>[Måštér: büîld, ýöü åré wéll béhîñd ~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well behind</source>
+            <translation>[Hîñt: %1, büîld, ýöü åré wéll béhîñd ~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Master: lost, defending</source>
+            <translation>[Måštér: löšt, déféñdîñĝ ~~~~~~~~]</translation>
         </message>
     </context>
     <context>
@@ -596,6 +648,51 @@
         <message>
             <source>Help</source>
             <translation>[Hélp ~]</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>[ÖK ~]</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::KeysHelpWindow</name>
+        <message>
+            <source>MASTER:
+Settings &gt; Master Computer lets Master, a player that searches ahead, answer instead of the levelled computer; the title then reads "TALVENO - Master". "Master: lost, defending" means it cannot stop you but plays on.</source>
+            <translation>[MÅŠTÉR:
+Šéttîñĝš &gt; Måštér Çömpütér létš Måštér, å plåýér thåt šéårçhéš åhéåd, åñšwér îñštéåd öf thé lévélléd çömpütér; thé tîtlé théñ réådš "TÅLVÉÑÖ - Måštér". "Måštér: löšt, déféñdîñĝ" méåñš ît çåññöt štöp ýöü büt plåýš öñ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>HINT:
+Game &gt; Hint, or H on the board: a green disc marks Master's best move for you and the status line says why. Nothing is placed.</source>
+            <translation>[HÎÑT:
+Ĝåmé &gt; Hîñt, ör H öñ thé böård: å ĝrééñ dîšç mårkš Måštér'š béšt mövé för ýöü åñd thé štåtüš lîñé šåýš whý. Ñöthîñĝ îš plåçéd. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>KEYS:
+On the board the arrow keys, Home, End, Page Up and Page Down move the cursor; Enter or Space places your stone, Backspace takes back. Tab goes to the List of Played Moves, where the same moving keys replay a move, and back.</source>
+            <translation>[KÉÝŠ:
+Öñ thé böård thé årröw kéýš, Hömé, Éñd, Påĝé Üp åñd Påĝé Döwñ mövé thé çüršör; Éñtér ör Špåçé plåçéš ýöür štöñé, Båçkšpåçé tåkéš båçk. Tåb ĝöéš tö thé Lîšt öf Plåýéd Mövéš, whéré thé šåmé mövîñĝ kéýš réplåý å mövé, åñd båçk. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>ZOOM:
+Board, list and status line grow with the window, sharp at every display scale.</source>
+            <translation>[ŽÖÖM:
+Böård, lîšt åñd štåtüš lîñé ĝröw wîth thé wîñdöw, šhårp åt évérý dîšplåý šçålé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>REMEMBERED SETTINGS:
+The options, Master, and the window's size and maximised state are kept for the next start; Settings &gt; Reset! brings back the defaults.</source>
+            <translation>[RÉMÉMBÉRÉD ŠÉTTÎÑĜŠ:
+Thé öptîöñš, Måštér, åñd thé wîñdöw'š šîžé åñd måxîmîšéd štåté åré képt för thé ñéxt štårt; Šéttîñĝš &gt; Réšét! brîñĝš båçk thé défåültš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Keys and Master</source>
+            <translation>[Kéýš åñd Måštér ~~~~]</translation>
+        </message>
+        <message>
+            <source>Keys and Master text</source>
+            <translation>[Kéýš åñd Måštér téxt ~~~~~~]</translation>
         </message>
         <message>
             <source>OK</source>
@@ -663,6 +760,14 @@
         <message>
             <source>Save Error!</source>
             <translation>[Šåvé Érrör! ~~~]</translation>
+        </message>
+        <message>
+            <source>&amp;Keys and Master</source>
+            <translation>[&amp;Kéýš åñd Måštér ~~~~~]</translation>
+        </message>
+        <message>
+            <source>TALVENO - Master</source>
+            <translation>[TÅLVÉÑÖ - Måštér ~~~~~]</translation>
         </message>
     </context>
     <context>

@@ -556,16 +556,68 @@
             </translation>
         </message>
         <message>
-            <source>Hint: %1, build (%2)</source>
-            <translation>Pista: %1, desarrollo (%2)</translation>
-        </message>
-        <message>
-            <source>Master: build (%1)</source>
-            <translation>Maestro: desarrollo (%1)</translation>
-        </message>
-        <message>
             <source>Computer Resigns, %1</source>
             <translation>El ordenador se rinde, %1</translation>
+        </message>
+        <message>
+            <source>Master: build, even</source>
+            <translation>Maestro: desarrollo, igualados</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, even</source>
+            <translation>Pista: %1, desarrollo, igualados</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly ahead</source>
+            <translation>Maestro: desarrollo, vas ligeramente por delante</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly ahead</source>
+            <translation>Pista: %1, desarrollo, vas ligeramente por delante</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly behind</source>
+            <translation>Maestro: desarrollo, vas ligeramente por detrás</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly behind</source>
+            <translation>Pista: %1, desarrollo, vas ligeramente por detrás</translation>
+        </message>
+        <message>
+            <source>Master: build, you are ahead</source>
+            <translation>Maestro: desarrollo, vas por delante</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are ahead</source>
+            <translation>Pista: %1, desarrollo, vas por delante</translation>
+        </message>
+        <message>
+            <source>Master: build, you are behind</source>
+            <translation>Maestro: desarrollo, vas por detrás</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are behind</source>
+            <translation>Pista: %1, desarrollo, vas por detrás</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well ahead</source>
+            <translation>Maestro: desarrollo, vas muy por delante</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well ahead</source>
+            <translation>Pista: %1, desarrollo, vas muy por delante</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well behind</source>
+            <translation>Maestro: desarrollo, vas muy por detrás</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well behind</source>
+            <translation>Pista: %1, desarrollo, vas muy por detrás</translation>
+        </message>
+        <message>
+            <source>Master: lost, defending</source>
+            <translation>Maestro: perdido, defendiéndose</translation>
         </message>
     </context>
     <context>
@@ -596,6 +648,51 @@
         <message>
             <source>Help</source>
             <translation>Ayuda</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::KeysHelpWindow</name>
+        <message>
+            <source>MASTER:
+Settings &gt; Master Computer lets Master, a player that searches ahead, answer instead of the levelled computer; the title then reads "TALVENO - Master". "Master: lost, defending" means it cannot stop you but plays on.</source>
+            <translation>MAESTRO:
+Configuración &gt; Ordenador Maestro hace que responda el Maestro, un jugador que calcula por adelantado, en lugar del ordenador por niveles; el título pasa a ser «TALVENO - Maestro». «Maestro: perdido, defendiéndose» significa que ya no puede detenerte, pero sigue jugando.</translation>
+        </message>
+        <message>
+            <source>HINT:
+Game &gt; Hint, or H on the board: a green disc marks Master's best move for you and the status line says why. Nothing is placed.</source>
+            <translation>PISTA:
+Partida &gt; Pista, o H en el tablero: un disco verde marca la mejor jugada del Maestro para ti y la línea de estado dice por qué. No se coloca nada.</translation>
+        </message>
+        <message>
+            <source>KEYS:
+On the board the arrow keys, Home, End, Page Up and Page Down move the cursor; Enter or Space places your stone, Backspace takes back. Tab goes to the List of Played Moves, where the same moving keys replay a move, and back.</source>
+            <translation>TECLAS:
+En el tablero, las flechas, Inicio, Fin, Re Pág y Av Pág mueven el cursor; Intro o Espacio coloca tu ficha, Retroceso deshace la jugada. Tab pasa a la Lista de jugadas, donde las mismas teclas reproducen una jugada, y vuelve.</translation>
+        </message>
+        <message>
+            <source>ZOOM:
+Board, list and status line grow with the window, sharp at every display scale.</source>
+            <translation>ZOOM:
+El tablero, la lista y la línea de estado crecen con la ventana, nítidos con cualquier escala de pantalla.</translation>
+        </message>
+        <message>
+            <source>REMEMBERED SETTINGS:
+The options, Master, and the window's size and maximised state are kept for the next start; Settings &gt; Reset! brings back the defaults.</source>
+            <translation>AJUSTES RECORDADOS:
+Las opciones, el Maestro y el tamaño y el estado maximizado de la ventana se guardan para el próximo inicio; Configuración &gt; Restablecer devuelve los valores predeterminados.</translation>
+        </message>
+        <message>
+            <source>Keys and Master</source>
+            <translation>Teclas y Maestro</translation>
+        </message>
+        <message>
+            <source>Keys and Master text</source>
+            <translation>Texto de Teclas y Maestro</translation>
         </message>
         <message>
             <source>OK</source>
@@ -663,6 +760,14 @@
         <message>
             <source>Save Error!</source>
             <translation>¡Error al guardar!</translation>
+        </message>
+        <message>
+            <source>&amp;Keys and Master</source>
+            <translation>&amp;Teclas y Maestro</translation>
+        </message>
+        <message>
+            <source>TALVENO - Master</source>
+            <translation>TALVENO - Maestro</translation>
         </message>
     </context>
     <context>

@@ -556,16 +556,68 @@
             </translation>
         </message>
         <message>
-            <source>Hint: %1, build (%2)</source>
-            <translation>Conseil : %1, construction (%2)</translation>
-        </message>
-        <message>
-            <source>Master: build (%1)</source>
-            <translation>Maître : construction (%1)</translation>
-        </message>
-        <message>
             <source>Computer Resigns, %1</source>
             <translation>L'ordinateur abandonne, %1</translation>
+        </message>
+        <message>
+            <source>Master: build, even</source>
+            <translation>Maître : construction, égalité</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, even</source>
+            <translation>Conseil : %1, construction, égalité</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly ahead</source>
+            <translation>Maître : construction, vous êtes légèrement devant</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly ahead</source>
+            <translation>Conseil : %1, construction, vous êtes légèrement devant</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly behind</source>
+            <translation>Maître : construction, vous êtes légèrement derrière</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly behind</source>
+            <translation>Conseil : %1, construction, vous êtes légèrement derrière</translation>
+        </message>
+        <message>
+            <source>Master: build, you are ahead</source>
+            <translation>Maître : construction, vous êtes devant</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are ahead</source>
+            <translation>Conseil : %1, construction, vous êtes devant</translation>
+        </message>
+        <message>
+            <source>Master: build, you are behind</source>
+            <translation>Maître : construction, vous êtes derrière</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are behind</source>
+            <translation>Conseil : %1, construction, vous êtes derrière</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well ahead</source>
+            <translation>Maître : construction, vous êtes nettement devant</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well ahead</source>
+            <translation>Conseil : %1, construction, vous êtes nettement devant</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well behind</source>
+            <translation>Maître : construction, vous êtes nettement derrière</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well behind</source>
+            <translation>Conseil : %1, construction, vous êtes nettement derrière</translation>
+        </message>
+        <message>
+            <source>Master: lost, defending</source>
+            <translation>Maître : perdu, se défend</translation>
         </message>
     </context>
     <context>
@@ -596,6 +648,51 @@
         <message>
             <source>Help</source>
             <translation>Aide</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::KeysHelpWindow</name>
+        <message>
+            <source>MASTER:
+Settings &gt; Master Computer lets Master, a player that searches ahead, answer instead of the levelled computer; the title then reads "TALVENO - Master". "Master: lost, defending" means it cannot stop you but plays on.</source>
+            <translation>MAÎTRE :
+Réglages &gt; Ordinateur Maître fait répondre le Maître, un joueur qui calcule à l'avance, à la place de l'ordinateur à niveaux ; le titre devient alors « TALVENO - Maître ». « Maître : perdu, se défend » signifie qu'il ne peut plus vous arrêter mais continue de jouer.</translation>
+        </message>
+        <message>
+            <source>HINT:
+Game &gt; Hint, or H on the board: a green disc marks Master's best move for you and the status line says why. Nothing is placed.</source>
+            <translation>CONSEIL :
+Partie &gt; Conseil, ou H sur le plateau : un disque vert marque le meilleur coup du Maître pour vous et la ligne d'état dit pourquoi. Rien n'est posé.</translation>
+        </message>
+        <message>
+            <source>KEYS:
+On the board the arrow keys, Home, End, Page Up and Page Down move the cursor; Enter or Space places your stone, Backspace takes back. Tab goes to the List of Played Moves, where the same moving keys replay a move, and back.</source>
+            <translation>TOUCHES :
+Sur le plateau, les flèches, Début, Fin, Page préc. et Page suiv. déplacent le curseur ; Entrée ou Espace pose votre pion, Retour arrière annule le coup. Tab passe à la Liste des coups joués, où les mêmes touches rejouent un coup, et en revient.</translation>
+        </message>
+        <message>
+            <source>ZOOM:
+Board, list and status line grow with the window, sharp at every display scale.</source>
+            <translation>ZOOM :
+Le plateau, la liste et la ligne d'état grandissent avec la fenêtre, nets à toute échelle d'affichage.</translation>
+        </message>
+        <message>
+            <source>REMEMBERED SETTINGS:
+The options, Master, and the window's size and maximised state are kept for the next start; Settings &gt; Reset! brings back the defaults.</source>
+            <translation>RÉGLAGES MÉMORISÉS :
+Les options, le Maître, la taille de la fenêtre et son état agrandi sont conservés pour le prochain démarrage ; Réglages &gt; Réinitialiser ! rétablit les valeurs par défaut.</translation>
+        </message>
+        <message>
+            <source>Keys and Master</source>
+            <translation>Touches et Maître</translation>
+        </message>
+        <message>
+            <source>Keys and Master text</source>
+            <translation>Texte Touches et Maître</translation>
         </message>
         <message>
             <source>OK</source>
@@ -663,6 +760,14 @@
         <message>
             <source>Save Error!</source>
             <translation>Erreur d'enregistrement !</translation>
+        </message>
+        <message>
+            <source>&amp;Keys and Master</source>
+            <translation>&amp;Touches et Maître</translation>
+        </message>
+        <message>
+            <source>TALVENO - Master</source>
+            <translation>TALVENO - Maître</translation>
         </message>
     </context>
     <context>

@@ -556,16 +556,68 @@
             </translation>
         </message>
         <message>
-            <source>Hint: %1, build (%2)</source>
-            <translation>Suggerimento: %1, sviluppo (%2)</translation>
-        </message>
-        <message>
-            <source>Master: build (%1)</source>
-            <translation>Maestro: sviluppo (%1)</translation>
-        </message>
-        <message>
             <source>Computer Resigns, %1</source>
             <translation>Il computer abbandona, %1</translation>
+        </message>
+        <message>
+            <source>Master: build, even</source>
+            <translation>Maestro: sviluppo, parità</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, even</source>
+            <translation>Suggerimento: %1, sviluppo, parità</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly ahead</source>
+            <translation>Maestro: sviluppo, sei leggermente in vantaggio</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly ahead</source>
+            <translation>Suggerimento: %1, sviluppo, sei leggermente in vantaggio</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly behind</source>
+            <translation>Maestro: sviluppo, sei leggermente in svantaggio</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly behind</source>
+            <translation>Suggerimento: %1, sviluppo, sei leggermente in svantaggio</translation>
+        </message>
+        <message>
+            <source>Master: build, you are ahead</source>
+            <translation>Maestro: sviluppo, sei in vantaggio</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are ahead</source>
+            <translation>Suggerimento: %1, sviluppo, sei in vantaggio</translation>
+        </message>
+        <message>
+            <source>Master: build, you are behind</source>
+            <translation>Maestro: sviluppo, sei in svantaggio</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are behind</source>
+            <translation>Suggerimento: %1, sviluppo, sei in svantaggio</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well ahead</source>
+            <translation>Maestro: sviluppo, sei nettamente in vantaggio</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well ahead</source>
+            <translation>Suggerimento: %1, sviluppo, sei nettamente in vantaggio</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well behind</source>
+            <translation>Maestro: sviluppo, sei nettamente in svantaggio</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well behind</source>
+            <translation>Suggerimento: %1, sviluppo, sei nettamente in svantaggio</translation>
+        </message>
+        <message>
+            <source>Master: lost, defending</source>
+            <translation>Maestro: perso, in difesa</translation>
         </message>
     </context>
     <context>
@@ -596,6 +648,51 @@
         <message>
             <source>Help</source>
             <translation>Aiuto</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::KeysHelpWindow</name>
+        <message>
+            <source>MASTER:
+Settings &gt; Master Computer lets Master, a player that searches ahead, answer instead of the levelled computer; the title then reads "TALVENO - Master". "Master: lost, defending" means it cannot stop you but plays on.</source>
+            <translation>MAESTRO:
+Impostazioni &gt; Computer Maestro fa rispondere il Maestro, un giocatore che calcola in anticipo, al posto del computer a livelli; il titolo diventa allora «TALVENO - Maestro». «Maestro: perso, in difesa» significa che non può più fermarti ma continua a giocare.</translation>
+        </message>
+        <message>
+            <source>HINT:
+Game &gt; Hint, or H on the board: a green disc marks Master's best move for you and the status line says why. Nothing is placed.</source>
+            <translation>SUGGERIMENTO:
+Partita &gt; Suggerimento, o H sulla scacchiera: un disco verde indica la mossa migliore del Maestro per te e la riga di stato dice perché. Non viene posato nulla.</translation>
+        </message>
+        <message>
+            <source>KEYS:
+On the board the arrow keys, Home, End, Page Up and Page Down move the cursor; Enter or Space places your stone, Backspace takes back. Tab goes to the List of Played Moves, where the same moving keys replay a move, and back.</source>
+            <translation>TASTI:
+Sulla scacchiera le frecce, Home, Fine, Pag Su e Pag Giù muovono il cursore; Invio o Spazio posa la tua pedina, Backspace annulla la mossa. Tab passa all'Elenco delle mosse giocate, dove gli stessi tasti ripercorrono una mossa, e ritorna.</translation>
+        </message>
+        <message>
+            <source>ZOOM:
+Board, list and status line grow with the window, sharp at every display scale.</source>
+            <translation>ZOOM:
+Scacchiera, elenco e riga di stato crescono con la finestra, nitidi a ogni scala dello schermo.</translation>
+        </message>
+        <message>
+            <source>REMEMBERED SETTINGS:
+The options, Master, and the window's size and maximised state are kept for the next start; Settings &gt; Reset! brings back the defaults.</source>
+            <translation>IMPOSTAZIONI RICORDATE:
+Le opzioni, il Maestro, le dimensioni della finestra e il suo stato massimizzato vengono conservati per il prossimo avvio; Impostazioni &gt; Ripristina! riporta i valori predefiniti.</translation>
+        </message>
+        <message>
+            <source>Keys and Master</source>
+            <translation>Tasti e Maestro</translation>
+        </message>
+        <message>
+            <source>Keys and Master text</source>
+            <translation>Testo di Tasti e Maestro</translation>
         </message>
         <message>
             <source>OK</source>
@@ -663,6 +760,14 @@
         <message>
             <source>Save Error!</source>
             <translation>Errore di salvataggio!</translation>
+        </message>
+        <message>
+            <source>&amp;Keys and Master</source>
+            <translation>&amp;Tasti e Maestro</translation>
+        </message>
+        <message>
+            <source>TALVENO - Master</source>
+            <translation>TALVENO - Maestro</translation>
         </message>
     </context>
     <context>

@@ -554,16 +554,68 @@
             </translation>
         </message>
         <message>
-            <source>Hint: %1, build (%2)</source>
-            <translation>ヒント：%1、構築（%2）</translation>
-        </message>
-        <message>
-            <source>Master: build (%1)</source>
-            <translation>マスター：構築（%1）</translation>
-        </message>
-        <message>
             <source>Computer Resigns, %1</source>
             <translation>コンピューターの投了、%1</translation>
+        </message>
+        <message>
+            <source>Master: build, even</source>
+            <translation>マスター：構築、互角</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, even</source>
+            <translation>ヒント：%1、構築、互角</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly ahead</source>
+            <translation>マスター：構築、あなたがやや優勢</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly ahead</source>
+            <translation>ヒント：%1、構築、あなたがやや優勢</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly behind</source>
+            <translation>マスター：構築、あなたがやや劣勢</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly behind</source>
+            <translation>ヒント：%1、構築、あなたがやや劣勢</translation>
+        </message>
+        <message>
+            <source>Master: build, you are ahead</source>
+            <translation>マスター：構築、あなたが優勢</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are ahead</source>
+            <translation>ヒント：%1、構築、あなたが優勢</translation>
+        </message>
+        <message>
+            <source>Master: build, you are behind</source>
+            <translation>マスター：構築、あなたが劣勢</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are behind</source>
+            <translation>ヒント：%1、構築、あなたが劣勢</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well ahead</source>
+            <translation>マスター：構築、あなたが大きく優勢</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well ahead</source>
+            <translation>ヒント：%1、構築、あなたが大きく優勢</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well behind</source>
+            <translation>マスター：構築、あなたが大きく劣勢</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well behind</source>
+            <translation>ヒント：%1、構築、あなたが大きく劣勢</translation>
+        </message>
+        <message>
+            <source>Master: lost, defending</source>
+            <translation>マスター：負け、守備中</translation>
         </message>
     </context>
     <context>
@@ -594,6 +646,51 @@
         <message>
             <source>Help</source>
             <translation>ヘルプ</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::KeysHelpWindow</name>
+        <message>
+            <source>MASTER:
+Settings &gt; Master Computer lets Master, a player that searches ahead, answer instead of the levelled computer; the title then reads "TALVENO - Master". "Master: lost, defending" means it cannot stop you but plays on.</source>
+            <translation>マスター：
+設定 &gt; マスター・コンピューターで、先読みするプレイヤーであるマスターがレベル別のコンピューターの代わりに応じます。そのときタイトルは「TALVENO - マスター」になります。「マスター：負け、守備中」は、あなたを止められなくても打ち続けることを表します。</translation>
+        </message>
+        <message>
+            <source>HINT:
+Game &gt; Hint, or H on the board: a green disc marks Master's best move for you and the status line says why. Nothing is placed.</source>
+            <translation>ヒント：
+ゲーム &gt; ヒント、または盤上で H キーを押すと、緑の円がマスターの考えるあなたの最善手を示し、ステータス行がその理由を表示します。石は置かれません。</translation>
+        </message>
+        <message>
+            <source>KEYS:
+On the board the arrow keys, Home, End, Page Up and Page Down move the cursor; Enter or Space places your stone, Backspace takes back. Tab goes to the List of Played Moves, where the same moving keys replay a move, and back.</source>
+            <translation>キー：
+盤上では矢印キー、Home、End、Page Up、Page Down でカーソルが動き、Enter または Space であなたの石を置き、Backspace で一手戻します。Tab で打った手の一覧に移り、そこでは同じキーで手を再生でき、もう一度 Tab で戻ります。</translation>
+        </message>
+        <message>
+            <source>ZOOM:
+Board, list and status line grow with the window, sharp at every display scale.</source>
+            <translation>ズーム：
+盤、一覧、ステータス行はウィンドウに合わせて大きくなり、どの表示倍率でもくっきり表示されます。</translation>
+        </message>
+        <message>
+            <source>REMEMBERED SETTINGS:
+The options, Master, and the window's size and maximised state are kept for the next start; Settings &gt; Reset! brings back the defaults.</source>
+            <translation>記憶される設定：
+オプション、マスター、ウィンドウのサイズと最大化の状態は次回の起動まで保持されます。設定 &gt; リセット で初期設定に戻ります。</translation>
+        </message>
+        <message>
+            <source>Keys and Master</source>
+            <translation>キーとマスター</translation>
+        </message>
+        <message>
+            <source>Keys and Master text</source>
+            <translation>キーとマスターの本文</translation>
         </message>
         <message>
             <source>OK</source>
@@ -661,6 +758,14 @@
         <message>
             <source>Save Error!</source>
             <translation>保存のエラー！</translation>
+        </message>
+        <message>
+            <source>&amp;Keys and Master</source>
+            <translation>キーとマスター(&amp;K)</translation>
+        </message>
+        <message>
+            <source>TALVENO - Master</source>
+            <translation>TALVENO - マスター</translation>
         </message>
     </context>
     <context>

@@ -558,16 +558,68 @@
             </translation>
         </message>
         <message>
-            <source>Hint: %1, build (%2)</source>
-            <translation>Podpowiedź: %1, rozwój (%2)</translation>
-        </message>
-        <message>
-            <source>Master: build (%1)</source>
-            <translation>Mistrz: rozwój (%1)</translation>
-        </message>
-        <message>
             <source>Computer Resigns, %1</source>
             <translation>Komputer się poddaje, %1</translation>
+        </message>
+        <message>
+            <source>Master: build, even</source>
+            <translation>Mistrz: rozwój, pozycja wyrównana</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, even</source>
+            <translation>Podpowiedź: %1, rozwój, pozycja wyrównana</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly ahead</source>
+            <translation>Mistrz: rozwój, masz lekką przewagę</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly ahead</source>
+            <translation>Podpowiedź: %1, rozwój, masz lekką przewagę</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly behind</source>
+            <translation>Mistrz: rozwój, jesteś lekko w tyle</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly behind</source>
+            <translation>Podpowiedź: %1, rozwój, jesteś lekko w tyle</translation>
+        </message>
+        <message>
+            <source>Master: build, you are ahead</source>
+            <translation>Mistrz: rozwój, masz przewagę</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are ahead</source>
+            <translation>Podpowiedź: %1, rozwój, masz przewagę</translation>
+        </message>
+        <message>
+            <source>Master: build, you are behind</source>
+            <translation>Mistrz: rozwój, jesteś w tyle</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are behind</source>
+            <translation>Podpowiedź: %1, rozwój, jesteś w tyle</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well ahead</source>
+            <translation>Mistrz: rozwój, masz dużą przewagę</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well ahead</source>
+            <translation>Podpowiedź: %1, rozwój, masz dużą przewagę</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well behind</source>
+            <translation>Mistrz: rozwój, jesteś daleko w tyle</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well behind</source>
+            <translation>Podpowiedź: %1, rozwój, jesteś daleko w tyle</translation>
+        </message>
+        <message>
+            <source>Master: lost, defending</source>
+            <translation>Mistrz: przegrana, broni się</translation>
         </message>
     </context>
     <context>
@@ -598,6 +650,51 @@
         <message>
             <source>Help</source>
             <translation>Pomoc</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::KeysHelpWindow</name>
+        <message>
+            <source>MASTER:
+Settings &gt; Master Computer lets Master, a player that searches ahead, answer instead of the levelled computer; the title then reads "TALVENO - Master". "Master: lost, defending" means it cannot stop you but plays on.</source>
+            <translation>MISTRZ:
+Ustawienia &gt; Komputer Mistrz sprawia, że zamiast komputera z poziomami odpowiada Mistrz, gracz liczący ruchy naprzód; tytuł brzmi wtedy „TALVENO - Mistrz”. „Mistrz: przegrana, broni się” znaczy, że nie może cię już zatrzymać, ale gra dalej.</translation>
+        </message>
+        <message>
+            <source>HINT:
+Game &gt; Hint, or H on the board: a green disc marks Master's best move for you and the status line says why. Nothing is placed.</source>
+            <translation>PODPOWIEDŹ:
+Gra &gt; Podpowiedź lub H na planszy: zielony krążek wskazuje najlepszy ruch Mistrza dla ciebie, a pasek stanu mówi dlaczego. Nic nie zostaje postawione.</translation>
+        </message>
+        <message>
+            <source>KEYS:
+On the board the arrow keys, Home, End, Page Up and Page Down move the cursor; Enter or Space places your stone, Backspace takes back. Tab goes to the List of Played Moves, where the same moving keys replay a move, and back.</source>
+            <translation>KLAWISZE:
+Na planszy strzałki, Home, End, Page Up i Page Down przesuwają kursor; Enter lub Spacja stawia twój kamień, Backspace cofa ruch. Tab przechodzi do Listy rozegranych ruchów, gdzie te same klawisze odtwarzają ruch, i z powrotem.</translation>
+        </message>
+        <message>
+            <source>ZOOM:
+Board, list and status line grow with the window, sharp at every display scale.</source>
+            <translation>POWIĘKSZENIE:
+Plansza, lista i pasek stanu rosną razem z oknem, ostre przy każdym skalowaniu ekranu.</translation>
+        </message>
+        <message>
+            <source>REMEMBERED SETTINGS:
+The options, Master, and the window's size and maximised state are kept for the next start; Settings &gt; Reset! brings back the defaults.</source>
+            <translation>ZAPAMIĘTANE USTAWIENIA:
+Opcje, Mistrz oraz rozmiar i maksymalizacja okna zostają zachowane do następnego uruchomienia; Ustawienia &gt; Resetuj! przywraca ustawienia domyślne.</translation>
+        </message>
+        <message>
+            <source>Keys and Master</source>
+            <translation>Klawisze i Mistrz</translation>
+        </message>
+        <message>
+            <source>Keys and Master text</source>
+            <translation>Tekst Klawisze i Mistrz</translation>
         </message>
         <message>
             <source>OK</source>
@@ -665,6 +762,14 @@
         <message>
             <source>Save Error!</source>
             <translation>Błąd zapisu!</translation>
+        </message>
+        <message>
+            <source>&amp;Keys and Master</source>
+            <translation>&amp;Klawisze i Mistrz</translation>
+        </message>
+        <message>
+            <source>TALVENO - Master</source>
+            <translation>TALVENO - Mistrz</translation>
         </message>
     </context>
     <context>

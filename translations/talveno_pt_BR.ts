@@ -556,16 +556,68 @@
             </translation>
         </message>
         <message>
-            <source>Hint: %1, build (%2)</source>
-            <translation>Dica: %1, desenvolvimento (%2)</translation>
-        </message>
-        <message>
-            <source>Master: build (%1)</source>
-            <translation>Mestre: desenvolvimento (%1)</translation>
-        </message>
-        <message>
             <source>Computer Resigns, %1</source>
             <translation>O computador desiste, %1</translation>
+        </message>
+        <message>
+            <source>Master: build, even</source>
+            <translation>Mestre: desenvolvimento, equilibrado</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, even</source>
+            <translation>Dica: %1, desenvolvimento, equilibrado</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly ahead</source>
+            <translation>Mestre: desenvolvimento, você está ligeiramente à frente</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly ahead</source>
+            <translation>Dica: %1, desenvolvimento, você está ligeiramente à frente</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly behind</source>
+            <translation>Mestre: desenvolvimento, você está ligeiramente atrás</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly behind</source>
+            <translation>Dica: %1, desenvolvimento, você está ligeiramente atrás</translation>
+        </message>
+        <message>
+            <source>Master: build, you are ahead</source>
+            <translation>Mestre: desenvolvimento, você está à frente</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are ahead</source>
+            <translation>Dica: %1, desenvolvimento, você está à frente</translation>
+        </message>
+        <message>
+            <source>Master: build, you are behind</source>
+            <translation>Mestre: desenvolvimento, você está atrás</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are behind</source>
+            <translation>Dica: %1, desenvolvimento, você está atrás</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well ahead</source>
+            <translation>Mestre: desenvolvimento, você está bem à frente</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well ahead</source>
+            <translation>Dica: %1, desenvolvimento, você está bem à frente</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well behind</source>
+            <translation>Mestre: desenvolvimento, você está bem atrás</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well behind</source>
+            <translation>Dica: %1, desenvolvimento, você está bem atrás</translation>
+        </message>
+        <message>
+            <source>Master: lost, defending</source>
+            <translation>Mestre: perdido, defendendo</translation>
         </message>
     </context>
     <context>
@@ -596,6 +648,51 @@
         <message>
             <source>Help</source>
             <translation>Ajuda</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::KeysHelpWindow</name>
+        <message>
+            <source>MASTER:
+Settings &gt; Master Computer lets Master, a player that searches ahead, answer instead of the levelled computer; the title then reads "TALVENO - Master". "Master: lost, defending" means it cannot stop you but plays on.</source>
+            <translation>MESTRE:
+Configurações &gt; Computador Mestre faz o Mestre, um jogador que calcula adiante, responder no lugar do computador por níveis; o título passa a ser "TALVENO - Mestre". "Mestre: perdido, defendendo" significa que ele não consegue mais detê-lo, mas continua jogando.</translation>
+        </message>
+        <message>
+            <source>HINT:
+Game &gt; Hint, or H on the board: a green disc marks Master's best move for you and the status line says why. Nothing is placed.</source>
+            <translation>DICA:
+Jogo &gt; Dica, ou H no tabuleiro: um disco verde marca a melhor jogada do Mestre para você e a linha de status diz por quê. Nada é colocado.</translation>
+        </message>
+        <message>
+            <source>KEYS:
+On the board the arrow keys, Home, End, Page Up and Page Down move the cursor; Enter or Space places your stone, Backspace takes back. Tab goes to the List of Played Moves, where the same moving keys replay a move, and back.</source>
+            <translation>TECLAS:
+No tabuleiro, as setas, Home, End, Page Up e Page Down movem o cursor; Enter ou Espaço coloca sua peça, Backspace desfaz a jogada. Tab vai para a Lista de jogadas, onde as mesmas teclas reproduzem uma jogada, e volta.</translation>
+        </message>
+        <message>
+            <source>ZOOM:
+Board, list and status line grow with the window, sharp at every display scale.</source>
+            <translation>ZOOM:
+Tabuleiro, lista e linha de status crescem com a janela, nítidos em qualquer escala de exibição.</translation>
+        </message>
+        <message>
+            <source>REMEMBERED SETTINGS:
+The options, Master, and the window's size and maximised state are kept for the next start; Settings &gt; Reset! brings back the defaults.</source>
+            <translation>CONFIGURAÇÕES LEMBRADAS:
+As opções, o Mestre e o tamanho e o estado maximizado da janela são mantidos para a próxima vez; Configurações &gt; Redefinir! traz de volta os padrões.</translation>
+        </message>
+        <message>
+            <source>Keys and Master</source>
+            <translation>Teclas e Mestre</translation>
+        </message>
+        <message>
+            <source>Keys and Master text</source>
+            <translation>Texto de Teclas e Mestre</translation>
         </message>
         <message>
             <source>OK</source>
@@ -663,6 +760,14 @@
         <message>
             <source>Save Error!</source>
             <translation>Erro ao salvar!</translation>
+        </message>
+        <message>
+            <source>&amp;Keys and Master</source>
+            <translation>&amp;Teclas e Mestre</translation>
+        </message>
+        <message>
+            <source>TALVENO - Master</source>
+            <translation>TALVENO - Mestre</translation>
         </message>
     </context>
     <context>

@@ -558,16 +558,68 @@
             </translation>
         </message>
         <message>
-            <source>Hint: %1, build (%2)</source>
-            <translation>Подсказка: %1, развитие (%2)</translation>
-        </message>
-        <message>
-            <source>Master: build (%1)</source>
-            <translation>Мастер: развитие (%1)</translation>
-        </message>
-        <message>
             <source>Computer Resigns, %1</source>
             <translation>Компьютер сдаётся, %1</translation>
+        </message>
+        <message>
+            <source>Master: build, even</source>
+            <translation>Мастер: развитие, равная позиция</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, even</source>
+            <translation>Подсказка: %1, развитие, равная позиция</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly ahead</source>
+            <translation>Мастер: развитие, у тебя небольшой перевес</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly ahead</source>
+            <translation>Подсказка: %1, развитие, у тебя небольшой перевес</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly behind</source>
+            <translation>Мастер: развитие, ты немного отстаёшь</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly behind</source>
+            <translation>Подсказка: %1, развитие, ты немного отстаёшь</translation>
+        </message>
+        <message>
+            <source>Master: build, you are ahead</source>
+            <translation>Мастер: развитие, у тебя перевес</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are ahead</source>
+            <translation>Подсказка: %1, развитие, у тебя перевес</translation>
+        </message>
+        <message>
+            <source>Master: build, you are behind</source>
+            <translation>Мастер: развитие, ты отстаёшь</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are behind</source>
+            <translation>Подсказка: %1, развитие, ты отстаёшь</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well ahead</source>
+            <translation>Мастер: развитие, у тебя большой перевес</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well ahead</source>
+            <translation>Подсказка: %1, развитие, у тебя большой перевес</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well behind</source>
+            <translation>Мастер: развитие, ты сильно отстаёшь</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well behind</source>
+            <translation>Подсказка: %1, развитие, ты сильно отстаёшь</translation>
+        </message>
+        <message>
+            <source>Master: lost, defending</source>
+            <translation>Мастер: проигрыш, защищается</translation>
         </message>
     </context>
     <context>
@@ -598,6 +650,51 @@
         <message>
             <source>Help</source>
             <translation>Справка</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::KeysHelpWindow</name>
+        <message>
+            <source>MASTER:
+Settings &gt; Master Computer lets Master, a player that searches ahead, answer instead of the levelled computer; the title then reads "TALVENO - Master". "Master: lost, defending" means it cannot stop you but plays on.</source>
+            <translation>МАСТЕР:
+Настройки &gt; Компьютер-мастер даёт отвечать Мастеру, игроку, который просчитывает ходы вперёд, вместо компьютера с уровнями; заголовок тогда гласит «TALVENO - Мастер». «Мастер: проигрыш, защищается» значит, что он уже не может тебя остановить, но играет дальше.</translation>
+        </message>
+        <message>
+            <source>HINT:
+Game &gt; Hint, or H on the board: a green disc marks Master's best move for you and the status line says why. Nothing is placed.</source>
+            <translation>ПОДСКАЗКА:
+Игра &gt; Подсказка или H на доске: зелёный кружок отмечает лучший ход Мастера для тебя, а строка состояния объясняет почему. Ничего не ставится.</translation>
+        </message>
+        <message>
+            <source>KEYS:
+On the board the arrow keys, Home, End, Page Up and Page Down move the cursor; Enter or Space places your stone, Backspace takes back. Tab goes to the List of Played Moves, where the same moving keys replay a move, and back.</source>
+            <translation>КЛАВИШИ:
+На доске стрелки, Home, End, Page Up и Page Down двигают курсор; Enter или Пробел ставит твой камень, Backspace отменяет ход. Tab переходит к списку сделанных ходов, где те же клавиши воспроизводят ход, и обратно.</translation>
+        </message>
+        <message>
+            <source>ZOOM:
+Board, list and status line grow with the window, sharp at every display scale.</source>
+            <translation>МАСШТАБ:
+Доска, список и строка состояния растут вместе с окном и остаются чёткими при любом масштабе экрана.</translation>
+        </message>
+        <message>
+            <source>REMEMBERED SETTINGS:
+The options, Master, and the window's size and maximised state are kept for the next start; Settings &gt; Reset! brings back the defaults.</source>
+            <translation>ЗАПОМИНАЕМЫЕ НАСТРОЙКИ:
+Параметры, Мастер, а также размер и развёрнутость окна сохраняются до следующего запуска; Настройки &gt; Сбросить! возвращает значения по умолчанию.</translation>
+        </message>
+        <message>
+            <source>Keys and Master</source>
+            <translation>Клавиши и Мастер</translation>
+        </message>
+        <message>
+            <source>Keys and Master text</source>
+            <translation>Текст «Клавиши и Мастер»</translation>
         </message>
         <message>
             <source>OK</source>
@@ -665,6 +762,14 @@
         <message>
             <source>Save Error!</source>
             <translation>Ошибка сохранения!</translation>
+        </message>
+        <message>
+            <source>&amp;Keys and Master</source>
+            <translation>&amp;Клавиши и Мастер</translation>
+        </message>
+        <message>
+            <source>TALVENO - Master</source>
+            <translation>TALVENO - Мастер</translation>
         </message>
     </context>
     <context>

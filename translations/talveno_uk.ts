@@ -558,16 +558,68 @@
             </translation>
         </message>
         <message>
-            <source>Hint: %1, build (%2)</source>
-            <translation>Підказка: %1, розвиток (%2)</translation>
-        </message>
-        <message>
-            <source>Master: build (%1)</source>
-            <translation>Майстер: розвиток (%1)</translation>
-        </message>
-        <message>
             <source>Computer Resigns, %1</source>
             <translation>Комп'ютер здається, %1</translation>
+        </message>
+        <message>
+            <source>Master: build, even</source>
+            <translation>Майстер: розвиток, рівна позиція</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, even</source>
+            <translation>Підказка: %1, розвиток, рівна позиція</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly ahead</source>
+            <translation>Майстер: розвиток, у тебе невелика перевага</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly ahead</source>
+            <translation>Підказка: %1, розвиток, у тебе невелика перевага</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly behind</source>
+            <translation>Майстер: розвиток, ти трохи відстаєш</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly behind</source>
+            <translation>Підказка: %1, розвиток, ти трохи відстаєш</translation>
+        </message>
+        <message>
+            <source>Master: build, you are ahead</source>
+            <translation>Майстер: розвиток, у тебе перевага</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are ahead</source>
+            <translation>Підказка: %1, розвиток, у тебе перевага</translation>
+        </message>
+        <message>
+            <source>Master: build, you are behind</source>
+            <translation>Майстер: розвиток, ти відстаєш</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are behind</source>
+            <translation>Підказка: %1, розвиток, ти відстаєш</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well ahead</source>
+            <translation>Майстер: розвиток, у тебе велика перевага</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well ahead</source>
+            <translation>Підказка: %1, розвиток, у тебе велика перевага</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well behind</source>
+            <translation>Майстер: розвиток, ти сильно відстаєш</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well behind</source>
+            <translation>Підказка: %1, розвиток, ти сильно відстаєш</translation>
+        </message>
+        <message>
+            <source>Master: lost, defending</source>
+            <translation>Майстер: програш, захищається</translation>
         </message>
     </context>
     <context>
@@ -598,6 +650,51 @@
         <message>
             <source>Help</source>
             <translation>Довідка</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Гаразд</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::KeysHelpWindow</name>
+        <message>
+            <source>MASTER:
+Settings &gt; Master Computer lets Master, a player that searches ahead, answer instead of the levelled computer; the title then reads "TALVENO - Master". "Master: lost, defending" means it cannot stop you but plays on.</source>
+            <translation>МАЙСТЕР:
+Налаштування &gt; Комп'ютер-майстер дає відповідати Майстру, гравцеві, що прораховує ходи наперед, замість комп'ютера з рівнями; заголовок тоді — «TALVENO - Майстер». «Майстер: програш, захищається» означає, що він уже не може тебе зупинити, але грає далі.</translation>
+        </message>
+        <message>
+            <source>HINT:
+Game &gt; Hint, or H on the board: a green disc marks Master's best move for you and the status line says why. Nothing is placed.</source>
+            <translation>ПІДКАЗКА:
+Гра &gt; Підказка або H на дошці: зелений кружок позначає найкращий хід Майстра для тебе, а рядок стану пояснює чому. Нічого не ставиться.</translation>
+        </message>
+        <message>
+            <source>KEYS:
+On the board the arrow keys, Home, End, Page Up and Page Down move the cursor; Enter or Space places your stone, Backspace takes back. Tab goes to the List of Played Moves, where the same moving keys replay a move, and back.</source>
+            <translation>КЛАВІШІ:
+На дошці стрілки, Home, End, Page Up і Page Down рухають курсор; Enter або Пробіл ставить твій камінь, Backspace скасовує хід. Tab переходить до списку зроблених ходів, де ті самі клавіші відтворюють хід, і назад.</translation>
+        </message>
+        <message>
+            <source>ZOOM:
+Board, list and status line grow with the window, sharp at every display scale.</source>
+            <translation>МАСШТАБ:
+Дошка, список і рядок стану ростуть разом із вікном і лишаються чіткими за будь-якого масштабу екрана.</translation>
+        </message>
+        <message>
+            <source>REMEMBERED SETTINGS:
+The options, Master, and the window's size and maximised state are kept for the next start; Settings &gt; Reset! brings back the defaults.</source>
+            <translation>ЗАПАМ'ЯТОВАНІ НАЛАШТУВАННЯ:
+Параметри, Майстер, а також розмір і розгорнутість вікна зберігаються до наступного запуску; Налаштування &gt; Скинути! повертає типові значення.</translation>
+        </message>
+        <message>
+            <source>Keys and Master</source>
+            <translation>Клавіші та Майстер</translation>
+        </message>
+        <message>
+            <source>Keys and Master text</source>
+            <translation>Текст «Клавіші та Майстер»</translation>
         </message>
         <message>
             <source>OK</source>
@@ -665,6 +762,14 @@
         <message>
             <source>Save Error!</source>
             <translation>Помилка збереження!</translation>
+        </message>
+        <message>
+            <source>&amp;Keys and Master</source>
+            <translation>&amp;Клавіші та Майстер</translation>
+        </message>
+        <message>
+            <source>TALVENO - Master</source>
+            <translation>TALVENO - Майстер</translation>
         </message>
     </context>
     <context>

@@ -554,16 +554,68 @@
             </translation>
         </message>
         <message>
-            <source>Hint: %1, build (%2)</source>
-            <translation>Gợi ý: %1, phát triển (%2)</translation>
-        </message>
-        <message>
-            <source>Master: build (%1)</source>
-            <translation>Cao thủ: phát triển (%1)</translation>
-        </message>
-        <message>
             <source>Computer Resigns, %1</source>
             <translation>Máy tính chịu thua, %1</translation>
+        </message>
+        <message>
+            <source>Master: build, even</source>
+            <translation>Cao thủ: phát triển, cân bằng</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, even</source>
+            <translation>Gợi ý: %1, phát triển, cân bằng</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly ahead</source>
+            <translation>Cao thủ: phát triển, bạn hơi dẫn trước</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly ahead</source>
+            <translation>Gợi ý: %1, phát triển, bạn hơi dẫn trước</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly behind</source>
+            <translation>Cao thủ: phát triển, bạn hơi bị dẫn</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly behind</source>
+            <translation>Gợi ý: %1, phát triển, bạn hơi bị dẫn</translation>
+        </message>
+        <message>
+            <source>Master: build, you are ahead</source>
+            <translation>Cao thủ: phát triển, bạn đang dẫn trước</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are ahead</source>
+            <translation>Gợi ý: %1, phát triển, bạn đang dẫn trước</translation>
+        </message>
+        <message>
+            <source>Master: build, you are behind</source>
+            <translation>Cao thủ: phát triển, bạn đang bị dẫn</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are behind</source>
+            <translation>Gợi ý: %1, phát triển, bạn đang bị dẫn</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well ahead</source>
+            <translation>Cao thủ: phát triển, bạn dẫn trước rõ rệt</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well ahead</source>
+            <translation>Gợi ý: %1, phát triển, bạn dẫn trước rõ rệt</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well behind</source>
+            <translation>Cao thủ: phát triển, bạn bị dẫn xa</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well behind</source>
+            <translation>Gợi ý: %1, phát triển, bạn bị dẫn xa</translation>
+        </message>
+        <message>
+            <source>Master: lost, defending</source>
+            <translation>Cao thủ: thua, đang phòng thủ</translation>
         </message>
     </context>
     <context>
@@ -594,6 +646,51 @@
         <message>
             <source>Help</source>
             <translation>Trợ giúp</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::KeysHelpWindow</name>
+        <message>
+            <source>MASTER:
+Settings &gt; Master Computer lets Master, a player that searches ahead, answer instead of the levelled computer; the title then reads "TALVENO - Master". "Master: lost, defending" means it cannot stop you but plays on.</source>
+            <translation>CAO THỦ:
+Cài đặt &gt; Máy Cao thủ cho Cao thủ, một người chơi biết tính trước, trả lời thay cho máy theo cấp độ; khi đó tiêu đề là "TALVENO - Cao thủ". "Cao thủ: thua, đang phòng thủ" nghĩa là nó không thể chặn bạn nữa nhưng vẫn đánh tiếp.</translation>
+        </message>
+        <message>
+            <source>HINT:
+Game &gt; Hint, or H on the board: a green disc marks Master's best move for you and the status line says why. Nothing is placed.</source>
+            <translation>GỢI Ý:
+Trò chơi &gt; Gợi ý, hoặc H trên bàn cờ: một đĩa xanh lá đánh dấu nước đi tốt nhất của Cao thủ cho bạn và dòng trạng thái cho biết lý do. Không có quân cờ nào được đặt.</translation>
+        </message>
+        <message>
+            <source>KEYS:
+On the board the arrow keys, Home, End, Page Up and Page Down move the cursor; Enter or Space places your stone, Backspace takes back. Tab goes to the List of Played Moves, where the same moving keys replay a move, and back.</source>
+            <translation>PHÍM:
+Trên bàn cờ, các phím mũi tên, Home, End, Page Up và Page Down di chuyển con trỏ; Enter hoặc Space đặt quân cờ của bạn, Backspace đi lại. Tab chuyển sang Danh sách nước đã đi, nơi các phím di chuyển đó phát lại một nước, và quay lại.</translation>
+        </message>
+        <message>
+            <source>ZOOM:
+Board, list and status line grow with the window, sharp at every display scale.</source>
+            <translation>THU PHÓNG:
+Bàn cờ, danh sách và dòng trạng thái lớn lên theo cửa sổ, sắc nét ở mọi tỷ lệ hiển thị.</translation>
+        </message>
+        <message>
+            <source>REMEMBERED SETTINGS:
+The options, Master, and the window's size and maximised state are kept for the next start; Settings &gt; Reset! brings back the defaults.</source>
+            <translation>CÀI ĐẶT ĐƯỢC GHI NHỚ:
+Các tùy chọn, Cao thủ, kích thước và trạng thái phóng to của cửa sổ được giữ cho lần khởi động sau; Cài đặt &gt; Đặt lại! khôi phục mặc định.</translation>
+        </message>
+        <message>
+            <source>Keys and Master</source>
+            <translation>Phím và Cao thủ</translation>
+        </message>
+        <message>
+            <source>Keys and Master text</source>
+            <translation>Nội dung Phím và Cao thủ</translation>
         </message>
         <message>
             <source>OK</source>
@@ -661,6 +758,14 @@
         <message>
             <source>Save Error!</source>
             <translation>Lỗi lưu tệp!</translation>
+        </message>
+        <message>
+            <source>&amp;Keys and Master</source>
+            <translation>&amp;Phím và Cao thủ</translation>
+        </message>
+        <message>
+            <source>TALVENO - Master</source>
+            <translation>TALVENO - Cao thủ</translation>
         </message>
     </context>
     <context>

@@ -554,16 +554,68 @@
             </translation>
         </message>
         <message>
-            <source>Hint: %1, build (%2)</source>
-            <translation>提示：%1，发展（%2）</translation>
-        </message>
-        <message>
-            <source>Master: build (%1)</source>
-            <translation>大师：发展（%1）</translation>
-        </message>
-        <message>
             <source>Computer Resigns, %1</source>
             <translation>电脑认输，%1</translation>
+        </message>
+        <message>
+            <source>Master: build, even</source>
+            <translation>大师：发展，均势</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, even</source>
+            <translation>提示：%1，发展，均势</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly ahead</source>
+            <translation>大师：发展，你略占优势</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly ahead</source>
+            <translation>提示：%1，发展，你略占优势</translation>
+        </message>
+        <message>
+            <source>Master: build, you are slightly behind</source>
+            <translation>大师：发展，你略处劣势</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are slightly behind</source>
+            <translation>提示：%1，发展，你略处劣势</translation>
+        </message>
+        <message>
+            <source>Master: build, you are ahead</source>
+            <translation>大师：发展，你占优势</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are ahead</source>
+            <translation>提示：%1，发展，你占优势</translation>
+        </message>
+        <message>
+            <source>Master: build, you are behind</source>
+            <translation>大师：发展，你处于劣势</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are behind</source>
+            <translation>提示：%1，发展，你处于劣势</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well ahead</source>
+            <translation>大师：发展，你大占优势</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well ahead</source>
+            <translation>提示：%1，发展，你大占优势</translation>
+        </message>
+        <message>
+            <source>Master: build, you are well behind</source>
+            <translation>大师：发展，你大处劣势</translation>
+        </message>
+        <message>
+            <source>Hint: %1, build, you are well behind</source>
+            <translation>提示：%1，发展，你大处劣势</translation>
+        </message>
+        <message>
+            <source>Master: lost, defending</source>
+            <translation>大师：已输，防守中</translation>
         </message>
     </context>
     <context>
@@ -594,6 +646,51 @@
         <message>
             <source>Help</source>
             <translation>帮助</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::KeysHelpWindow</name>
+        <message>
+            <source>MASTER:
+Settings &gt; Master Computer lets Master, a player that searches ahead, answer instead of the levelled computer; the title then reads "TALVENO - Master". "Master: lost, defending" means it cannot stop you but plays on.</source>
+            <translation>大师：
+设置 &gt; 大师电脑让会向前计算的大师代替分级电脑应对；此时标题显示为“TALVENO - 大师”。“大师：已输，防守中”表示它已无法阻止你，但会继续下完。</translation>
+        </message>
+        <message>
+            <source>HINT:
+Game &gt; Hint, or H on the board: a green disc marks Master's best move for you and the status line says why. Nothing is placed.</source>
+            <translation>提示：
+游戏 &gt; 提示，或在棋盘上按 H：绿色圆点标出大师为你推荐的最佳一步，状态栏说明理由。不会落子。</translation>
+        </message>
+        <message>
+            <source>KEYS:
+On the board the arrow keys, Home, End, Page Up and Page Down move the cursor; Enter or Space places your stone, Backspace takes back. Tab goes to the List of Played Moves, where the same moving keys replay a move, and back.</source>
+            <translation>按键：
+在棋盘上，方向键、Home、End、Page Up 和 Page Down 移动光标；Enter 或空格键落下你的棋子，Backspace 悔棋。Tab 切换到已下棋步列表，在那里同样的移动键可回放一步，再按 Tab 返回。</translation>
+        </message>
+        <message>
+            <source>ZOOM:
+Board, list and status line grow with the window, sharp at every display scale.</source>
+            <translation>缩放：
+棋盘、列表和状态栏随窗口放大，在任何显示缩放比例下都清晰。</translation>
+        </message>
+        <message>
+            <source>REMEMBERED SETTINGS:
+The options, Master, and the window's size and maximised state are kept for the next start; Settings &gt; Reset! brings back the defaults.</source>
+            <translation>记住的设置：
+选项、大师以及窗口的大小和最大化状态会保留到下次启动；设置 &gt; 重置可恢复默认设置。</translation>
+        </message>
+        <message>
+            <source>Keys and Master</source>
+            <translation>按键与大师</translation>
+        </message>
+        <message>
+            <source>Keys and Master text</source>
+            <translation>按键与大师文本</translation>
         </message>
         <message>
             <source>OK</source>
@@ -661,6 +758,14 @@
         <message>
             <source>Save Error!</source>
             <translation>保存错误！</translation>
+        </message>
+        <message>
+            <source>&amp;Keys and Master</source>
+            <translation>按键与大师(&amp;K)</translation>
+        </message>
+        <message>
+            <source>TALVENO - Master</source>
+            <translation>TALVENO - 大师</translation>
         </message>
     </context>
     <context>

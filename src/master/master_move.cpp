@@ -47,9 +47,8 @@ const char* WordsOf(const char* reason) {
     return std::strncmp(reason, kMaster, length) == 0 ? reason + length : reason;
 }
 
-// Master's reason as the player reads it. A reason that only builds up says
-// where the player stands, from `playerScore`: "Master: build, you are
-// behind" after the computer's move, "... you are ahead" in a hint.
+}  // namespace
+
 void ReasonForPlayer(const char* reason, int playerScore, char (&out)[64]) {
     const size_t length = std::strlen(search::kBuildReason);
     if (std::strncmp(reason, search::kBuildReason, length) != 0) {
@@ -60,8 +59,6 @@ void ReasonForPlayer(const char* reason, int playerScore, char (&out)[64]) {
     const bool even = std::strcmp(standing, search::StandingWords(0)) == 0;
     std::snprintf(out, sizeof out, "%s, %s%s", search::kBuildReason, even ? "" : "you are ", standing);
 }
-
-}  // namespace
 
 search::Limits MasterMoveLimits(uint32_t milliseconds) {
     search::Limits limits;

@@ -33,6 +33,13 @@ search::Limits MasterMoveLimits(uint32_t milliseconds = kMasterMoveMilliseconds)
 // Master's reason when it has proven that the player wins whatever it does.
 inline constexpr const char* kMasterLostReason = "Master: lost, defending";
 
+// Master's reason (search::DescribeMove) as the player reads it. A reason
+// that only builds up says where the player stands, from `playerScore`, the
+// player's side of the score: "Master: build, you are behind" after the
+// computer's move, "... you are ahead" in a hint, "Master: build, even".
+// Any other reason is copied as it is.
+void ReasonForPlayer(const char* reason, int playerScore, char (&out)[64]);
+
 // Judges the position exactly as ChooseComputerMove does (a five of either
 // side, a full board, a four the computer completes) and leaves that verdict.
 // Otherwise status is InProgress and ComputerMove is Master's cell for the

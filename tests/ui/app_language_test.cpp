@@ -88,7 +88,8 @@ void AppLanguageTest::gameTextsFollowTheLanguage_data() {
     QTest::newRow("es") << "es"
                         << "Hint: G7, block four" << QStringLiteral("Pista: G7, bloquear el cuatro");
     QTest::newRow("it") << "it"
-                        << "Master: build (+12)" << QStringLiteral("Maestro: sviluppo (+12)");
+                        << "Master: build, you are slightly behind"
+                        << QStringLiteral("Maestro: sviluppo, sei leggermente in svantaggio");
     QTest::newRow("pt_BR") << "pt_BR"
                            << "Player Win !" << QStringLiteral("O jogador venceu!");
     QTest::newRow("pl 2") << "pl"

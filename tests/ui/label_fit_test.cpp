@@ -30,6 +30,8 @@ const char* const kStatusTexts[] = {"Computer Resigns, Break Set Mate in 3 Moves
                                     "Master: stop double threat",
                                     "Master: lost, defending",
                                     "Hint: G10, stop double threat",
+                                    "Master: build, you are slightly behind",
+                                    "Hint: G10, build, you are slightly behind",
                                     "Hint: no move to suggest",
                                     "Computer Win !"};
 

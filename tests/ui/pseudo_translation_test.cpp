@@ -116,7 +116,8 @@ private slots:
         for (const char* text :
              {"No Winner !", "Computer Win !", "Player Win !", "Break Set Mate in 3 Moves",
               "Computer Resigns, Avoid mate in 3 moves", "Master: win in 12 moves", "Master: stop double threat",
-              "Hint: L12, stop double threat", "Hint: A1, build (+1234)", "Hint: no move to suggest"}) {
+              "Hint: L12, stop double threat", "Hint: L12, build, you are slightly behind",
+              "Master: build, you are slightly behind", "Master: lost, defending", "Hint: no move to suggest"}) {
             QTest::newRow(text) << QByteArray(text);
         }
     }

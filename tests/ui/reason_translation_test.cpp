@@ -8,13 +8,21 @@
 #include <QSet>
 #include <QTranslator>
 #include <QtTest>
+#include <iterator>
+#include <vector>
 
+#include "master/master_move.h"
 #include "search/reason.h"
 #include "search/threat.h"
 
 using namespace talveno;
 
 namespace {
+
+// Where the player stands after a move that only builds up, as Master says it.
+constexpr const char* kStandings[] = {
+    "even",           "you are slightly ahead", "you are slightly behind", "you are ahead",
+    "you are behind", "you are well ahead",     "you are well behind"};
 
 // Answers every "Reason" text with its key in angle brackets, and notes the
 // keys asked for, so a test sees which key a text was matched to.
@@ -103,8 +111,12 @@ void ReasonTranslationTest::matchedByKey_data() {
                              "Master: stop double threat",
                              "Master: four",
                              "Master: open three",
-                             "Master: best defence"}) {
+                             "Master: best defence",
+                             "Master: lost, defending"}) {
         fixed(text);
+    }
+    for (const char* standing : kStandings) {
+        fixed(qPrintable(QStringLiteral("Master: build, ") + QLatin1String(standing)));
     }
     const QString resign = QStringLiteral("Computer Resigns, %1");
     QTest::newRow("resigns, ladder") << "Computer Resigns, Avoid mate in 2 moves"
@@ -113,17 +125,13 @@ void ReasonTranslationTest::matchedByKey_data() {
     QTest::newRow("resigns, Master") << "Computer Resigns, Master: best defence"
                                      << "<Computer Resigns, <Master: best defence>>"
                                      << QStringList{"Master: best defence", resign};
-    QTest::newRow("resigns, Master's number")
-        << "Computer Resigns, Master: build (-250)"
-        << "<Computer Resigns, <Master: build (-250)>>" << QStringList{"Master: build (%1)", resign};
+    QTest::newRow("resigns, Master's standing") << "Computer Resigns, Master: build, you are behind"
+                                                << "<Computer Resigns, <Master: build, you are behind>>"
+                                                << QStringList{"Master: build, you are behind", resign};
     QTest::newRow("win in 2") << "Master: win in 2 moves"
                               << "<Master: win in 2 moves>" << QStringList{"Master: win in %n moves"};
     QTest::newRow("win in 17") << "Master: win in 17 moves"
                                << "<Master: win in 17 moves>" << QStringList{"Master: win in %n moves"};
-    QTest::newRow("build +35") << "Master: build (+35)"
-                               << "<Master: build (+35)>" << QStringList{"Master: build (%1)"};
-    QTest::newRow("build +0") << "Master: build (+0)"
-                              << "<Master: build (+0)>" << QStringList{"Master: build (%1)"};
     // Hints, in every corner of the board and with every form of words.
     QTest::newRow("hint A1 five") << "Hint: A1, five"
                                   << "<Hint: A1, five>" << QStringList{"Hint: %1, five"};
@@ -137,8 +145,11 @@ void ReasonTranslationTest::matchedByKey_data() {
     }
     QTest::newRow("hint win in 3") << "Hint: K10, win in 3 moves"
                                    << "<Hint: K10, win in 3 moves>" << QStringList{"Hint: %1, win in %n moves"};
-    QTest::newRow("hint build") << "Hint: C4, build (-12)"
-                                << "<Hint: C4, build (-12)>" << QStringList{"Hint: %1, build (%2)"};
+    for (const char* standing : kStandings) {
+        const QString key = QStringLiteral("Hint: %1, build, ") + QLatin1String(standing);
+        QTest::newRow(qPrintable(key)) << key.arg(QStringLiteral("C4")) << '<' + key.arg(QStringLiteral("C4")) + '>'
+                                       << QStringList{key};
+    }
 }
 
 void ReasonTranslationTest::matchedByKey() {
@@ -167,7 +178,10 @@ void ReasonTranslationTest::unknownFormsStayEnglish_data() {
     QTest::newRow("row 0") << "Hint: G0, four";
     QTest::newRow("no cell") << "Hint: , four";
     QTest::newRow("win in words") << "Master: win in many moves";
-    QTest::newRow("unsigned build") << "Master: build (35)";
+    QTest::newRow("build with a score") << "Master: build (+35)";
+    QTest::newRow("hint with a score") << "Hint: C4, build (-12)";
+    QTest::newRow("standing without the player") << "Master: build, slightly ahead";
+    QTest::newRow("hint of a lost position") << "Hint: G7, lost, defending";
     QTest::newRow("case differs") << "master: five";
 }
 
@@ -177,8 +191,9 @@ void ReasonTranslationTest::unknownFormsStayEnglish() {
     QCOMPARE(translateReason(english.toLatin1().constData()), english);
 }
 
-// Master's own words, as its search writes them, are all matched, so a
-// change of words in the core cannot leave the window showing English.
+// Master's own words, as its search writes them and the player reads them,
+// are all matched, so a change of words in the core cannot leave the window
+// showing English.
 void ReasonTranslationTest::everyMasterReasonIsKnown() {
     std::vector<search::MoveFacts> cases(14);
     cases[0].five = true;
@@ -195,17 +210,30 @@ void ReasonTranslationTest::everyMasterReasonIsKnown() {
     cases[11].score = 35;
     cases[12].score = -4000;
     cases[13].score = 0;
+    // A move that only builds up, with every standing of the player from far
+    // behind to far ahead.
+    std::vector<int> playerScores;
+    for (int score = -3000; score <= 3000; score += 25) playerScores.push_back(score);
+    QSet<QString> standings;
     for (const search::MoveFacts& facts : cases) {
-        char reason[64];
-        search::DescribeMove(facts, reason);
-        const QString shown = translateReason(reason);
-        QVERIFY2(shown.startsWith(QLatin1Char('<')), reason);
-        const QByteArray resigning = QByteArray("Computer Resigns, ") + reason;
-        QVERIFY2(translateReason(resigning.constData()).startsWith(QLatin1String("<Computer Resigns, <")), reason);
-        // The hint repeats the words after "Master: " for a cell.
-        const QByteArray hint = QByteArray("Hint: F6, ") + QByteArray(reason).mid(8);
-        QVERIFY2(translateReason(hint.constData()).startsWith(QLatin1String("<Hint: F6, ")), hint.constData());
+        char searched[64];
+        search::DescribeMove(facts, searched);
+        for (const int playerScore : playerScores) {
+            char reason[64];
+            ReasonForPlayer(searched, playerScore, reason);
+            const QString shown = translateReason(reason);
+            QVERIFY2(shown.startsWith(QLatin1Char('<')), reason);
+            const QByteArray resigning = QByteArray("Computer Resigns, ") + reason;
+            QVERIFY2(translateReason(resigning.constData()).startsWith(QLatin1String("<Computer Resigns, <")), reason);
+            // The hint repeats the words after "Master: " for a cell.
+            const QByteArray hint = QByteArray("Hint: F6, ") + QByteArray(reason).mid(8);
+            QVERIFY2(translateReason(hint.constData()).startsWith(QLatin1String("<Hint: F6, ")), hint.constData());
+            if (QByteArray(reason).startsWith("Master: build, ")) standings << QString::fromLatin1(reason);
+        }
     }
+    QCOMPARE(standings.size(), int(std::size(kStandings)));
+    // Master's reason in a lost position, which a hint never gives.
+    QVERIFY(translateReason(kMasterLostReason).startsWith(QLatin1Char('<')));
 }
 
 // Every key the window asks for has a translation waiting in the memory.
@@ -231,7 +259,6 @@ void ReasonTranslationTest::everyKeyIsInTheMemory() {
                                 "Hint: no move to suggest",
                                 "Computer Resigns, Master: five",
                                 "Master: win in 4 moves",
-                                "Master: build (+1)",
                                 "Master: block four",
                                 "Master: stop open three",
                                 "Master: stop threats",
@@ -250,13 +277,18 @@ void ReasonTranslationTest::everyKeyIsInTheMemory() {
                                 "Hint: A1, open three",
                                 "Hint: A1, best defence",
                                 "Hint: A1, win in 2 moves",
-                                "Hint: A1, build (-1)"}) {
+                                "Master: lost, defending"}) {
         translateReason(english);
+    }
+    for (const char* standing : kStandings) {
+        translateReason(qPrintable(QStringLiteral("Master: build, ") + QLatin1String(standing)));
+        translateReason(qPrintable(QStringLiteral("Hint: A1, build, ") + QLatin1String(standing)));
     }
     for (const QString& key : translator_.keys) {
         QVERIFY2(sources.contains(key), qPrintable(key));
     }
-    QCOMPARE(QSet<QString>(translator_.keys.begin(), translator_.keys.end()).size(), 40);
+    QCOMPARE(QSet<QString>(translator_.keys.begin(), translator_.keys.end()).size(),
+             39 + 2 * int(std::size(kStandings)));
 }
 
 void ReasonTranslationTest::coreMessages_data() {

@@ -34,7 +34,9 @@ constexpr const char* kFixedTexts[] = {
 };
 
 // Master's words without a number, as a move's reason ("Master: four") and
-// as a hint for the player's cell ("Hint: G7, four").
+// as a hint for the player's cell ("Hint: G7, four"); a move that only
+// builds up says where the player stands. Master says "lost, defending"
+// only of its own move, never in a hint.
 struct MasterWords {
     const char* words;
     const char* reason;
@@ -58,6 +60,21 @@ constexpr MasterWords kMasterWords[] = {
      QT_TRANSLATE_NOOP("Reason", "Hint: %1, open three")},
     {"best defence", QT_TRANSLATE_NOOP("Reason", "Master: best defence"),
      QT_TRANSLATE_NOOP("Reason", "Hint: %1, best defence")},
+    {"build, even", QT_TRANSLATE_NOOP("Reason", "Master: build, even"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, even")},
+    {"build, you are slightly ahead", QT_TRANSLATE_NOOP("Reason", "Master: build, you are slightly ahead"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are slightly ahead")},
+    {"build, you are slightly behind", QT_TRANSLATE_NOOP("Reason", "Master: build, you are slightly behind"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are slightly behind")},
+    {"build, you are ahead", QT_TRANSLATE_NOOP("Reason", "Master: build, you are ahead"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are ahead")},
+    {"build, you are behind", QT_TRANSLATE_NOOP("Reason", "Master: build, you are behind"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are behind")},
+    {"build, you are well ahead", QT_TRANSLATE_NOOP("Reason", "Master: build, you are well ahead"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are well ahead")},
+    {"build, you are well behind", QT_TRANSLATE_NOOP("Reason", "Master: build, you are well behind"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are well behind")},
+    {"lost, defending", QT_TRANSLATE_NOOP("Reason", "Master: lost, defending"), nullptr},
 };
 
 // The messages of the turn cycle and of the game-file reader.
@@ -88,19 +105,14 @@ QString TranslateMasterWords(const QString& words, const QString& cell) {
     const bool hint = !cell.isEmpty();
     for (const MasterWords& known : kMasterWords) {
         if (words != QLatin1String(known.words)) continue;
-        return hint ? Translate(known.hint).arg(cell) : Translate(known.reason);
+        if (!hint) return Translate(known.reason);
+        return known.hint != nullptr ? Translate(known.hint).arg(cell) : QString();
     }
     static const QRegularExpression winIn(QStringLiteral("^win in (\\d{1,3}) moves$"));
     if (const QRegularExpressionMatch match = winIn.match(words); match.hasMatch()) {
         const int moves = match.captured(1).toInt();
         return hint ? QCoreApplication::translate("Reason", "Hint: %1, win in %n moves", nullptr, moves).arg(cell)
                     : QCoreApplication::translate("Reason", "Master: win in %n moves", nullptr, moves);
-    }
-    static const QRegularExpression build(QStringLiteral("^build \\(([+-]\\d{1,9})\\)$"));
-    if (const QRegularExpressionMatch match = build.match(words); match.hasMatch()) {
-        const QString score = match.captured(1);
-        return hint ? QCoreApplication::translate("Reason", "Hint: %1, build (%2)").arg(cell, score)
-                    : QCoreApplication::translate("Reason", "Master: build (%1)").arg(score);
     }
     return QString();
 }

@@ -13,7 +13,7 @@ namespace talveno {
 // matched by their form and translated with it carried over:
 //   "Computer Resigns, <reason>"  ->  "Computer Resigns, %1", the reason translated too
 //   "Master: win in 3 moves"      ->  "Master: win in %n moves" with n = 3
-//   "Master: build (+12)"         ->  "Master: build (%1)" with %1 = "+12"
+//   "Hint: G7, build, even"       ->  "Hint: %1, build, even" with %1 = "G7"
 //   "Hint: G7, block four"        ->  "Hint: %1, block four" with %1 = "G7"
 // A text of no known form comes back unchanged, so nothing is ever lost.
 QString translateReason(const char* english);
