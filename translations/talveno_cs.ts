@@ -771,6 +771,50 @@ Možnosti, Mistr a velikost a maximalizace okna se uchovají pro příští spu�
             <source>TALVENO - Master</source>
             <translation>TALVENO - Mistr</translation>
         </message>
+        <message>
+            <source>&amp;Review</source>
+            <translation>&amp;Analýza hry</translation>
+        </message>
+        <message>
+            <source>There is no move to review.</source>
+            <translation>Není žádný tah k analýze.</translation>
+        </message>
+        <message>
+            <source>Reviewing: move %1 of %2</source>
+            <translation>Analýza: tah %1 z %2</translation>
+        </message>
+        <message>
+            <source>Reviewing: checking the mistakes</source>
+            <translation>Analýza: hledání chyb</translation>
+        </message>
+        <message>
+            <source>Review cancelled.</source>
+            <translation>Analýza zrušena.</translation>
+        </message>
+        <message>
+            <source>Review done.</source>
+            <translation>Analýza dokončena.</translation>
+        </message>
+        <message>
+            <source>Master's &amp;Time</source>
+            <translation>&amp;Čas Mistra</translation>
+        </message>
+        <message>
+            <source>&amp;0.1 s per move</source>
+            <translation>&amp;0,1 s na tah</translation>
+        </message>
+        <message>
+            <source>&amp;1 s per move</source>
+            <translation>&amp;1 s na tah</translation>
+        </message>
+        <message>
+            <source>&amp;5 s per move</source>
+            <translation>&amp;5 s na tah</translation>
+        </message>
+        <message>
+            <source>Master is thinking ...</source>
+            <translation>Mistr přemýšlí ...</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -865,6 +909,64 @@ Možnosti, Mistr a velikost a maximalizace okna se uchovají pro příští spu�
         <message>
             <source>100 %</source>
             <translation>100 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewChart</name>
+        <message>
+            <source>Winning chances</source>
+            <translation>Šance na výhru</translation>
+        </message>
+        <message>
+            <source>You win</source>
+            <translation>Vyhráváš</translation>
+        </message>
+        <message>
+            <source>The computer wins</source>
+            <translation>Vyhrává počítač</translation>
+        </message>
+        <message>
+            <source>Left and Right choose a move, Return shows it on the board</source>
+            <translation>Vlevo a Vpravo vybírají tah, Enter ho ukáže na desce</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewWindow</name>
+        <message>
+            <source>Review</source>
+            <translation>Analýza hry</translation>
+        </message>
+        <message>
+            <source>&amp;Winning chances after each move:</source>
+            <translation>&amp;Šance na výhru po každém tahu:</translation>
+        </message>
+        <message>
+            <source>T&amp;urning points:</source>
+            <translation>Zlo&amp;mové body:</translation>
+        </message>
+        <message>
+            <source>Turning points</source>
+            <translation>Zlomové body</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Shrnutí</translation>
+        </message>
+        <message>
+            <source>&amp;Try again from here</source>
+            <translation>Zkusit znovu &amp;odsud</translation>
+        </message>
+        <message>
+            <source>Takes the game back to the position before the chosen move</source>
+            <translation>Vrátí hru do pozice před vybraným tahem</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Zavřít</translation>
+        </message>
+        <message>
+            <source>No turning points: neither side made a mistake.</source>
+            <translation>Žádné zlomové body: ani jedna strana neudělala chybu.</translation>
         </message>
     </context>
 </TS>

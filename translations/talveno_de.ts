@@ -769,6 +769,50 @@ Die Optionen, der Meister sowie Größe und Maximierung des Fensters bleiben fü
             <source>TALVENO - Master</source>
             <translation>TALVENO - Meister</translation>
         </message>
+        <message>
+            <source>&amp;Review</source>
+            <translation>&amp;Analyse</translation>
+        </message>
+        <message>
+            <source>There is no move to review.</source>
+            <translation>Es gibt keinen Zug zu analysieren.</translation>
+        </message>
+        <message>
+            <source>Reviewing: move %1 of %2</source>
+            <translation>Analyse: Zug %1 von %2</translation>
+        </message>
+        <message>
+            <source>Reviewing: checking the mistakes</source>
+            <translation>Analyse: Fehler werden gesucht</translation>
+        </message>
+        <message>
+            <source>Review cancelled.</source>
+            <translation>Analyse abgebrochen.</translation>
+        </message>
+        <message>
+            <source>Review done.</source>
+            <translation>Analyse fertig.</translation>
+        </message>
+        <message>
+            <source>Master's &amp;Time</source>
+            <translation>&amp;Bedenkzeit des Meisters</translation>
+        </message>
+        <message>
+            <source>&amp;0.1 s per move</source>
+            <translation>&amp;0,1 s pro Zug</translation>
+        </message>
+        <message>
+            <source>&amp;1 s per move</source>
+            <translation>&amp;1 s pro Zug</translation>
+        </message>
+        <message>
+            <source>&amp;5 s per move</source>
+            <translation>&amp;5 s pro Zug</translation>
+        </message>
+        <message>
+            <source>Master is thinking ...</source>
+            <translation>Der Meister denkt nach ...</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -863,6 +907,64 @@ Die Optionen, der Meister sowie Größe und Maximierung des Fensters bleiben fü
         <message>
             <source>100 %</source>
             <translation>100 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewChart</name>
+        <message>
+            <source>Winning chances</source>
+            <translation>Gewinnchancen</translation>
+        </message>
+        <message>
+            <source>You win</source>
+            <translation>Du gewinnst</translation>
+        </message>
+        <message>
+            <source>The computer wins</source>
+            <translation>Der Computer gewinnt</translation>
+        </message>
+        <message>
+            <source>Left and Right choose a move, Return shows it on the board</source>
+            <translation>Links und Rechts wählen einen Zug, Eingabe zeigt ihn auf dem Brett</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewWindow</name>
+        <message>
+            <source>Review</source>
+            <translation>Analyse</translation>
+        </message>
+        <message>
+            <source>&amp;Winning chances after each move:</source>
+            <translation>&amp;Gewinnchancen nach jedem Zug:</translation>
+        </message>
+        <message>
+            <source>T&amp;urning points:</source>
+            <translation>&amp;Wendepunkte:</translation>
+        </message>
+        <message>
+            <source>Turning points</source>
+            <translation>Wendepunkte</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Zusammenfassung</translation>
+        </message>
+        <message>
+            <source>&amp;Try again from here</source>
+            <translation>Von hier &amp;neu versuchen</translation>
+        </message>
+        <message>
+            <source>Takes the game back to the position before the chosen move</source>
+            <translation>Nimmt die Partie bis zur Stellung vor dem gewählten Zug zurück</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>No turning points: neither side made a mistake.</source>
+            <translation>Keine Wendepunkte: Keine Seite hat einen Fehler gemacht.</translation>
         </message>
     </context>
 </TS>

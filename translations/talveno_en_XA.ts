@@ -769,6 +769,50 @@ Thé öptîöñš, Måštér, åñd thé wîñdöw'š šîžé åñd måxîmîš
             <source>TALVENO - Master</source>
             <translation>[TÅLVÉÑÖ - Måštér ~~~~~]</translation>
         </message>
+        <message>
+            <source>&amp;Review</source>
+            <translation>[&amp;Révîéw ~]</translation>
+        </message>
+        <message>
+            <source>There is no move to review.</source>
+            <translation>[Théré îš ñö mövé tö révîéw. ~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Reviewing: move %1 of %2</source>
+            <translation>[Révîéwîñĝ: mövé %1 öf %2 ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Reviewing: checking the mistakes</source>
+            <translation>[Révîéwîñĝ: çhéçkîñĝ thé mîštåkéš ~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Review cancelled.</source>
+            <translation>[Révîéw çåñçélléd. ~~~~~]</translation>
+        </message>
+        <message>
+            <source>Review done.</source>
+            <translation>[Révîéw döñé. ~~~]</translation>
+        </message>
+        <message>
+            <source>Master's &amp;Time</source>
+            <translation>[Måštér'š &amp;Tîmé ~~~~]</translation>
+        </message>
+        <message>
+            <source>&amp;0.1 s per move</source>
+            <translation>[&amp;0.1 š pér mövé ~~~~]</translation>
+        </message>
+        <message>
+            <source>&amp;1 s per move</source>
+            <translation>[&amp;1 š pér mövé ~~~~]</translation>
+        </message>
+        <message>
+            <source>&amp;5 s per move</source>
+            <translation>[&amp;5 š pér mövé ~~~~]</translation>
+        </message>
+        <message>
+            <source>Master is thinking ...</source>
+            <translation>[Måštér îš thîñkîñĝ ... ~~~~~~~]</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -863,6 +907,64 @@ Thé öptîöñš, Måštér, åñd thé wîñdöw'š šîžé åñd måxîmîš
         <message>
             <source>100 %</source>
             <translation>[100 % ~]</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewChart</name>
+        <message>
+            <source>Winning chances</source>
+            <translation>[Wîññîñĝ çhåñçéš ~~~~]</translation>
+        </message>
+        <message>
+            <source>You win</source>
+            <translation>[Ýöü wîñ ~]</translation>
+        </message>
+        <message>
+            <source>The computer wins</source>
+            <translation>[Thé çömpütér wîñš ~~~~~]</translation>
+        </message>
+        <message>
+            <source>Left and Right choose a move, Return shows it on the board</source>
+            <translation>[Léft åñd Rîĝht çhööšé å mövé, Rétürñ šhöwš ît öñ thé böård ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewWindow</name>
+        <message>
+            <source>Review</source>
+            <translation>[Révîéw ~]</translation>
+        </message>
+        <message>
+            <source>&amp;Winning chances after each move:</source>
+            <translation>[&amp;Wîññîñĝ çhåñçéš åftér éåçh mövé: ~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>T&amp;urning points:</source>
+            <translation>[T&amp;urñîñĝ pöîñtš: ~~~~~]</translation>
+        </message>
+        <message>
+            <source>Turning points</source>
+            <translation>[Türñîñĝ pöîñtš ~~~~]</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>[Šümmårý ~]</translation>
+        </message>
+        <message>
+            <source>&amp;Try again from here</source>
+            <translation>[&amp;Trý åĝåîñ fröm héré ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Takes the game back to the position before the chosen move</source>
+            <translation>[Tåkéš thé ĝåmé båçk tö thé pöšîtîöñ béföré thé çhöšéñ mövé ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>[&amp;Clöšé ~]</translation>
+        </message>
+        <message>
+            <source>No turning points: neither side made a mistake.</source>
+            <translation>[Ñö türñîñĝ pöîñtš: ñéîthér šîdé mådé å mîštåké. ~~~~~~~~~~~~~~~~~]</translation>
         </message>
     </context>
 </TS>

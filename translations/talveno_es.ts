@@ -769,6 +769,50 @@ Las opciones, el Maestro y el tamaño y el estado maximizado de la ventana se gu
             <source>TALVENO - Master</source>
             <translation>TALVENO - Maestro</translation>
         </message>
+        <message>
+            <source>&amp;Review</source>
+            <translation>&amp;Revisar partida</translation>
+        </message>
+        <message>
+            <source>There is no move to review.</source>
+            <translation>No hay ninguna jugada que revisar.</translation>
+        </message>
+        <message>
+            <source>Reviewing: move %1 of %2</source>
+            <translation>Revisión: jugada %1 de %2</translation>
+        </message>
+        <message>
+            <source>Reviewing: checking the mistakes</source>
+            <translation>Revisión: buscando los errores</translation>
+        </message>
+        <message>
+            <source>Review cancelled.</source>
+            <translation>Revisión cancelada.</translation>
+        </message>
+        <message>
+            <source>Review done.</source>
+            <translation>Revisión terminada.</translation>
+        </message>
+        <message>
+            <source>Master's &amp;Time</source>
+            <translation>&amp;Tiempo del Maestro</translation>
+        </message>
+        <message>
+            <source>&amp;0.1 s per move</source>
+            <translation>&amp;0,1 s por jugada</translation>
+        </message>
+        <message>
+            <source>&amp;1 s per move</source>
+            <translation>&amp;1 s por jugada</translation>
+        </message>
+        <message>
+            <source>&amp;5 s per move</source>
+            <translation>&amp;5 s por jugada</translation>
+        </message>
+        <message>
+            <source>Master is thinking ...</source>
+            <translation>El Maestro está pensando ...</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -863,6 +907,64 @@ Las opciones, el Maestro y el tamaño y el estado maximizado de la ventana se gu
         <message>
             <source>100 %</source>
             <translation>100 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewChart</name>
+        <message>
+            <source>Winning chances</source>
+            <translation>Probabilidades de victoria</translation>
+        </message>
+        <message>
+            <source>You win</source>
+            <translation>Ganas tú</translation>
+        </message>
+        <message>
+            <source>The computer wins</source>
+            <translation>Gana el ordenador</translation>
+        </message>
+        <message>
+            <source>Left and Right choose a move, Return shows it on the board</source>
+            <translation>Izquierda y Derecha eligen una jugada, Intro la muestra en el tablero</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewWindow</name>
+        <message>
+            <source>Review</source>
+            <translation>Revisión</translation>
+        </message>
+        <message>
+            <source>&amp;Winning chances after each move:</source>
+            <translation>&amp;Probabilidades de victoria tras cada jugada:</translation>
+        </message>
+        <message>
+            <source>T&amp;urning points:</source>
+            <translation>&amp;Momentos decisivos:</translation>
+        </message>
+        <message>
+            <source>Turning points</source>
+            <translation>Momentos decisivos</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Resumen</translation>
+        </message>
+        <message>
+            <source>&amp;Try again from here</source>
+            <translation>&amp;Reintentar desde aquí</translation>
+        </message>
+        <message>
+            <source>Takes the game back to the position before the chosen move</source>
+            <translation>Devuelve la partida a la posición anterior a la jugada elegida</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Cerrar</translation>
+        </message>
+        <message>
+            <source>No turning points: neither side made a mistake.</source>
+            <translation>Sin momentos decisivos: ningún bando cometió un error.</translation>
         </message>
     </context>
 </TS>

@@ -769,6 +769,50 @@ Les options, le Maître, la taille de la fenêtre et son état agrandi sont cons
             <source>TALVENO - Master</source>
             <translation>TALVENO - Maître</translation>
         </message>
+        <message>
+            <source>&amp;Review</source>
+            <translation>&amp;Revoir la partie</translation>
+        </message>
+        <message>
+            <source>There is no move to review.</source>
+            <translation>Il n'y a aucun coup à revoir.</translation>
+        </message>
+        <message>
+            <source>Reviewing: move %1 of %2</source>
+            <translation>Revue : coup %1 sur %2</translation>
+        </message>
+        <message>
+            <source>Reviewing: checking the mistakes</source>
+            <translation>Revue : recherche des erreurs</translation>
+        </message>
+        <message>
+            <source>Review cancelled.</source>
+            <translation>Revue annulée.</translation>
+        </message>
+        <message>
+            <source>Review done.</source>
+            <translation>Revue terminée.</translation>
+        </message>
+        <message>
+            <source>Master's &amp;Time</source>
+            <translation>&amp;Temps du Maître</translation>
+        </message>
+        <message>
+            <source>&amp;0.1 s per move</source>
+            <translation>&amp;0,1 s par coup</translation>
+        </message>
+        <message>
+            <source>&amp;1 s per move</source>
+            <translation>&amp;1 s par coup</translation>
+        </message>
+        <message>
+            <source>&amp;5 s per move</source>
+            <translation>&amp;5 s par coup</translation>
+        </message>
+        <message>
+            <source>Master is thinking ...</source>
+            <translation>Le Maître réfléchit ...</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -863,6 +907,64 @@ Les options, le Maître, la taille de la fenêtre et son état agrandi sont cons
         <message>
             <source>100 %</source>
             <translation>100 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewChart</name>
+        <message>
+            <source>Winning chances</source>
+            <translation>Chances de victoire</translation>
+        </message>
+        <message>
+            <source>You win</source>
+            <translation>Vous gagnez</translation>
+        </message>
+        <message>
+            <source>The computer wins</source>
+            <translation>L'ordinateur gagne</translation>
+        </message>
+        <message>
+            <source>Left and Right choose a move, Return shows it on the board</source>
+            <translation>Gauche et Droite choisissent un coup, Entrée l'affiche sur le plateau</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewWindow</name>
+        <message>
+            <source>Review</source>
+            <translation>Revue de la partie</translation>
+        </message>
+        <message>
+            <source>&amp;Winning chances after each move:</source>
+            <translation>&amp;Chances de victoire après chaque coup :</translation>
+        </message>
+        <message>
+            <source>T&amp;urning points:</source>
+            <translation>&amp;Points tournants :</translation>
+        </message>
+        <message>
+            <source>Turning points</source>
+            <translation>Points tournants</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Résumé</translation>
+        </message>
+        <message>
+            <source>&amp;Try again from here</source>
+            <translation>&amp;Réessayer à partir d'ici</translation>
+        </message>
+        <message>
+            <source>Takes the game back to the position before the chosen move</source>
+            <translation>Ramène la partie à la position avant le coup choisi</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>No turning points: neither side made a mistake.</source>
+            <translation>Aucun point tournant : aucun camp n'a commis d'erreur.</translation>
         </message>
     </context>
 </TS>

@@ -769,6 +769,50 @@ Le opzioni, il Maestro, le dimensioni della finestra e il suo stato massimizzato
             <source>TALVENO - Master</source>
             <translation>TALVENO - Maestro</translation>
         </message>
+        <message>
+            <source>&amp;Review</source>
+            <translation>&amp;Rivedi partita</translation>
+        </message>
+        <message>
+            <source>There is no move to review.</source>
+            <translation>Non c'è nessuna mossa da rivedere.</translation>
+        </message>
+        <message>
+            <source>Reviewing: move %1 of %2</source>
+            <translation>Revisione: mossa %1 di %2</translation>
+        </message>
+        <message>
+            <source>Reviewing: checking the mistakes</source>
+            <translation>Revisione: ricerca degli errori</translation>
+        </message>
+        <message>
+            <source>Review cancelled.</source>
+            <translation>Revisione annullata.</translation>
+        </message>
+        <message>
+            <source>Review done.</source>
+            <translation>Revisione completata.</translation>
+        </message>
+        <message>
+            <source>Master's &amp;Time</source>
+            <translation>&amp;Tempo del Maestro</translation>
+        </message>
+        <message>
+            <source>&amp;0.1 s per move</source>
+            <translation>&amp;0,1 s per mossa</translation>
+        </message>
+        <message>
+            <source>&amp;1 s per move</source>
+            <translation>&amp;1 s per mossa</translation>
+        </message>
+        <message>
+            <source>&amp;5 s per move</source>
+            <translation>&amp;5 s per mossa</translation>
+        </message>
+        <message>
+            <source>Master is thinking ...</source>
+            <translation>Il Maestro sta pensando ...</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -863,6 +907,64 @@ Le opzioni, il Maestro, le dimensioni della finestra e il suo stato massimizzato
         <message>
             <source>100 %</source>
             <translation>100 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewChart</name>
+        <message>
+            <source>Winning chances</source>
+            <translation>Probabilità di vittoria</translation>
+        </message>
+        <message>
+            <source>You win</source>
+            <translation>Vinci tu</translation>
+        </message>
+        <message>
+            <source>The computer wins</source>
+            <translation>Vince il computer</translation>
+        </message>
+        <message>
+            <source>Left and Right choose a move, Return shows it on the board</source>
+            <translation>Sinistra e Destra scelgono una mossa, Invio la mostra sulla scacchiera</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewWindow</name>
+        <message>
+            <source>Review</source>
+            <translation>Revisione</translation>
+        </message>
+        <message>
+            <source>&amp;Winning chances after each move:</source>
+            <translation>&amp;Probabilità di vittoria dopo ogni mossa:</translation>
+        </message>
+        <message>
+            <source>T&amp;urning points:</source>
+            <translation>&amp;Momenti decisivi:</translation>
+        </message>
+        <message>
+            <source>Turning points</source>
+            <translation>Momenti decisivi</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Riepilogo</translation>
+        </message>
+        <message>
+            <source>&amp;Try again from here</source>
+            <translation>&amp;Riprova da qui</translation>
+        </message>
+        <message>
+            <source>Takes the game back to the position before the chosen move</source>
+            <translation>Riporta la partita alla posizione prima della mossa scelta</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Chiudi</translation>
+        </message>
+        <message>
+            <source>No turning points: neither side made a mistake.</source>
+            <translation>Nessun momento decisivo: nessuno dei due ha commesso errori.</translation>
         </message>
     </context>
 </TS>

@@ -767,6 +767,50 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>TALVENO - Master</source>
             <translation>TALVENO - マスター</translation>
         </message>
+        <message>
+            <source>&amp;Review</source>
+            <translation>振り返り(&amp;R)</translation>
+        </message>
+        <message>
+            <source>There is no move to review.</source>
+            <translation>振り返る手がありません。</translation>
+        </message>
+        <message>
+            <source>Reviewing: move %1 of %2</source>
+            <translation>振り返り：%2 手中 %1 手目</translation>
+        </message>
+        <message>
+            <source>Reviewing: checking the mistakes</source>
+            <translation>振り返り：ミスを確認しています</translation>
+        </message>
+        <message>
+            <source>Review cancelled.</source>
+            <translation>振り返りを中止しました。</translation>
+        </message>
+        <message>
+            <source>Review done.</source>
+            <translation>振り返りが完了しました。</translation>
+        </message>
+        <message>
+            <source>Master's &amp;Time</source>
+            <translation>マスターの思考時間(&amp;T)</translation>
+        </message>
+        <message>
+            <source>&amp;0.1 s per move</source>
+            <translation>1手あたり 0.1 秒(&amp;0)</translation>
+        </message>
+        <message>
+            <source>&amp;1 s per move</source>
+            <translation>1手あたり 1 秒(&amp;1)</translation>
+        </message>
+        <message>
+            <source>&amp;5 s per move</source>
+            <translation>1手あたり 5 秒(&amp;5)</translation>
+        </message>
+        <message>
+            <source>Master is thinking ...</source>
+            <translation>マスターが考えています...</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -861,6 +905,64 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>100 %</source>
             <translation>100 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewChart</name>
+        <message>
+            <source>Winning chances</source>
+            <translation>勝率</translation>
+        </message>
+        <message>
+            <source>You win</source>
+            <translation>あなたの勝ち</translation>
+        </message>
+        <message>
+            <source>The computer wins</source>
+            <translation>コンピューターの勝ち</translation>
+        </message>
+        <message>
+            <source>Left and Right choose a move, Return shows it on the board</source>
+            <translation>左右キーで手を選び、Enter キーで盤上に表示します</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewWindow</name>
+        <message>
+            <source>Review</source>
+            <translation>振り返り</translation>
+        </message>
+        <message>
+            <source>&amp;Winning chances after each move:</source>
+            <translation>各手の後の勝率(&amp;W)：</translation>
+        </message>
+        <message>
+            <source>T&amp;urning points:</source>
+            <translation>形勢の転換点(&amp;U)：</translation>
+        </message>
+        <message>
+            <source>Turning points</source>
+            <translation>形勢の転換点</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>まとめ</translation>
+        </message>
+        <message>
+            <source>&amp;Try again from here</source>
+            <translation>ここからやり直す(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Takes the game back to the position before the chosen move</source>
+            <translation>選んだ手の前の局面までゲームを戻します</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>閉じる(&amp;C)</translation>
+        </message>
+        <message>
+            <source>No turning points: neither side made a mistake.</source>
+            <translation>形勢の転換点はありません。どちらもミスをしていません。</translation>
         </message>
     </context>
 </TS>

@@ -771,6 +771,50 @@ Opcje, Mistrz oraz rozmiar i maksymalizacja okna zostają zachowane do następne
             <source>TALVENO - Master</source>
             <translation>TALVENO - Mistrz</translation>
         </message>
+        <message>
+            <source>&amp;Review</source>
+            <translation>&amp;Analiza partii</translation>
+        </message>
+        <message>
+            <source>There is no move to review.</source>
+            <translation>Nie ma ruchu do analizy.</translation>
+        </message>
+        <message>
+            <source>Reviewing: move %1 of %2</source>
+            <translation>Analiza: ruch %1 z %2</translation>
+        </message>
+        <message>
+            <source>Reviewing: checking the mistakes</source>
+            <translation>Analiza: szukanie błędów</translation>
+        </message>
+        <message>
+            <source>Review cancelled.</source>
+            <translation>Analiza przerwana.</translation>
+        </message>
+        <message>
+            <source>Review done.</source>
+            <translation>Analiza zakończona.</translation>
+        </message>
+        <message>
+            <source>Master's &amp;Time</source>
+            <translation>&amp;Czas Mistrza</translation>
+        </message>
+        <message>
+            <source>&amp;0.1 s per move</source>
+            <translation>&amp;0,1 s na ruch</translation>
+        </message>
+        <message>
+            <source>&amp;1 s per move</source>
+            <translation>&amp;1 s na ruch</translation>
+        </message>
+        <message>
+            <source>&amp;5 s per move</source>
+            <translation>&amp;5 s na ruch</translation>
+        </message>
+        <message>
+            <source>Master is thinking ...</source>
+            <translation>Mistrz myśli ...</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -865,6 +909,64 @@ Opcje, Mistrz oraz rozmiar i maksymalizacja okna zostają zachowane do następne
         <message>
             <source>100 %</source>
             <translation>100 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewChart</name>
+        <message>
+            <source>Winning chances</source>
+            <translation>Szanse na wygraną</translation>
+        </message>
+        <message>
+            <source>You win</source>
+            <translation>Wygrywasz</translation>
+        </message>
+        <message>
+            <source>The computer wins</source>
+            <translation>Wygrywa komputer</translation>
+        </message>
+        <message>
+            <source>Left and Right choose a move, Return shows it on the board</source>
+            <translation>Lewo i Prawo wybierają ruch, Enter pokazuje go na planszy</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewWindow</name>
+        <message>
+            <source>Review</source>
+            <translation>Analiza partii</translation>
+        </message>
+        <message>
+            <source>&amp;Winning chances after each move:</source>
+            <translation>&amp;Szanse na wygraną po każdym ruchu:</translation>
+        </message>
+        <message>
+            <source>T&amp;urning points:</source>
+            <translation>&amp;Punkty zwrotne:</translation>
+        </message>
+        <message>
+            <source>Turning points</source>
+            <translation>Punkty zwrotne</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Podsumowanie</translation>
+        </message>
+        <message>
+            <source>&amp;Try again from here</source>
+            <translation>Spróbuj &amp;jeszcze raz stąd</translation>
+        </message>
+        <message>
+            <source>Takes the game back to the position before the chosen move</source>
+            <translation>Cofa partię do pozycji sprzed wybranego ruchu</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Zamknij</translation>
+        </message>
+        <message>
+            <source>No turning points: neither side made a mistake.</source>
+            <translation>Brak punktów zwrotnych: żadna strona nie popełniła błędu.</translation>
         </message>
     </context>
 </TS>

@@ -769,6 +769,50 @@ As opções, o Mestre e o tamanho e o estado maximizado da janela são mantidos 
             <source>TALVENO - Master</source>
             <translation>TALVENO - Mestre</translation>
         </message>
+        <message>
+            <source>&amp;Review</source>
+            <translation>&amp;Revisar partida</translation>
+        </message>
+        <message>
+            <source>There is no move to review.</source>
+            <translation>Não há nenhuma jogada para revisar.</translation>
+        </message>
+        <message>
+            <source>Reviewing: move %1 of %2</source>
+            <translation>Revisão: jogada %1 de %2</translation>
+        </message>
+        <message>
+            <source>Reviewing: checking the mistakes</source>
+            <translation>Revisão: procurando os erros</translation>
+        </message>
+        <message>
+            <source>Review cancelled.</source>
+            <translation>Revisão cancelada.</translation>
+        </message>
+        <message>
+            <source>Review done.</source>
+            <translation>Revisão concluída.</translation>
+        </message>
+        <message>
+            <source>Master's &amp;Time</source>
+            <translation>&amp;Tempo do Mestre</translation>
+        </message>
+        <message>
+            <source>&amp;0.1 s per move</source>
+            <translation>&amp;0,1 s por jogada</translation>
+        </message>
+        <message>
+            <source>&amp;1 s per move</source>
+            <translation>&amp;1 s por jogada</translation>
+        </message>
+        <message>
+            <source>&amp;5 s per move</source>
+            <translation>&amp;5 s por jogada</translation>
+        </message>
+        <message>
+            <source>Master is thinking ...</source>
+            <translation>O Mestre está pensando ...</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -863,6 +907,64 @@ As opções, o Mestre e o tamanho e o estado maximizado da janela são mantidos 
         <message>
             <source>100 %</source>
             <translation>100 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewChart</name>
+        <message>
+            <source>Winning chances</source>
+            <translation>Chances de vitória</translation>
+        </message>
+        <message>
+            <source>You win</source>
+            <translation>Você vence</translation>
+        </message>
+        <message>
+            <source>The computer wins</source>
+            <translation>O computador vence</translation>
+        </message>
+        <message>
+            <source>Left and Right choose a move, Return shows it on the board</source>
+            <translation>Esquerda e Direita escolhem uma jogada, Enter a mostra no tabuleiro</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewWindow</name>
+        <message>
+            <source>Review</source>
+            <translation>Revisão</translation>
+        </message>
+        <message>
+            <source>&amp;Winning chances after each move:</source>
+            <translation>&amp;Chances de vitória após cada jogada:</translation>
+        </message>
+        <message>
+            <source>T&amp;urning points:</source>
+            <translation>&amp;Momentos decisivos:</translation>
+        </message>
+        <message>
+            <source>Turning points</source>
+            <translation>Momentos decisivos</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Resumo</translation>
+        </message>
+        <message>
+            <source>&amp;Try again from here</source>
+            <translation>&amp;Tentar de novo a partir daqui</translation>
+        </message>
+        <message>
+            <source>Takes the game back to the position before the chosen move</source>
+            <translation>Volta a partida à posição antes da jogada escolhida</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fechar</translation>
+        </message>
+        <message>
+            <source>No turning points: neither side made a mistake.</source>
+            <translation>Nenhum momento decisivo: nenhum lado cometeu um erro.</translation>
         </message>
     </context>
 </TS>

@@ -771,6 +771,50 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>TALVENO - Master</source>
             <translation>TALVENO - Мастер</translation>
         </message>
+        <message>
+            <source>&amp;Review</source>
+            <translation>&amp;Разбор партии</translation>
+        </message>
+        <message>
+            <source>There is no move to review.</source>
+            <translation>Нет ходов для разбора.</translation>
+        </message>
+        <message>
+            <source>Reviewing: move %1 of %2</source>
+            <translation>Разбор: ход %1 из %2</translation>
+        </message>
+        <message>
+            <source>Reviewing: checking the mistakes</source>
+            <translation>Разбор: поиск ошибок</translation>
+        </message>
+        <message>
+            <source>Review cancelled.</source>
+            <translation>Разбор отменён.</translation>
+        </message>
+        <message>
+            <source>Review done.</source>
+            <translation>Разбор завершён.</translation>
+        </message>
+        <message>
+            <source>Master's &amp;Time</source>
+            <translation>&amp;Время Мастера</translation>
+        </message>
+        <message>
+            <source>&amp;0.1 s per move</source>
+            <translation>&amp;0,1 с на ход</translation>
+        </message>
+        <message>
+            <source>&amp;1 s per move</source>
+            <translation>&amp;1 с на ход</translation>
+        </message>
+        <message>
+            <source>&amp;5 s per move</source>
+            <translation>&amp;5 с на ход</translation>
+        </message>
+        <message>
+            <source>Master is thinking ...</source>
+            <translation>Мастер думает ...</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -865,6 +909,64 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>100 %</source>
             <translation>100 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewChart</name>
+        <message>
+            <source>Winning chances</source>
+            <translation>Шансы на победу</translation>
+        </message>
+        <message>
+            <source>You win</source>
+            <translation>Ты выигрываешь</translation>
+        </message>
+        <message>
+            <source>The computer wins</source>
+            <translation>Компьютер выигрывает</translation>
+        </message>
+        <message>
+            <source>Left and Right choose a move, Return shows it on the board</source>
+            <translation>Влево и Вправо выбирают ход, Enter показывает его на доске</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewWindow</name>
+        <message>
+            <source>Review</source>
+            <translation>Разбор партии</translation>
+        </message>
+        <message>
+            <source>&amp;Winning chances after each move:</source>
+            <translation>&amp;Шансы на победу после каждого хода:</translation>
+        </message>
+        <message>
+            <source>T&amp;urning points:</source>
+            <translation>Переломные &amp;моменты:</translation>
+        </message>
+        <message>
+            <source>Turning points</source>
+            <translation>Переломные моменты</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Итог</translation>
+        </message>
+        <message>
+            <source>&amp;Try again from here</source>
+            <translation>&amp;Попробовать снова отсюда</translation>
+        </message>
+        <message>
+            <source>Takes the game back to the position before the chosen move</source>
+            <translation>Возвращает партию к позиции перед выбранным ходом</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Закрыть</translation>
+        </message>
+        <message>
+            <source>No turning points: neither side made a mistake.</source>
+            <translation>Нет переломных моментов: ни одна сторона не ошиблась.</translation>
         </message>
     </context>
 </TS>

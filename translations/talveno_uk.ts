@@ -771,6 +771,50 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>TALVENO - Master</source>
             <translation>TALVENO - Майстер</translation>
         </message>
+        <message>
+            <source>&amp;Review</source>
+            <translation>&amp;Розбір партії</translation>
+        </message>
+        <message>
+            <source>There is no move to review.</source>
+            <translation>Немає ходів для розбору.</translation>
+        </message>
+        <message>
+            <source>Reviewing: move %1 of %2</source>
+            <translation>Розбір: хід %1 з %2</translation>
+        </message>
+        <message>
+            <source>Reviewing: checking the mistakes</source>
+            <translation>Розбір: пошук помилок</translation>
+        </message>
+        <message>
+            <source>Review cancelled.</source>
+            <translation>Розбір скасовано.</translation>
+        </message>
+        <message>
+            <source>Review done.</source>
+            <translation>Розбір завершено.</translation>
+        </message>
+        <message>
+            <source>Master's &amp;Time</source>
+            <translation>&amp;Час Майстра</translation>
+        </message>
+        <message>
+            <source>&amp;0.1 s per move</source>
+            <translation>&amp;0,1 с на хід</translation>
+        </message>
+        <message>
+            <source>&amp;1 s per move</source>
+            <translation>&amp;1 с на хід</translation>
+        </message>
+        <message>
+            <source>&amp;5 s per move</source>
+            <translation>&amp;5 с на хід</translation>
+        </message>
+        <message>
+            <source>Master is thinking ...</source>
+            <translation>Майстер думає ...</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -865,6 +909,64 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>100 %</source>
             <translation>100 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewChart</name>
+        <message>
+            <source>Winning chances</source>
+            <translation>Шанси на перемогу</translation>
+        </message>
+        <message>
+            <source>You win</source>
+            <translation>Ти виграєш</translation>
+        </message>
+        <message>
+            <source>The computer wins</source>
+            <translation>Комп'ютер виграє</translation>
+        </message>
+        <message>
+            <source>Left and Right choose a move, Return shows it on the board</source>
+            <translation>Ліворуч і Праворуч вибирають хід, Enter показує його на дошці</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewWindow</name>
+        <message>
+            <source>Review</source>
+            <translation>Розбір партії</translation>
+        </message>
+        <message>
+            <source>&amp;Winning chances after each move:</source>
+            <translation>&amp;Шанси на перемогу після кожного ходу:</translation>
+        </message>
+        <message>
+            <source>T&amp;urning points:</source>
+            <translation>Переломні &amp;моменти:</translation>
+        </message>
+        <message>
+            <source>Turning points</source>
+            <translation>Переломні моменти</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Підсумок</translation>
+        </message>
+        <message>
+            <source>&amp;Try again from here</source>
+            <translation>&amp;Спробувати знову звідси</translation>
+        </message>
+        <message>
+            <source>Takes the game back to the position before the chosen move</source>
+            <translation>Повертає партію до позиції перед вибраним ходом</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Закрити</translation>
+        </message>
+        <message>
+            <source>No turning points: neither side made a mistake.</source>
+            <translation>Немає переломних моментів: жодна сторона не помилилася.</translation>
         </message>
     </context>
 </TS>

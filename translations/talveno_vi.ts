@@ -767,6 +767,50 @@ Các tùy chọn, Cao thủ, kích thước và trạng thái phóng to của c�
             <source>TALVENO - Master</source>
             <translation>TALVENO - Cao thủ</translation>
         </message>
+        <message>
+            <source>&amp;Review</source>
+            <translation>&amp;Xem lại ván</translation>
+        </message>
+        <message>
+            <source>There is no move to review.</source>
+            <translation>Không có nước đi nào để xem lại.</translation>
+        </message>
+        <message>
+            <source>Reviewing: move %1 of %2</source>
+            <translation>Đang xem lại: nước đi %1 trên %2</translation>
+        </message>
+        <message>
+            <source>Reviewing: checking the mistakes</source>
+            <translation>Đang xem lại: kiểm tra các lỗi</translation>
+        </message>
+        <message>
+            <source>Review cancelled.</source>
+            <translation>Đã hủy xem lại.</translation>
+        </message>
+        <message>
+            <source>Review done.</source>
+            <translation>Đã xem lại xong.</translation>
+        </message>
+        <message>
+            <source>Master's &amp;Time</source>
+            <translation>Thời &amp;gian Cao thủ</translation>
+        </message>
+        <message>
+            <source>&amp;0.1 s per move</source>
+            <translation>&amp;0,1 giây mỗi nước đi</translation>
+        </message>
+        <message>
+            <source>&amp;1 s per move</source>
+            <translation>&amp;1 giây mỗi nước đi</translation>
+        </message>
+        <message>
+            <source>&amp;5 s per move</source>
+            <translation>&amp;5 giây mỗi nước đi</translation>
+        </message>
+        <message>
+            <source>Master is thinking ...</source>
+            <translation>Cao thủ đang suy nghĩ ...</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -861,6 +905,64 @@ Các tùy chọn, Cao thủ, kích thước và trạng thái phóng to của c�
         <message>
             <source>100 %</source>
             <translation>100 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewChart</name>
+        <message>
+            <source>Winning chances</source>
+            <translation>Cơ hội thắng</translation>
+        </message>
+        <message>
+            <source>You win</source>
+            <translation>Bạn thắng</translation>
+        </message>
+        <message>
+            <source>The computer wins</source>
+            <translation>Máy tính thắng</translation>
+        </message>
+        <message>
+            <source>Left and Right choose a move, Return shows it on the board</source>
+            <translation>Trái và Phải chọn một nước đi, Enter hiển thị nó trên bàn cờ</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewWindow</name>
+        <message>
+            <source>Review</source>
+            <translation>Xem lại ván</translation>
+        </message>
+        <message>
+            <source>&amp;Winning chances after each move:</source>
+            <translation>&amp;Cơ hội thắng sau mỗi nước đi:</translation>
+        </message>
+        <message>
+            <source>T&amp;urning points:</source>
+            <translation>&amp;Bước ngoặt:</translation>
+        </message>
+        <message>
+            <source>Turning points</source>
+            <translation>Bước ngoặt</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Tóm tắt</translation>
+        </message>
+        <message>
+            <source>&amp;Try again from here</source>
+            <translation>&amp;Thử lại từ đây</translation>
+        </message>
+        <message>
+            <source>Takes the game back to the position before the chosen move</source>
+            <translation>Đưa ván cờ về thế cờ trước nước đi đã chọn</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>Đón&amp;g</translation>
+        </message>
+        <message>
+            <source>No turning points: neither side made a mistake.</source>
+            <translation>Không có bước ngoặt: không bên nào mắc lỗi.</translation>
         </message>
     </context>
 </TS>

@@ -767,6 +767,50 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>TALVENO - Master</source>
             <translation>TALVENO - 大师</translation>
         </message>
+        <message>
+            <source>&amp;Review</source>
+            <translation>复盘(&amp;R)</translation>
+        </message>
+        <message>
+            <source>There is no move to review.</source>
+            <translation>没有可以复盘的棋。</translation>
+        </message>
+        <message>
+            <source>Reviewing: move %1 of %2</source>
+            <translation>复盘：第 %1 步，共 %2 步</translation>
+        </message>
+        <message>
+            <source>Reviewing: checking the mistakes</source>
+            <translation>复盘：正在检查失误</translation>
+        </message>
+        <message>
+            <source>Review cancelled.</source>
+            <translation>复盘已取消。</translation>
+        </message>
+        <message>
+            <source>Review done.</source>
+            <translation>复盘完成。</translation>
+        </message>
+        <message>
+            <source>Master's &amp;Time</source>
+            <translation>大师思考时间(&amp;T)</translation>
+        </message>
+        <message>
+            <source>&amp;0.1 s per move</source>
+            <translation>每步 0.1 秒(&amp;0)</translation>
+        </message>
+        <message>
+            <source>&amp;1 s per move</source>
+            <translation>每步 1 秒(&amp;1)</translation>
+        </message>
+        <message>
+            <source>&amp;5 s per move</source>
+            <translation>每步 5 秒(&amp;5)</translation>
+        </message>
+        <message>
+            <source>Master is thinking ...</source>
+            <translation>大师正在思考...</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -861,6 +905,64 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>100 %</source>
             <translation>100 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewChart</name>
+        <message>
+            <source>Winning chances</source>
+            <translation>胜率</translation>
+        </message>
+        <message>
+            <source>You win</source>
+            <translation>你获胜</translation>
+        </message>
+        <message>
+            <source>The computer wins</source>
+            <translation>电脑获胜</translation>
+        </message>
+        <message>
+            <source>Left and Right choose a move, Return shows it on the board</source>
+            <translation>左右键选择一步棋，回车键在棋盘上显示这步棋</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::ReviewWindow</name>
+        <message>
+            <source>Review</source>
+            <translation>复盘</translation>
+        </message>
+        <message>
+            <source>&amp;Winning chances after each move:</source>
+            <translation>每步棋之后的胜率(&amp;W)：</translation>
+        </message>
+        <message>
+            <source>T&amp;urning points:</source>
+            <translation>转折点(&amp;U)：</translation>
+        </message>
+        <message>
+            <source>Turning points</source>
+            <translation>转折点</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>总结</translation>
+        </message>
+        <message>
+            <source>&amp;Try again from here</source>
+            <translation>从这里重试(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Takes the game back to the position before the chosen move</source>
+            <translation>把对局退回到所选这步棋之前的局面</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>关闭(&amp;C)</translation>
+        </message>
+        <message>
+            <source>No turning points: neither side made a mistake.</source>
+            <translation>没有转折点：双方都没有失误。</translation>
         </message>
     </context>
 </TS>
