@@ -1,31 +1,16 @@
 #include "ui/dialogs/help_window.h"
 
-#include <QColor>
 #include <QCoreApplication>
-#include <QPalette>
-#include <QPushButton>
 #include <QStringList>
-#include <QStyle>
-#include <QTextBlockFormat>
-#include <QTextCursor>
-#include <QTextEdit>
-#include <QWidget>
 #include <iterator>
 
-#include "ui/language/fit_texts.h"
-#include "ui/look/colours.h"
-#include "ui/look/fixed_palette.h"
-#include "ui/look/fonts.h"
+#include "ui/dialogs/help_page.h"
 #include "ui/object_names.h"
 
 namespace talveno {
 namespace {
 
-// The memo and the button panel sit inside a border of button-face colour.
-constexpr int kBorder = 32;
-constexpr int kClientWidth = 471;
 constexpr int kMemoHeight = 264;
-constexpr int kPanelHeight = 44;
 
 // Blank lines and trailing spaces are part of the text as it has always been shown.
 const char* const kHelpLines[] = {
@@ -127,52 +112,8 @@ QString HelpText() {
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QString::fromLatin1(names::HelpWindow));
     setWindowTitle(tr("Help"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(kBorder + kClientWidth + kBorder, kBorder + kMemoHeight + kPanelHeight + kBorder);
-    setPalette(FixedPalette(ButtonFaceColour));
-    setAutoFillBackground(true);
-    createMemo();
-    createPanel();
-    FitTexts(*this);
-    CoverControlsWithDialogPalette(*this);
-}
-
-// Read-only, every line centred, wrapped at the field's width, no scroll bars
-// (the wheel and the keys still scroll it).
-void HelpWindow::createMemo() {
-    auto* memo = new QTextEdit(this);
-    memo->setObjectName(QString::fromLatin1(names::HelpText));
-    memo->setGeometry(kBorder, kBorder, kClientWidth, kMemoHeight);
-    memo->setReadOnly(true);
-    memo->setAcceptRichText(false);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setLineWrapMode(QTextEdit::WidgetWidth);
-    memo->setFont(SansFont(12));
-    QPalette silver = memo->palette();
-    silver.setColor(QPalette::Base, QColor(SilverColour));
-    silver.setColor(QPalette::Text, QColor(WindowTextColour));
-    memo->setPalette(silver);
-
-    memo->setPlainText(HelpText());
-    QTextCursor cursor(memo->document());
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignHCenter);
-    cursor.mergeBlockFormat(centred);
-    memo->moveCursor(QTextCursor::Start);
-}
-
-void HelpWindow::createPanel() {
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QString::fromLatin1(names::HelpButtonPanel));
-    panel->setGeometry(kBorder, kBorder + kMemoHeight, kClientWidth, kPanelHeight);
-
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), panel);
-    ok->setObjectName(QString::fromLatin1(names::HelpOk));
-    ok->setGeometry(200, 16, 71, 25);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // No scroll bars: the wheel and the keys still scroll the text.
+    BuildHelpPage(*this, kMemoHeight, HelpText(), tr("OK"), Qt::ScrollBarAlwaysOff);
 }
 
 }  // namespace talveno

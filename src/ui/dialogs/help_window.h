@@ -11,10 +11,6 @@ class HelpWindow : public QDialog {
 
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
-
-private:
-    void createMemo();
-    void createPanel();
 };
 
 // The help text, one line per entry, joined with line breaks (80 lines).

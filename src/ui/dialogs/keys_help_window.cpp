@@ -1,28 +1,16 @@
 #include "ui/dialogs/keys_help_window.h"
 
-#include <QPalette>
-#include <QPushButton>
 #include <QStringList>
-#include <QStyle>
-#include <QTextBlockFormat>
-#include <QTextCursor>
 #include <QTextEdit>
-#include <QWidget>
 
-#include "ui/look/colours.h"
-#include "ui/look/fixed_palette.h"
-#include "ui/look/fonts.h"
+#include "ui/dialogs/help_page.h"
 #include "ui/object_names.h"
 
 namespace talveno {
 namespace {
 
-// The Help window's measures: a button-face border around a silver text
-// field, every line centred, and the OK button's panel below it.
-constexpr int kBorder = 32;
-constexpr int kClientWidth = 471;
+// Taller than the Help window's field, so the guide needs no scrolling.
 constexpr int kTextHeight = 330;
-constexpr int kPanelHeight = 44;
 
 }  // namespace
 
@@ -51,43 +39,10 @@ QString KeysHelpWindow::GuideText() {
 KeysHelpWindow::KeysHelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QString::fromLatin1(names::KeysHelpWindow));
     setWindowTitle(tr("Keys and Master"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(kBorder + kClientWidth + kBorder, kBorder + kTextHeight + kPanelHeight + kBorder);
-    setPalette(FixedPalette(ButtonFaceColour));
-    setAutoFillBackground(true);
-
     // Text, not a picture of it: sharp at every display scale. The field
     // scrolls only if a larger font than ours needs it to.
-    auto* text = new QTextEdit(this);
-    text->setObjectName(QString::fromLatin1(names::HelpText));
+    QTextEdit* text = BuildHelpPage(*this, kTextHeight, GuideText(), tr("OK"), Qt::ScrollBarAsNeeded);
     text->setAccessibleName(tr("Keys and Master text"));
-    text->setGeometry(kBorder, kBorder, kClientWidth, kTextHeight);
-    text->setReadOnly(true);
-    text->setAcceptRichText(false);
-    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text->setLineWrapMode(QTextEdit::WidgetWidth);
-    text->setFont(SansFont(12));
-    QPalette silver = text->palette();
-    silver.setColor(QPalette::Base, QColor(SilverColour));
-    silver.setColor(QPalette::Text, QColor(WindowTextColour));
-    text->setPalette(silver);
-    text->setPlainText(GuideText());
-    QTextCursor cursor(text->document());
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignHCenter);
-    cursor.mergeBlockFormat(centred);
-    text->moveCursor(QTextCursor::Start);
-
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QString::fromLatin1(names::HelpButtonPanel));
-    panel->setGeometry(kBorder, kBorder + kTextHeight, kClientWidth, kPanelHeight);
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), panel);
-    ok->setObjectName(QString::fromLatin1(names::HelpOk));
-    ok->setGeometry(200, 16, 71, 25);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    CoverControlsWithDialogPalette(*this);
 }
 
 }  // namespace talveno

@@ -1,0 +1,19 @@
+// The layout the Help window and the Keys and Master window share: a
+// button-face border around a silver text field whose lines are centred,
+// and a panel below the field holding OK.
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+class QDialog;
+class QTextEdit;
+
+namespace talveno {
+
+// Makes `dialog` a fixed-size help page whose text field is `textHeight`
+// pixels high and holds `text`; returns the field.
+QTextEdit* BuildHelpPage(QDialog& dialog, int textHeight, const QString& text, const QString& okCaption,
+                         Qt::ScrollBarPolicy verticalScrollBar);
+
+}  // namespace talveno
