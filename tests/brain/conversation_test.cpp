@@ -441,7 +441,11 @@ TEST_P(BrainMemoryTest, StaysWithinMaxMemory) {
         talk.AskMove("TURN 7,7");
         const long long peak = PeakResidentBytes(talk.brain_.Pid());
         EXPECT_GT(peak, 0);
+#ifndef __SANITIZE_ADDRESS__
+        // Under AddressSanitizer the peak is mostly the sanitizer's own
+        // shadow memory and quarantine, which no limit of ours can bound.
         EXPECT_LE(peak, c.maxMemory);
+#endif
     } else {
         const std::string reply = talk.Ask("TURN 7,7");
         EXPECT_TRUE(StartsWith(reply, "ERROR")) << reply;
