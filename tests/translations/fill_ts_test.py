@@ -10,9 +10,9 @@ import xml.etree.ElementTree as ET
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCRIPT = os.path.join(ROOT, "scripts", "fill-ts.py")
-spec = importlib.util.spec_from_file_location("fill_ts", SCRIPT)
-fill_ts = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(fill_ts)
+module_spec = importlib.util.spec_from_file_location("fill_ts", SCRIPT)
+fill_ts = importlib.util.module_from_spec(module_spec)
+module_spec.loader.exec_module(fill_ts)
 
 TS = """<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
