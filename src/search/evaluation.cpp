@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
+#include "search/evaluation_weights.h"
+
 namespace talveno::search {
 
-namespace {
-
-// Being to move is worth something: the mover's best cell is played first.
-constexpr int kTempo = 20;
-
-}  // namespace
-
 int Evaluate(const Scan& scan) {
-    const int score = scan.ownSum - scan.oppSum + kTempo;
+    const int score = scan.ownSum - scan.oppSum + PlayingWeights().tempo;
     return std::clamp(score, -kEvaluationLimit, kEvaluationLimit);
 }
 

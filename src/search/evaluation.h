@@ -1,5 +1,6 @@
 // The worth of a quiet position for the side to move, from one board scan:
-// every cell's worth to the mover minus its worth to the opponent.
+// every cell's worth to the mover minus its worth to the opponent, with
+// the weights of evaluation_weights.h.
 #pragma once
 
 #include "search/move_scan.h"

@@ -1,5 +1,7 @@
 #include "search/move_scan.h"
 
+#include "search/evaluation_weights.h"
+
 namespace talveno::search {
 
 Scan ScanBoard(const Board& board, int side, MoveArena& arena) {
@@ -24,8 +26,8 @@ Scan ScanBoard(const Board& board, int side, MoveArena& arena) {
             if (opp.level == kThreatOpenFour) ++scan.oppOpenFours;
             if (own.makesFour) ++scan.ownFourCells;
             if (opp.makesFour) ++scan.oppFourCells;
-            scan.ownSum += own.value;
-            scan.oppSum += opp.value;
+            scan.ownSum += own.worth[kMoverRole];
+            scan.oppSum += opp.worth[kWaitingRole];
             arena.Push(ScanMove{static_cast<int16_t>(cell), own.level, opp.level, own.makesFour, opp.makesFour,
                                 own.value, opp.value, 0});
             ++scan.count;

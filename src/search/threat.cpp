@@ -1,5 +1,7 @@
 #include "search/threat.h"
 
+#include "search/evaluation_weights.h"
+
 namespace talveno::search {
 
 namespace {
@@ -49,9 +51,15 @@ struct ThreatTable {
             }
             // Two lines of twos or threes crossing are worth more than apart.
             const int buildingLines = counts[kLineOpenTwo] + counts[kLineThree] + openThrees + fours;
-            if (buildingLines >= 2) value += 10 * (buildingLines - 1);
+            const int crossing = buildingLines >= 2 ? buildingLines - 1 : 0;
+            value += 10 * crossing;
+            const EvaluationWeights& weights = PlayingWeights();
             threats[packed] =
-                CellThreat{level, counts[kLineFive] + counts[kLineOpenFour] + fours > 0, static_cast<int16_t>(value)};
+                CellThreat{level,
+                           counts[kLineFive] + counts[kLineOpenFour] + fours > 0,
+                           static_cast<int16_t>(value),
+                           {static_cast<int16_t>(CellWorth(weights, kMoverRole, counts, level, crossing)),
+                            static_cast<int16_t>(CellWorth(weights, kWaitingRole, counts, level, crossing))}};
         }
     }
 };

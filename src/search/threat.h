@@ -20,9 +20,10 @@ enum ThreatLevel : uint8_t {
 };
 
 struct CellThreat {
-    uint8_t level;   // ThreatLevel
-    bool makesFour;  // some line becomes a four, open four or five: a move for the continuous-fours search
-    int16_t value;   // worth of the stone for its side, in evaluation units
+    uint8_t level;     // ThreatLevel
+    bool makesFour;    // some line becomes a four, open four or five: a move for the continuous-fours search
+    int16_t value;     // worth of the stone for its side, in evaluation units: orders moves
+    int16_t worth[2];  // the cell's part in the evaluation, for the mover and the waiting side
 };
 
 // The four line classes of a cell packed 3 bits each.

@@ -182,10 +182,11 @@ TEST_F(MasterMoveTest, TheLostWordsGoOnceThePositionIsNotLost) {
 }
 
 // A move that only builds up tells the player where the player stands, the
-// computer's move from the player's side, a hint from the same side.
+// computer's move from the player's side, a hint from the same side. Neither
+// side's two stones share a line, so no move can make a three.
 TEST_F(MasterMoveTest, BuildingUpSaysWhereThePlayerStands) {
     auto game = GameFromDiagram({"............", "............", "............", "............", "............",
-                                 "....xo......", ".....x......", "....o.......", "............", "............",
+                                 "....xo......", "......x.....", "....o.......", "............", "............",
                                  "............", "............"});
     const auto playerWords = [](int playerScore) {
         const std::string standing = search::StandingWords(playerScore);

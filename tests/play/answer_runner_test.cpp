@@ -84,11 +84,12 @@ struct StopCase {
 class StopTest : public AnswerRunnerTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(StopTest, DropsTheThinkAtOnceAndALateAnswerChangesNothing) {
-    ClickCell(6, 6);
+    // Cells far apart, so that none is where Master has just answered.
+    ClickCell(2, 2);
     Decide();
-    ClickCell(5, 5);
+    ClickCell(10, 2);
     Decide();
-    ClickCell(4, 9);
+    ClickCell(2, 10);
     ASSERT_TRUE(controller.IsThinking());
     GetParam().command(controller);
     EXPECT_FALSE(controller.IsThinking());
