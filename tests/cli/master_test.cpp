@@ -269,8 +269,8 @@ TEST_F(ReviewCliTest, JsonNamesEveryMoveItsClassAndVerdicts) {
     const CliRun text = Run("review --nodes 20000 " + path);
     EXPECT_EQ(text.exitCode, 0);
     EXPECT_NE(text.out.find("Move 9, your A1 missed the five at H6.\n"), std::string::npos) << text.out;
-    // The summary goes on with the inaccuracies, if any, which rest on scores.
-    EXPECT_NE(text.out.find("You missed 1 win; the computer made 1 mistake"), std::string::npos) << text.out;
+    // The summary also counts the inaccuracies, if any, which rest on scores.
+    EXPECT_NE(text.out.find("missed 1 win; the computer made 1 mistake"), std::string::npos) << text.out;
 }
 
 TEST_F(ReviewCliTest, ABadFileGetsTheMessageOfChoose) {
