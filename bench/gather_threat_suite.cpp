@@ -1,5 +1,5 @@
 // Gathers the threat-win suite: positions from games of a slow Master against
-// a fast one (freestyle, 12 x 12 and 15 x 15, from the balanced openings of
+// a fast one (freestyle, 12 x 12 and 15 x 15, from the fixed openings of
 // bench/openings_<size>.txt) where the side to move wins by a threat sequence
 // (fours and open threes) of 9 to 31 plies. Each win is checked against every
 // defence on plain cells (src/search/reference/threat_proof_check.*) before
@@ -9,12 +9,16 @@
 //                       [--slow-nodes 100000] [--fast-nodes 10000] > bench/threat_suite.txt
 //
 // One position per line: size, rule, side to move (x or o), the plies of the
-// checked win up to and including the five against the longest defence, and
-// the rows joined by '/'. The plies are those of the engine's proof, not
-// necessarily the shortest win; wins of 7 plies or fewer that the exhaustive
-// search by fours or the short threat search finds are left out. From each
-// side of a game at most two positions are taken, at least four of its moves
-// apart, so that the suite is not one attack seen move after move.
+// checked win up to and including the five against the longest defence (the
+// defender's own fours, which the attacker must block, count too), and the
+// rows joined by '/'. The length comes from the first ply limit, raised two
+// at a time, at which the short threat search's attack passes the check, so
+// it is close to the shortest win but not proven to be it; wins of 7 plies
+// or fewer that the exhaustive search by fours or the short threat search
+// finds are left out. From each side of a game at most two positions are
+// taken: the first where a quick proof search sees the win, and the earliest
+// before it from which a search of ten times the nodes proves it; or, with
+// no such earlier one, a later win at least four moves on.
 //
 // Node budgets rather than times make the games the same on any machine:
 // the slow side searches ten times the nodes of the fast one, and the two
@@ -53,9 +57,10 @@ namespace test = talveno::search::test;
 constexpr int kMinPlies = 9;
 constexpr int kMaxPlies = 31;
 // Nodes for the proof search that looks for a win at every position, and for
-// each of its proposals while the win is checked.
+// the one that walks back from a win found to where it began (ten times as
+// many: the harder positions are the point of the walk).
 constexpr uint64_t kProbeNodes = 50000;
-constexpr uint64_t kProposalNodes = 100000;
+constexpr uint64_t kDeepProbeNodes = 500000;
 
 using Opening = std::vector<std::pair<int, int>>;
 
@@ -86,9 +91,7 @@ struct Gatherer {
 
     Gatherer() { context->table.Allocate(size_t{16} << 20); }
 
-    // Keeps the position if the side to move wins by threats within the
-    // suite's plies, the win stands against every defence and it is new.
-    bool Consider(const std::vector<std::string>& rows, int side) {
+    void SetUp(const std::vector<std::string>& rows) {
         const int size = static_cast<int>(rows.size());
         auto& board = context->board;
         board.Reset(size, Rule::Freestyle);
@@ -99,9 +102,19 @@ struct Gatherer {
         }
         context->table.NewSearch();
         context->control.Start(0, 0, nullptr);
-        if (talveno::search::ProveThreatWin(*context, side, kProbeNodes, false).outcome != ProofOutcome::kProven) {
-            return false;
-        }
+    }
+
+    // Does the proof search find a win for `side`, to move, within `nodes`?
+    bool Proven(const std::vector<std::string>& rows, int side, uint64_t nodes) {
+        SetUp(rows);
+        return talveno::search::ProveThreatWin(*context, side, nodes, false).outcome == ProofOutcome::kProven;
+    }
+
+    // Keeps the position if the side to move wins by threats within the
+    // suite's plies, the win stands against every defence and it is new.
+    bool Consider(const std::vector<std::string>& rows, int side, uint64_t probeNodes) {
+        const int size = static_cast<int>(rows.size());
+        if (!Proven(rows, side, probeNodes)) return false;
         std::string joined;
         for (const std::string& row : rows) joined += (joined.empty() ? "" : "/") + row;
         const std::string key = joined + (side == 1 ? "x" : "o");
@@ -113,7 +126,7 @@ struct Gatherer {
         const auto start = std::chrono::steady_clock::now();
         context->control.Start(0, 0, nullptr);
         int plies = test::ShortThreatWinPlies(*context, plain, side, kMaxPlies);
-        if (plies == 0) plies = test::ThreatWinPlies(*context, plain, side, kMaxPlies, kProposalNodes);
+        if (plies == 0) plies = test::ThreatWinPlies(*context, plain, side, kMaxPlies, kDeepProbeNodes);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::fprintf(stderr, "%dx%d %c: %d plies, checked in %.1f s\n", size, size, side == 1 ? 'x' : 'o', plies,
                      seconds);
@@ -127,24 +140,39 @@ struct Gatherer {
 };
 
 // One game of the slow Master against the fast one from an opening, looking
-// at every position after it before a move is made.
+// at every position after it before a move is made. Where a side is first
+// seen to win, the positions before its earlier moves are searched again
+// with ten times the nodes, back to where the win began, and the earliest
+// is kept too: a win that the quick look misses is the harder test.
 void PlayGame(Gatherer& gatherer, Engine engines[2], int size, const Opening& opening, bool slowIsBlack,
               const uint64_t budgets[2], int gameNumber, int wanted) {
     std::vector<std::string> rows(size, std::string(size, '.'));
+    std::vector<std::vector<std::string>> history;  // the rows before each move
     for (int i = 0; i < 2; ++i) engines[i].NewGame(size, Rule::Freestyle);
+    const int firstLooked = static_cast<int>(opening.size());
     int taken[3] = {0, 0, 0};
     int lastTaken[3] = {-100, -100, -100};
     for (int move = 0; move < size * size; ++move) {
+        history.push_back(rows);
         const int side = move % 2 == 0 ? 1 : 2;
         const Stone stone = side == 1 ? Stone::Black : Stone::White;
         int x, y;
-        if (move < static_cast<int>(opening.size())) {
+        if (move < firstLooked) {
             x = opening[move].first;
             y = opening[move].second;
         } else {
-            if (taken[side] < 2 && move - lastTaken[side] >= 8 && gatherer.Consider(rows, side)) {
+            if (taken[side] < 2 && move - lastTaken[side] >= 8 && gatherer.Consider(rows, side, kProbeNodes)) {
                 ++taken[side];
+                int earliest = -1;
+                for (int back = move - 2; back >= firstLooked && back - lastTaken[side] >= 8; back -= 2) {
+                    if (!gatherer.Proven(history[back], side, kDeepProbeNodes)) break;
+                    earliest = back;
+                }
                 lastTaken[side] = move;
+                if (earliest >= 0 && gatherer.kept < wanted &&
+                    gatherer.Consider(history[earliest], side, kDeepProbeNodes)) {
+                    ++taken[side];
+                }
                 if (gatherer.kept >= wanted) return;
             }
             // Engine 0 is the slow one; it plays Black when slowIsBlack.

@@ -5,7 +5,10 @@
 // (src/search/reference/threat_proof_check.*). Master's time to the proof is
 // the time the engine reports when its move comes with a forced win.
 //
-//   threat_suite_run [--suite bench/threat_suite.txt] [--time 100] [--verbose 1]
+//   threat_suite_run [--suite bench/threat_suite.txt] [--time 100] [--nodes 0] [--verbose 1]
+//
+// With --nodes (and --time 0) Master searches a fixed number of nodes instead,
+// which, unlike a time, gives the same moves under any load.
 //
 // Prints a markdown table per board size and in all: positions, the plies of
 // the suite's wins, the share of winning first moves, how many moves came
@@ -107,10 +110,12 @@ void PrintRow(const char* name, const Tally& tally) {
 int main(int argc, char** argv) {
     std::string path = std::string(TALVENO_BENCH_DIR) + "/threat_suite.txt";
     uint32_t timeMs = 100;
+    uint64_t nodes = 0;
     bool verbose = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--suite") == 0) path = argv[i + 1];
         if (std::strcmp(argv[i], "--time") == 0) timeMs = static_cast<uint32_t>(std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--nodes") == 0) nodes = std::strtoull(argv[i + 1], nullptr, 10);
         if (std::strcmp(argv[i], "--verbose") == 0) verbose = std::atoi(argv[i + 1]) != 0;
     }
     const std::vector<SuitePosition> suite = LoadSuite(path);
@@ -135,6 +140,7 @@ int main(int argc, char** argv) {
         }
         Limits limits;
         limits.timeMs = timeMs;
+        limits.nodes = nodes;
         limits.seed = static_cast<uint64_t>(number);
         const Result result = engine.Think(position.side == 1 ? Stone::Black : Stone::White, limits);
 
@@ -170,7 +176,8 @@ int main(int argc, char** argv) {
                          plies > 0 ? "still wins" : "LOST THE WIN");
         }
     }
-    std::printf("Master at %u ms a move on %s\n\n", timeMs, path.c_str());
+    std::printf("Master at %u ms and %llu nodes a move (0: no limit) on %s\n\n", timeMs,
+                static_cast<unsigned long long>(nodes), path.c_str());
     std::printf(
         "| board | positions | plies of the suite's wins | winning first moves | moves with a proven win | "
         "median time to the proof | median time per move |\n");

@@ -11,7 +11,7 @@ namespace talveno::search::test {
 
 namespace {
 
-constexpr uint64_t kThreatSearchNodes = 300000;
+constexpr uint64_t kThreatSearchNodes = 500000;
 
 struct FiveCells {
     int count = 0;
@@ -36,8 +36,8 @@ FiveCells FivesOf(PlainPosition& position, int side) {
 class Checker {
 public:
     // With `proposalNodes` 0 the attack comes from the depth-limited threat
-    // search, asked for a win that fits in the plies left, so that the first
-    // limit a check passes at is close to the shortest win.
+    // search alone, asked for a win that fits in the plies left, so that the
+    // first limit a check passes at is close to the shortest win.
     Checker(SearchContext& context, PlainPosition& position, int attacker, uint64_t proposalNodes)
         : context_(context),
           position_(position),
@@ -91,17 +91,24 @@ public:
     }
 
 private:
+    // The proof search first; where it proves nothing, the depth-limited
+    // search, whose move choice differs enough to find wins the other misses.
     int Propose(int pliesLeft) {
-        if (proposalNodes_ == 0) {
-            // Bounded, as a search for many threats where there is no win can
-            // take very long; running out only fails this limit.
-            context_.control.Start(0, kThreatSearchNodes, nullptr);
-            int cell = -1;
-            return SolveVct(context_, attacker_, (pliesLeft - 1) / 2, &cell) > 0 ? cell : -1;
+        if (proposalNodes_ != 0) {
+            context_.control.Start(0, 0, nullptr);
+            const ProofResult proof = ProveThreatWin(context_, attacker_, proposalNodes_, false);
+            if (proof.outcome == ProofOutcome::kProven) return proof.firstMove;
         }
-        context_.control.Start(0, 0, nullptr);
-        const ProofResult proof = ProveThreatWin(context_, attacker_, proposalNodes_, false);
-        return proof.outcome == ProofOutcome::kProven ? proof.firstMove : -1;
+        // One threat more at a time, as a search allowed many threats wanders
+        // far before it finds a short win; bounded, as where there is no win
+        // it can take very long, and running out only fails this attempt.
+        context_.control.Start(0, kThreatSearchNodes, nullptr);
+        for (int threats = 1; threats <= (pliesLeft - 1) / 2; ++threats) {
+            int cell = -1;
+            if (SolveVct(context_, attacker_, threats, &cell) > 0) return cell;
+            if (context_.control.Aborted()) break;
+        }
+        return -1;
     }
 
     void Play(int x, int y, int side) {

@@ -22,7 +22,9 @@ bool CheckThreatWin(SearchContext& context, PlainPosition& position, int attacke
 // including the attacker's five on the longest line a defence can force
 // against the proposed attack, or 0 when the win does not stand within
 // `maxPlies`. The proposals are not the shortest attack, so a position may
-// hold a shorter win than this. Each proposal may search `proposalNodes`.
+// hold a shorter win than this. Each proposal comes from the proof search
+// with `proposalNodes` nodes, or where it proves nothing from the
+// depth-limited threat search.
 int ThreatWinPlies(SearchContext& context, PlainPosition& position, int attacker, int maxPlies,
                    uint64_t proposalNodes = 200000);
 
