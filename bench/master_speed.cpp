@@ -1,10 +1,13 @@
-// Master's speed on 12 x 12 positions: the nodes searched per second, the
-// depth reached and the time taken per move, with a budget of --time
-// milliseconds (default 100), each position searched --runs times (default
-// 20) for each side. The last column counts moves that took longer than the
-// budget plus 10 ms, measured around Think on the wall clock.
+// Master's speed: the depth reached and the nodes searched per second with a
+// budget of --time milliseconds (default 100), on an opening, a middle game
+// and a crowded position of each board size (12, 15 and 20, freestyle), each
+// searched --runs times (default 10) for each side. Printed as a markdown
+// table; the last column counts moves that took longer than the budget plus
+// 10 ms, measured around Think on the wall clock. The 15 x 15 and 20 x 20
+// positions come from Master's games against itself at a few thousand nodes a
+// move; they are fixed here so that a "before" and an "after" compare.
 //
-//   master_speed [--time 100] [--runs 20]
+//   master_speed [--time 100] [--runs 10]
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -25,39 +28,79 @@ using talveno::search::Rule;
 using talveno::search::Stone;
 
 struct Position {
+    int size;
     const char* name;
     std::vector<std::string> rows;  // 'x' Black, 'o' White, first row on top
 };
 
 const Position kPositions[] = {
-    {"opening (4 stones)",
+    {12,
+     "opening (4 stones)",
      {"............", "............", "............", "............", ".....x......", "......o.....", ".....xo.....",
       "............", "............", "............", "............", "............"}},
-    {"middle game (24 stones)",
+    {12,
+     "middle game (24 stones)",
      {"............", "............", "............", "............", "............", ".....o...x..", "...ox.xoo...",
       "..xx.xoox...", "...xo.ox....", "....xoo.....", "....xoo.....", "......x....."}},
-    {"crowded (60 stones)",
+    {12,
+     "crowded (60 stones)",
      {"o...o..o....", ".x..xoxxxo..", "..xo.x.o....", "..oxxoo.ox..", "..oxxoxx..o.", "..oxooxo....", "oxxxxox..o..",
       "xx.o.xooxx..", "ox..o.xxo...", ".o.....o....", ".....x......", "....o......."}},
+    {15,
+     "opening (4 stones)",
+     {"...............", "...............", "...............", "...............", "...............", "........o......",
+      ".........o.....", "........x......", "......x........", "...............", "...............", "...............",
+      "...............", "...............", "..............."}},
+    {15,
+     "middle game (26 stones)",
+     {"...............", "...............", "...............", "...............", ".......x.......", ".....xo.o......",
+      "......xoxo.....", ".....oxoxox....", "...oxxx..xo....", "......oxo......", "........x......", ".......o.o.....",
+      "...............", "...............", "..............."}},
+    {15,
+     "crowded (60 stones)",
+     {"...............", "...............", "...............", "...............", ".o...o.x.......", "..x..xo.ox.o...",
+      "..oxo.xoxo.....", "...xxoxoxox....", "...oxxxoxxo....", ".ox.x.oxo......", "...oxoo.x.xo...", "....ox.o.ox....",
+      "...xoxooox.....", "......x..xo....", "..............."}},
+    {20,
+     "opening (4 stones)",
+     {"....................", "....................", "....................", "....................",
+      "....................", "....................", "....................", "....................",
+      "....................", "........xxo.........", "...........o........", "....................",
+      "....................", "....................", "....................", "....................",
+      "....................", "....................", "....................", "...................."}},
+    {20,
+     "middle game (32 stones)",
+     {"....................", "....................", "....................", "....................",
+      "....................", "....................", "...........o........", "..........x.........",
+      "........oxox........", "......oxxxo.........", "....ox.oxo.oxo......", "..oxxxxoxox.........",
+      "..........o.........", ".....o.xo...........", "....................", "....................",
+      "....................", "....................", "....................", "...................."}},
+    {20,
+     "crowded (60 stones)",
+     {"....................", "....................", "....................", "....................",
+      "....................", "...o................", "....x...xo.o........", ".....o....x.........",
+      "..xxox..oxox........", "...xoooxxxo.........", "...ooxxoxo.oxo......", ".xoxxxxoxox.........",
+      ".o.xxox...o.........", "xoxo.o.xo...........", ".o....o.............", ".o..................",
+      ".x..................", "....................", "....................", "...................."}},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     uint32_t timeMs = 100;
-    int runs = 20;
+    int runs = 10;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--time") == 0) timeMs = static_cast<uint32_t>(std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::atoi(argv[i + 1]);
     }
-    std::printf("Master, %u ms a move, %d runs a side, 12 x 12 freestyle\n", timeMs, runs);
-    std::printf("%-24s %10s %9s %9s %9s %9s %6s\n", "position", "knodes/s", "depth", "min depth", "mean ms", "max ms",
-                "late");
+    std::printf("Master, %u ms a move, %d runs a side, freestyle, one thread\n\n", timeMs, runs);
+    std::printf("| board | position | mean depth | min depth | max depth | knodes/s | mean ms | max ms | late |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
     Engine engine;
     for (const Position& position : kPositions) {
-        engine.NewGame(12, Rule::Freestyle);
-        for (int y = 0; y < 12; ++y) {
-            for (int x = 0; x < 12; ++x) {
+        engine.NewGame(position.size, Rule::Freestyle);
+        for (int y = 0; y < position.size; ++y) {
+            for (int x = 0; x < position.size; ++x) {
                 const char mark = position.rows[y][x];
                 if (mark != '.') engine.Place(x, y, mark == 'x' ? Stone::Black : Stone::White);
             }
@@ -66,6 +109,7 @@ int main(int argc, char** argv) {
         double seconds = 0;
         int depthSum = 0;
         int minDepth = 1000;
+        int maxDepth = 0;
         double maxMs = 0;
         int late = 0;
         for (int run = 0; run < runs; ++run) {
@@ -81,13 +125,15 @@ int main(int argc, char** argv) {
                 seconds += ms / 1000.0;
                 depthSum += result.depth;
                 minDepth = std::min(minDepth, result.depth);
+                maxDepth = std::max(maxDepth, result.depth);
                 maxMs = std::max(maxMs, ms);
                 if (ms > timeMs + 10.0) ++late;
             }
         }
         const int moves = 2 * runs;
-        std::printf("%-24s %10.0f %9.1f %9d %9.1f %9.1f %6d\n", position.name, nodes / seconds / 1000.0,
-                    static_cast<double>(depthSum) / moves, minDepth, seconds * 1000.0 / moves, maxMs, late);
+        std::printf("| %d x %d | %s | %.1f | %d | %d | %.0f | %.1f | %.1f | %d |\n", position.size, position.size,
+                    position.name, static_cast<double>(depthSum) / moves, minDepth, maxDepth, nodes / seconds / 1000.0,
+                    seconds * 1000.0 / moves, maxMs, late);
     }
     return 0;
 }

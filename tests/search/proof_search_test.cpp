@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "search/reference/exhaustive_vcf.h"
+#include "search/reference/threat_proof_check.h"
 #include "search_diagram.h"
-#include "threat_proof_check.h"
 
 namespace talveno::search {
 namespace {
@@ -149,6 +149,45 @@ TEST(ProofSearchRandomTest, ProofsHoldAndWinsByFoursAreFound) {
                 static_cast<unsigned long long>(totalNodes));
     EXPECT_GT(proofs, 5) << "too few wins among the random positions to show anything";
 }
+
+// The lengths the suite tools report: the plies to the five against the
+// longest defence, from the position and after a given first move. A first
+// move that lets the defender blunt the only threat must count as no win.
+struct LengthCase {
+    const char* name;
+    test::Rows rows;  // Black ('x') is to move and attacks
+    int x, y;         // a first move for Black
+    int pliesWithMove;
+    int shortestPlies;
+};
+
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
+
+class ThreatWinLengthTest : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(ThreatWinLengthTest, CountsThePliesToTheFive) {
+    const LengthCase& c = GetParam();
+    auto context = ContextFor(c.rows);
+    test::PlainPosition plain = test::PlainFromRows(c.rows, Rule::Freestyle);
+    EXPECT_EQ(test::ShortThreatWinPlies(*context, plain, 1, 31), c.shortestPlies);
+    EXPECT_EQ(test::ThreatWinPliesAfterMove(*context, plain, 1, c.x, c.y, 31), c.pliesWithMove);
+    EXPECT_EQ(plain.cells, test::PlainFromRows(c.rows, Rule::Freestyle).cells) << "the position was not restored";
+}
+
+const test::Rows kDoubleThree = {".........", ".........", ".........", "...xx....", ".....x...",
+                                 ".....x...", ".........", ".........", "........."};
+const test::Rows kOpenThree = {".........", ".........", ".........", ".........", "...xxx...",
+                               ".........", ".........", ".........", "o........"};
+
+INSTANTIATE_TEST_SUITE_P(Diagrams, ThreatWinLengthTest,
+                         ::testing::Values(
+                             // f4 makes two open threes: a block, an open four, any answer, five.
+                             LengthCase{"DoubleThreeAtItsCell", kDoubleThree, 5, 3, 5, 5},
+                             // The open four, any answer, five.
+                             LengthCase{"OpenThreeToFour", kOpenThree, 6, 4, 3, 3},
+                             // A stone far away lets White block the three, and Black has nothing else.
+                             LengthCase{"OpenThreeBlunted", kOpenThree, 8, 8, 0, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace talveno::search
