@@ -3,13 +3,16 @@
 // and none is cut, measured with the font metrics of the real widgets. Run at
 // scale 1 and 2 (QT_SCALE_FACTOR, see CMakeLists.txt).
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -109,6 +112,50 @@ private slots:
         QVERIFY(IsPseudo(title->text()));
         QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->width(),
                  qPrintable(QString::number(title->width())));
+    }
+
+    // The move list shows "Play" and "Comp" translated, whole, and to a
+    // screen reader as shown, while take-back and replay still read the
+    // line the game wrote.
+    void moveListIsTranslatedAndWhole() {
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QListWidget* list = form.moveList();
+        for (int i = 0; i < 40; ++i) form.AppendMoveLine(i % 2 == 0 ? "143.Play (O) L-12 " : "144.Comp (X) L-10 ");
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        QAccessibleInterface* listAccess = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(listAccess != nullptr);
+        for (int row = 0; row < 2; ++row) {
+            const QString shown = list->item(row)->text();
+            QVERIFY2(shown.mid(4).startsWith(QLatin1Char('[')), qPrintable(shown));
+            QVERIFY2(shown.endsWith(row == 0 ? QLatin1String(" (O) L-12 ") : QLatin1String(" (X) L-10 ")),
+                     qPrintable(shown));
+            QVERIFY2(list->fontMetrics().horizontalAdvance(shown) <= list->viewport()->width(),
+                     qPrintable(shown +
+                                QStringLiteral(" %1 > %2, English %3")
+                                    .arg(list->fontMetrics().horizontalAdvance(shown))
+                                    .arg(list->viewport()->width())
+                                    .arg(list->fontMetrics().horizontalAdvance(QStringLiteral("144.Comp (X) L-12 ")))));
+            QAccessibleInterface* item = listAccess->child(row);
+            QVERIFY(item != nullptr);
+            QCOMPARE(item->text(QAccessible::Name), shown);
+            char english[kMoveLineWidth];
+            form.ReadMoveItem(row, english, kMoveLineWidth);
+            QCOMPARE(QString::fromLatin1(english),
+                     QLatin1String(row == 0 ? "143.Play (O) L-12 " : "144.Comp (X) L-10 "));
+        }
+
+        // A move and the computer's answer, then take-back, which finds the
+        // cells through the list.
+        form.newGame();
+        QTest::mouseClick(form.centralWidget(), Qt::LeftButton, {}, QPoint(223, 223));
+        QTRY_VERIFY(form.game().moveCount >= 2);
+        QCOMPARE(list->count(), form.game().moveCount);
+        QVERIFY2(!list->item(0)->text().contains(QLatin1String("Play")), qPrintable(list->item(0)->text()));
+        form.takeBack();
+        QCOMPARE(form.game().moveCount, 0);
+        QCOMPARE(list->count(), 0);
     }
 
     void statusLineTextsAreTranslatedAndWhole_data() {
