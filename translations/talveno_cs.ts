@@ -623,6 +623,197 @@
         </message>
     </context>
     <context>
+        <name>ReviewWords</name>
+        <message numerus="yes">
+            <source>, which wins in %n moves</source>
+            <translation>
+                <numerusform>, který vyhraje za %n tah</numerusform>
+                <numerusform>, který vyhraje za %n tahy</numerusform>
+                <numerusform>, který vyhraje za %n tahů</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>, which makes five</source>
+            <translation>, který udělá pětku</translation>
+        </message>
+        <message>
+            <source>, which blocks the four</source>
+            <translation>, který zablokuje čtyřku</translation>
+        </message>
+        <message>
+            <source>, which stops the open three</source>
+            <translation>, který zastaví otevřenou trojku</translation>
+        </message>
+        <message>
+            <source>, which stops the threats</source>
+            <translation>, který zastaví hrozby</translation>
+        </message>
+        <message>
+            <source>, which makes a double threat</source>
+            <translation>, který vytvoří dvojitou hrozbu</translation>
+        </message>
+        <message>
+            <source>, which stops the double threat</source>
+            <translation>, který zastaví dvojitou hrozbu</translation>
+        </message>
+        <message>
+            <source>, which makes a four</source>
+            <translation>, který udělá čtyřku</translation>
+        </message>
+        <message>
+            <source>, which makes an open three</source>
+            <translation>, který udělá otevřenou trojku</translation>
+        </message>
+        <message>
+            <source>, the best defence</source>
+            <translation>, nejlepší obrana</translation>
+        </message>
+        <message>
+            <source>1 mistake</source>
+            <translation>1 chybu</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n mistakes</source>
+            <translation>
+                <numerusform>%n chybu</numerusform>
+                <numerusform>%n chyby</numerusform>
+                <numerusform>%n chyb</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 inaccuracy</source>
+            <translation>1 nepřesnost</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n inaccuracies</source>
+            <translation>
+                <numerusform>%n nepřesnost</numerusform>
+                <numerusform>%n nepřesnosti</numerusform>
+                <numerusform>%n nepřesností</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 win</source>
+            <translation>1 výhru</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n wins</source>
+            <translation>
+                <numerusform>%n výhru</numerusform>
+                <numerusform>%n výhry</numerusform>
+                <numerusform>%n výher</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>You made %1 and %2, and missed %3</source>
+            <translation>Udělal jsi %1 a %2 a promarnil jsi %3</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2, and missed %3</source>
+            <translation>počítač udělal %1 a %2 a promarnil %3</translation>
+        </message>
+        <message>
+            <source>You made %1 and missed %2</source>
+            <translation>Udělal jsi %1 a promarnil %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and missed %2</source>
+            <translation>počítač udělal %1 a promarnil %2</translation>
+        </message>
+        <message>
+            <source>You missed %1</source>
+            <translation>Promarnil jsi %1</translation>
+        </message>
+        <message>
+            <source>the computer missed %1</source>
+            <translation>počítač promarnil %1</translation>
+        </message>
+        <message>
+            <source>You made %1 and %2</source>
+            <translation>Udělal jsi %1 a %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2</source>
+            <translation>počítač udělal %1 a %2</translation>
+        </message>
+        <message>
+            <source>You made %1</source>
+            <translation>Udělal jsi %1</translation>
+        </message>
+        <message>
+            <source>the computer made %1</source>
+            <translation>počítač udělal %1</translation>
+        </message>
+        <message>
+            <source>You made none</source>
+            <translation>Neudělal jsi žádnou chybu</translation>
+        </message>
+        <message>
+            <source>the computer made none</source>
+            <translation>počítač neudělal žádnou chybu</translation>
+        </message>
+        <message>
+            <source>Move %1, your %2</source>
+            <translation>Tah %1, tvůj %2</translation>
+        </message>
+        <message>
+            <source>Move %1, the computer's %2</source>
+            <translation>Tah %1, %2 počítače</translation>
+        </message>
+        <message>
+            <source>%1 missed the five at %2.</source>
+            <translation>%1 promarnil pětku na %2.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 missed a win in %n moves by %2.</source>
+            <translation>
+                <numerusform>%1 promarnil výhru za %n tah tahem %2.</numerusform>
+                <numerusform>%1 promarnil výhru za %n tahy tahem %2.</numerusform>
+                <numerusform>%1 promarnil výhru za %n tahů tahem %2.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 wins by force in 1 move.</source>
+            <translation>%1: chyba; teď %2 vynuceně vyhraje za 1 tah.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves.</source>
+            <translation>
+                <numerusform>%1: chyba; teď %2 vynuceně vyhraje za %n tah.</numerusform>
+                <numerusform>%1: chyba; teď %2 vynuceně vyhraje za %n tahy.</numerusform>
+                <numerusform>%1: chyba; teď %2 vynuceně vyhraje za %n tahů.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 makes five with its next move. Better was %3%4.</source>
+            <translation>%1: chyba; teď %2 udělá pětku příštím tahem. Lepší byl %3%4.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves. Better was %3%4.</source>
+            <translation>
+                <numerusform>%1: chyba; teď %2 vynuceně vyhraje za %n tah. Lepší byl %3%4.</numerusform>
+                <numerusform>%1: chyba; teď %2 vynuceně vyhraje za %n tahy. Lepší byl %3%4.</numerusform>
+                <numerusform>%1: chyba; teď %2 vynuceně vyhraje za %n tahů. Lepší byl %3%4.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: an inaccuracy. Better was %2%3.</source>
+            <translation>%1: nepřesnost. Lepší byl %2%3.</translation>
+        </message>
+        <message>
+            <source>%1: a good move.</source>
+            <translation>%1: dobrý tah.</translation>
+        </message>
+        <message>
+            <source>%1: the best move.</source>
+            <translation>%1: nejlepší tah.</translation>
+        </message>
+        <message>
+            <source>%1; %2.</source>
+            <translation>%1; %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::AboutBox</name>
         <message>
             <source>About</source>
@@ -814,6 +1005,14 @@ Možnosti, Mistr a velikost a maximalizace okna se uchovají pro příští spu�
         <message>
             <source>Master is thinking ...</source>
             <translation>Mistr přemýšlí ...</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Hráč</translation>
+        </message>
+        <message>
+            <source>Comp</source>
+            <translation>Poč.</translation>
         </message>
     </context>
     <context>

@@ -621,6 +621,190 @@
         </message>
     </context>
     <context>
+        <name>ReviewWords</name>
+        <message numerus="yes">
+            <source>, which wins in %n moves</source>
+            <translation>
+                <numerusform>, der in %n Zug gewinnt</numerusform>
+                <numerusform>, der in %n Zügen gewinnt</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>, which makes five</source>
+            <translation>, der einen Fünfer macht</translation>
+        </message>
+        <message>
+            <source>, which blocks the four</source>
+            <translation>, der den Vierer blockiert</translation>
+        </message>
+        <message>
+            <source>, which stops the open three</source>
+            <translation>, der den offenen Dreier stoppt</translation>
+        </message>
+        <message>
+            <source>, which stops the threats</source>
+            <translation>, der die Drohungen stoppt</translation>
+        </message>
+        <message>
+            <source>, which makes a double threat</source>
+            <translation>, der eine Doppeldrohung macht</translation>
+        </message>
+        <message>
+            <source>, which stops the double threat</source>
+            <translation>, der die Doppeldrohung stoppt</translation>
+        </message>
+        <message>
+            <source>, which makes a four</source>
+            <translation>, der einen Vierer macht</translation>
+        </message>
+        <message>
+            <source>, which makes an open three</source>
+            <translation>, der einen offenen Dreier macht</translation>
+        </message>
+        <message>
+            <source>, the best defence</source>
+            <translation>, die beste Verteidigung</translation>
+        </message>
+        <message>
+            <source>1 mistake</source>
+            <translation>1 Fehler</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n mistakes</source>
+            <translation>
+                <numerusform>%n Fehler</numerusform>
+                <numerusform>%n Fehler</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 inaccuracy</source>
+            <translation>1 Ungenauigkeit</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n inaccuracies</source>
+            <translation>
+                <numerusform>%n Ungenauigkeit</numerusform>
+                <numerusform>%n Ungenauigkeiten</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 win</source>
+            <translation>1 Sieg</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n wins</source>
+            <translation>
+                <numerusform>%n Sieg</numerusform>
+                <numerusform>%n Siege</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>You made %1 and %2, and missed %3</source>
+            <translation>Du hast %1 und %2 gemacht und %3 verpasst</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2, and missed %3</source>
+            <translation>der Computer hat %1 und %2 gemacht und %3 verpasst</translation>
+        </message>
+        <message>
+            <source>You made %1 and missed %2</source>
+            <translation>Du hast %1 gemacht und %2 verpasst</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and missed %2</source>
+            <translation>der Computer hat %1 gemacht und %2 verpasst</translation>
+        </message>
+        <message>
+            <source>You missed %1</source>
+            <translation>Du hast %1 verpasst</translation>
+        </message>
+        <message>
+            <source>the computer missed %1</source>
+            <translation>der Computer hat %1 verpasst</translation>
+        </message>
+        <message>
+            <source>You made %1 and %2</source>
+            <translation>Du hast %1 und %2 gemacht</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2</source>
+            <translation>der Computer hat %1 und %2 gemacht</translation>
+        </message>
+        <message>
+            <source>You made %1</source>
+            <translation>Du hast %1 gemacht</translation>
+        </message>
+        <message>
+            <source>the computer made %1</source>
+            <translation>der Computer hat %1 gemacht</translation>
+        </message>
+        <message>
+            <source>You made none</source>
+            <translation>Du hast keine Fehler gemacht</translation>
+        </message>
+        <message>
+            <source>the computer made none</source>
+            <translation>der Computer hat keine Fehler gemacht</translation>
+        </message>
+        <message>
+            <source>Move %1, your %2</source>
+            <translation>Zug %1, dein %2</translation>
+        </message>
+        <message>
+            <source>Move %1, the computer's %2</source>
+            <translation>Zug %1, %2 des Computers</translation>
+        </message>
+        <message>
+            <source>%1 missed the five at %2.</source>
+            <translation>%1 hat den Fünfer auf %2 verpasst.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 missed a win in %n moves by %2.</source>
+            <translation>
+                <numerusform>%1 hat einen Sieg in %n Zug mit %2 verpasst.</numerusform>
+                <numerusform>%1 hat einen Sieg in %n Zügen mit %2 verpasst.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 wins by force in 1 move.</source>
+            <translation>%1: ein Fehler; jetzt gewinnt %2 erzwungen in 1 Zug.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves.</source>
+            <translation>
+                <numerusform>%1: ein Fehler; jetzt gewinnt %2 erzwungen in %n Zug.</numerusform>
+                <numerusform>%1: ein Fehler; jetzt gewinnt %2 erzwungen in %n Zügen.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 makes five with its next move. Better was %3%4.</source>
+            <translation>%1: ein Fehler; jetzt macht %2 mit dem nächsten Zug einen Fünfer. Besser war %3%4.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves. Better was %3%4.</source>
+            <translation>
+                <numerusform>%1: ein Fehler; jetzt gewinnt %2 erzwungen in %n Zug. Besser war %3%4.</numerusform>
+                <numerusform>%1: ein Fehler; jetzt gewinnt %2 erzwungen in %n Zügen. Besser war %3%4.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: an inaccuracy. Better was %2%3.</source>
+            <translation>%1: eine Ungenauigkeit. Besser war %2%3.</translation>
+        </message>
+        <message>
+            <source>%1: a good move.</source>
+            <translation>%1: ein guter Zug.</translation>
+        </message>
+        <message>
+            <source>%1: the best move.</source>
+            <translation>%1: der beste Zug.</translation>
+        </message>
+        <message>
+            <source>%1; %2.</source>
+            <translation>%1; %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::AboutBox</name>
         <message>
             <source>About</source>
@@ -812,6 +996,14 @@ Die Optionen, der Meister sowie Größe und Maximierung des Fensters bleiben fü
         <message>
             <source>Master is thinking ...</source>
             <translation>Der Meister denkt nach ...</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Spl.</translation>
+        </message>
+        <message>
+            <source>Comp</source>
+            <translation>Comp</translation>
         </message>
     </context>
     <context>

@@ -621,6 +621,190 @@
         </message>
     </context>
     <context>
+        <name>ReviewWords</name>
+        <message numerus="yes">
+            <source>, which wins in %n moves</source>
+            <translation>
+                <numerusform>[, whîçh wîñš îñ %n mövéš ~~~~~~~~]</numerusform>
+                <numerusform>[, whîçh wîñš îñ %n mövéš ~~~~~~~~]</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>, which makes five</source>
+            <translation>[, whîçh måkéš fîvé ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>, which blocks the four</source>
+            <translation>[, whîçh blöçkš thé föür ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>, which stops the open three</source>
+            <translation>[, whîçh štöpš thé öpéñ thréé ~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>, which stops the threats</source>
+            <translation>[, whîçh štöpš thé thréåtš ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>, which makes a double threat</source>
+            <translation>[, whîçh måkéš å döüblé thréåt ~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>, which stops the double threat</source>
+            <translation>[, whîçh štöpš thé döüblé thréåt ~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>, which makes a four</source>
+            <translation>[, whîçh måkéš å föür ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>, which makes an open three</source>
+            <translation>[, whîçh måkéš åñ öpéñ thréé ~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>, the best defence</source>
+            <translation>[, thé béšt déféñçé ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>1 mistake</source>
+            <translation>[1 mîštåké ~~]</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n mistakes</source>
+            <translation>
+                <numerusform>[%n mîštåkéš ~~~]</numerusform>
+                <numerusform>[%n mîštåkéš ~~~]</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 inaccuracy</source>
+            <translation>[1 îñåççüråçý ~~~]</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n inaccuracies</source>
+            <translation>
+                <numerusform>[%n îñåççüråçîéš ~~~~]</numerusform>
+                <numerusform>[%n îñåççüråçîéš ~~~~]</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 win</source>
+            <translation>[1 wîñ ~]</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n wins</source>
+            <translation>
+                <numerusform>[%n wîñš ~]</numerusform>
+                <numerusform>[%n wîñš ~]</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>You made %1 and %2, and missed %3</source>
+            <translation>[Ýöü mådé %1 åñd %2, åñd mîššéd %3 ~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2, and missed %3</source>
+            <translation>[thé çömpütér mådé %1 åñd %2, åñd mîššéd %3 ~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>You made %1 and missed %2</source>
+            <translation>[Ýöü mådé %1 åñd mîššéd %2 ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and missed %2</source>
+            <translation>[thé çömpütér mådé %1 åñd mîššéd %2 ~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>You missed %1</source>
+            <translation>[Ýöü mîššéd %1 ~~~~]</translation>
+        </message>
+        <message>
+            <source>the computer missed %1</source>
+            <translation>[thé çömpütér mîššéd %1 ~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>You made %1 and %2</source>
+            <translation>[Ýöü mådé %1 åñd %2 ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2</source>
+            <translation>[thé çömpütér mådé %1 åñd %2 ~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>You made %1</source>
+            <translation>[Ýöü mådé %1 ~~~]</translation>
+        </message>
+        <message>
+            <source>the computer made %1</source>
+            <translation>[thé çömpütér mådé %1 ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>You made none</source>
+            <translation>[Ýöü mådé ñöñé ~~~~]</translation>
+        </message>
+        <message>
+            <source>the computer made none</source>
+            <translation>[thé çömpütér mådé ñöñé ~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Move %1, your %2</source>
+            <translation>[Mövé %1, ýöür %2 ~~~~~]</translation>
+        </message>
+        <message>
+            <source>Move %1, the computer's %2</source>
+            <translation>[Mövé %1, thé çömpütér'š %2 ~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>%1 missed the five at %2.</source>
+            <translation>[%1 mîššéd thé fîvé åt %2. ~~~~~~~~]</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 missed a win in %n moves by %2.</source>
+            <translation>
+                <numerusform>[%1 mîššéd å wîñ îñ %n mövéš bý %2. ~~~~~~~~~~~~]</numerusform>
+                <numerusform>[%1 mîššéd å wîñ îñ %n mövéš bý %2. ~~~~~~~~~~~~]</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 wins by force in 1 move.</source>
+            <translation>[%1: å mîštåké; ñöw %2 wîñš bý förçé îñ 1 mövé. ~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves.</source>
+            <translation>
+                <numerusform>[%1: å mîštåké; ñöw %2 wîñš bý förçé îñ %n mövéš. ~~~~~~~~~~~~~~~~~~]</numerusform>
+                <numerusform>[%1: å mîštåké; ñöw %2 wîñš bý förçé îñ %n mövéš. ~~~~~~~~~~~~~~~~~~]</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 makes five with its next move. Better was %3%4.</source>
+            <translation>[%1: å mîštåké; ñöw %2 måkéš fîvé wîth îtš ñéxt mövé. Béttér wåš %3%4. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves. Better was %3%4.</source>
+            <translation>
+                <numerusform>[%1: å mîštåké; ñöw %2 wîñš bý förçé îñ %n mövéš. Béttér wåš %3%4. ~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+                <numerusform>[%1: å mîštåké; ñöw %2 wîñš bý förçé îñ %n mövéš. Béttér wåš %3%4. ~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: an inaccuracy. Better was %2%3.</source>
+            <translation>[%1: åñ îñåççüråçý. Béttér wåš %2%3. ~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>%1: a good move.</source>
+            <translation>[%1: å ĝööd mövé. ~~~~~]</translation>
+        </message>
+        <message>
+            <source>%1: the best move.</source>
+            <translation>[%1: thé béšt mövé. ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>%1; %2.</source>
+            <translation>[%1; %2. ~]</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::AboutBox</name>
         <message>
             <source>About</source>
@@ -812,6 +996,14 @@ Thé öptîöñš, Måštér, åñd thé wîñdöw'š šîžé åñd måxîmîš
         <message>
             <source>Master is thinking ...</source>
             <translation>[Måštér îš thîñkîñĝ ... ~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>[Plåý ~]</translation>
+        </message>
+        <message>
+            <source>Comp</source>
+            <translation>[Çömp ~]</translation>
         </message>
     </context>
     <context>

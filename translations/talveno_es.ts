@@ -621,6 +621,190 @@
         </message>
     </context>
     <context>
+        <name>ReviewWords</name>
+        <message numerus="yes">
+            <source>, which wins in %n moves</source>
+            <translation>
+                <numerusform>, que gana en %n jugada</numerusform>
+                <numerusform>, que gana en %n jugadas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>, which makes five</source>
+            <translation>, que hace cinco</translation>
+        </message>
+        <message>
+            <source>, which blocks the four</source>
+            <translation>, que bloquea el cuatro</translation>
+        </message>
+        <message>
+            <source>, which stops the open three</source>
+            <translation>, que detiene el tres abierto</translation>
+        </message>
+        <message>
+            <source>, which stops the threats</source>
+            <translation>, que detiene las amenazas</translation>
+        </message>
+        <message>
+            <source>, which makes a double threat</source>
+            <translation>, que crea una doble amenaza</translation>
+        </message>
+        <message>
+            <source>, which stops the double threat</source>
+            <translation>, que detiene la doble amenaza</translation>
+        </message>
+        <message>
+            <source>, which makes a four</source>
+            <translation>, que hace un cuatro</translation>
+        </message>
+        <message>
+            <source>, which makes an open three</source>
+            <translation>, que hace un tres abierto</translation>
+        </message>
+        <message>
+            <source>, the best defence</source>
+            <translation>, la mejor defensa</translation>
+        </message>
+        <message>
+            <source>1 mistake</source>
+            <translation>1 error</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n mistakes</source>
+            <translation>
+                <numerusform>%n error</numerusform>
+                <numerusform>%n errores</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 inaccuracy</source>
+            <translation>1 imprecisión</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n inaccuracies</source>
+            <translation>
+                <numerusform>%n imprecisión</numerusform>
+                <numerusform>%n imprecisiones</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 win</source>
+            <translation>1 victoria</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n wins</source>
+            <translation>
+                <numerusform>%n victoria</numerusform>
+                <numerusform>%n victorias</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>You made %1 and %2, and missed %3</source>
+            <translation>Cometiste %1 y %2, y dejaste escapar %3</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2, and missed %3</source>
+            <translation>el ordenador cometió %1 y %2, y dejó escapar %3</translation>
+        </message>
+        <message>
+            <source>You made %1 and missed %2</source>
+            <translation>Cometiste %1 y dejaste escapar %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and missed %2</source>
+            <translation>el ordenador cometió %1 y dejó escapar %2</translation>
+        </message>
+        <message>
+            <source>You missed %1</source>
+            <translation>Dejaste escapar %1</translation>
+        </message>
+        <message>
+            <source>the computer missed %1</source>
+            <translation>el ordenador dejó escapar %1</translation>
+        </message>
+        <message>
+            <source>You made %1 and %2</source>
+            <translation>Cometiste %1 y %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2</source>
+            <translation>el ordenador cometió %1 y %2</translation>
+        </message>
+        <message>
+            <source>You made %1</source>
+            <translation>Cometiste %1</translation>
+        </message>
+        <message>
+            <source>the computer made %1</source>
+            <translation>el ordenador cometió %1</translation>
+        </message>
+        <message>
+            <source>You made none</source>
+            <translation>No cometiste ningún error</translation>
+        </message>
+        <message>
+            <source>the computer made none</source>
+            <translation>el ordenador no cometió ningún error</translation>
+        </message>
+        <message>
+            <source>Move %1, your %2</source>
+            <translation>Jugada %1, tu %2</translation>
+        </message>
+        <message>
+            <source>Move %1, the computer's %2</source>
+            <translation>Jugada %1, el %2 del ordenador</translation>
+        </message>
+        <message>
+            <source>%1 missed the five at %2.</source>
+            <translation>%1 dejó escapar el cinco en %2.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 missed a win in %n moves by %2.</source>
+            <translation>
+                <numerusform>%1 dejó escapar una victoria en %n jugada con %2.</numerusform>
+                <numerusform>%1 dejó escapar una victoria en %n jugadas con %2.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 wins by force in 1 move.</source>
+            <translation>%1: un error; ahora %2 gana por fuerza en 1 jugada.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves.</source>
+            <translation>
+                <numerusform>%1: un error; ahora %2 gana por fuerza en %n jugada.</numerusform>
+                <numerusform>%1: un error; ahora %2 gana por fuerza en %n jugadas.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 makes five with its next move. Better was %3%4.</source>
+            <translation>%1: un error; ahora %2 hace cinco en su próxima jugada. Era mejor %3%4.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves. Better was %3%4.</source>
+            <translation>
+                <numerusform>%1: un error; ahora %2 gana por fuerza en %n jugada. Era mejor %3%4.</numerusform>
+                <numerusform>%1: un error; ahora %2 gana por fuerza en %n jugadas. Era mejor %3%4.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: an inaccuracy. Better was %2%3.</source>
+            <translation>%1: una imprecisión. Era mejor %2%3.</translation>
+        </message>
+        <message>
+            <source>%1: a good move.</source>
+            <translation>%1: una buena jugada.</translation>
+        </message>
+        <message>
+            <source>%1: the best move.</source>
+            <translation>%1: la mejor jugada.</translation>
+        </message>
+        <message>
+            <source>%1; %2.</source>
+            <translation>%1; %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::AboutBox</name>
         <message>
             <source>About</source>
@@ -812,6 +996,14 @@ Las opciones, el Maestro y el tamaño y el estado maximizado de la ventana se gu
         <message>
             <source>Master is thinking ...</source>
             <translation>El Maestro está pensando ...</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Jug.</translation>
+        </message>
+        <message>
+            <source>Comp</source>
+            <translation>Ord.</translation>
         </message>
     </context>
     <context>

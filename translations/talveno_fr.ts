@@ -621,6 +621,190 @@
         </message>
     </context>
     <context>
+        <name>ReviewWords</name>
+        <message numerus="yes">
+            <source>, which wins in %n moves</source>
+            <translation>
+                <numerusform>, qui gagne en %n coup</numerusform>
+                <numerusform>, qui gagne en %n coups</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>, which makes five</source>
+            <translation>, qui fait cinq</translation>
+        </message>
+        <message>
+            <source>, which blocks the four</source>
+            <translation>, qui bloque le quatre</translation>
+        </message>
+        <message>
+            <source>, which stops the open three</source>
+            <translation>, qui arrête le trois ouvert</translation>
+        </message>
+        <message>
+            <source>, which stops the threats</source>
+            <translation>, qui pare les menaces</translation>
+        </message>
+        <message>
+            <source>, which makes a double threat</source>
+            <translation>, qui crée une double menace</translation>
+        </message>
+        <message>
+            <source>, which stops the double threat</source>
+            <translation>, qui pare la double menace</translation>
+        </message>
+        <message>
+            <source>, which makes a four</source>
+            <translation>, qui fait un quatre</translation>
+        </message>
+        <message>
+            <source>, which makes an open three</source>
+            <translation>, qui fait un trois ouvert</translation>
+        </message>
+        <message>
+            <source>, the best defence</source>
+            <translation>, la meilleure défense</translation>
+        </message>
+        <message>
+            <source>1 mistake</source>
+            <translation>1 erreur</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n mistakes</source>
+            <translation>
+                <numerusform>%n erreur</numerusform>
+                <numerusform>%n erreurs</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 inaccuracy</source>
+            <translation>1 imprécision</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n inaccuracies</source>
+            <translation>
+                <numerusform>%n imprécision</numerusform>
+                <numerusform>%n imprécisions</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 win</source>
+            <translation>1 victoire</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n wins</source>
+            <translation>
+                <numerusform>%n victoire</numerusform>
+                <numerusform>%n victoires</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>You made %1 and %2, and missed %3</source>
+            <translation>Vous avez commis %1 et %2, et manqué %3</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2, and missed %3</source>
+            <translation>l'ordinateur a commis %1 et %2, et manqué %3</translation>
+        </message>
+        <message>
+            <source>You made %1 and missed %2</source>
+            <translation>Vous avez commis %1 et manqué %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and missed %2</source>
+            <translation>l'ordinateur a commis %1 et manqué %2</translation>
+        </message>
+        <message>
+            <source>You missed %1</source>
+            <translation>Vous avez manqué %1</translation>
+        </message>
+        <message>
+            <source>the computer missed %1</source>
+            <translation>l'ordinateur a manqué %1</translation>
+        </message>
+        <message>
+            <source>You made %1 and %2</source>
+            <translation>Vous avez commis %1 et %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2</source>
+            <translation>l'ordinateur a commis %1 et %2</translation>
+        </message>
+        <message>
+            <source>You made %1</source>
+            <translation>Vous avez commis %1</translation>
+        </message>
+        <message>
+            <source>the computer made %1</source>
+            <translation>l'ordinateur a commis %1</translation>
+        </message>
+        <message>
+            <source>You made none</source>
+            <translation>Vous n'avez commis aucune erreur</translation>
+        </message>
+        <message>
+            <source>the computer made none</source>
+            <translation>l'ordinateur n'a commis aucune erreur</translation>
+        </message>
+        <message>
+            <source>Move %1, your %2</source>
+            <translation>Coup %1, votre %2</translation>
+        </message>
+        <message>
+            <source>Move %1, the computer's %2</source>
+            <translation>Coup %1, le %2 de l'ordinateur</translation>
+        </message>
+        <message>
+            <source>%1 missed the five at %2.</source>
+            <translation>%1 a manqué le cinq en %2.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 missed a win in %n moves by %2.</source>
+            <translation>
+                <numerusform>%1 a manqué un gain en %n coup par %2.</numerusform>
+                <numerusform>%1 a manqué un gain en %n coups par %2.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 wins by force in 1 move.</source>
+            <translation>%1 : une erreur ; désormais %2 gagne de force en 1 coup.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves.</source>
+            <translation>
+                <numerusform>%1 : une erreur ; désormais %2 gagne de force en %n coup.</numerusform>
+                <numerusform>%1 : une erreur ; désormais %2 gagne de force en %n coups.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 makes five with its next move. Better was %3%4.</source>
+            <translation>%1 : une erreur ; désormais %2 fait cinq au coup suivant. Mieux valait %3%4.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves. Better was %3%4.</source>
+            <translation>
+                <numerusform>%1 : une erreur ; désormais %2 gagne de force en %n coup. Mieux valait %3%4.</numerusform>
+                <numerusform>%1 : une erreur ; désormais %2 gagne de force en %n coups. Mieux valait %3%4.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: an inaccuracy. Better was %2%3.</source>
+            <translation>%1 : une imprécision. Mieux valait %2%3.</translation>
+        </message>
+        <message>
+            <source>%1: a good move.</source>
+            <translation>%1 : un bon coup.</translation>
+        </message>
+        <message>
+            <source>%1: the best move.</source>
+            <translation>%1 : le meilleur coup.</translation>
+        </message>
+        <message>
+            <source>%1; %2.</source>
+            <translation>%1 ; %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::AboutBox</name>
         <message>
             <source>About</source>
@@ -812,6 +996,14 @@ Les options, le Maître, la taille de la fenêtre et son état agrandi sont cons
         <message>
             <source>Master is thinking ...</source>
             <translation>Le Maître réfléchit ...</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Vous</translation>
+        </message>
+        <message>
+            <source>Comp</source>
+            <translation>Ordi</translation>
         </message>
     </context>
     <context>

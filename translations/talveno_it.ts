@@ -621,6 +621,190 @@
         </message>
     </context>
     <context>
+        <name>ReviewWords</name>
+        <message numerus="yes">
+            <source>, which wins in %n moves</source>
+            <translation>
+                <numerusform>, che vince in %n mossa</numerusform>
+                <numerusform>, che vince in %n mosse</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>, which makes five</source>
+            <translation>, che fa cinque</translation>
+        </message>
+        <message>
+            <source>, which blocks the four</source>
+            <translation>, che blocca il quattro</translation>
+        </message>
+        <message>
+            <source>, which stops the open three</source>
+            <translation>, che ferma il tre aperto</translation>
+        </message>
+        <message>
+            <source>, which stops the threats</source>
+            <translation>, che ferma le minacce</translation>
+        </message>
+        <message>
+            <source>, which makes a double threat</source>
+            <translation>, che crea una doppia minaccia</translation>
+        </message>
+        <message>
+            <source>, which stops the double threat</source>
+            <translation>, che ferma la doppia minaccia</translation>
+        </message>
+        <message>
+            <source>, which makes a four</source>
+            <translation>, che fa un quattro</translation>
+        </message>
+        <message>
+            <source>, which makes an open three</source>
+            <translation>, che fa un tre aperto</translation>
+        </message>
+        <message>
+            <source>, the best defence</source>
+            <translation>, la miglior difesa</translation>
+        </message>
+        <message>
+            <source>1 mistake</source>
+            <translation>1 errore</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n mistakes</source>
+            <translation>
+                <numerusform>%n errore</numerusform>
+                <numerusform>%n errori</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 inaccuracy</source>
+            <translation>1 imprecisione</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n inaccuracies</source>
+            <translation>
+                <numerusform>%n imprecisione</numerusform>
+                <numerusform>%n imprecisioni</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 win</source>
+            <translation>1 vittoria</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n wins</source>
+            <translation>
+                <numerusform>%n vittoria</numerusform>
+                <numerusform>%n vittorie</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>You made %1 and %2, and missed %3</source>
+            <translation>Hai commesso %1 e %2, e mancato %3</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2, and missed %3</source>
+            <translation>il computer ha commesso %1 e %2, e mancato %3</translation>
+        </message>
+        <message>
+            <source>You made %1 and missed %2</source>
+            <translation>Hai commesso %1 e mancato %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and missed %2</source>
+            <translation>il computer ha commesso %1 e mancato %2</translation>
+        </message>
+        <message>
+            <source>You missed %1</source>
+            <translation>Hai mancato %1</translation>
+        </message>
+        <message>
+            <source>the computer missed %1</source>
+            <translation>il computer ha mancato %1</translation>
+        </message>
+        <message>
+            <source>You made %1 and %2</source>
+            <translation>Hai commesso %1 e %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2</source>
+            <translation>il computer ha commesso %1 e %2</translation>
+        </message>
+        <message>
+            <source>You made %1</source>
+            <translation>Hai commesso %1</translation>
+        </message>
+        <message>
+            <source>the computer made %1</source>
+            <translation>il computer ha commesso %1</translation>
+        </message>
+        <message>
+            <source>You made none</source>
+            <translation>Non hai commesso errori</translation>
+        </message>
+        <message>
+            <source>the computer made none</source>
+            <translation>il computer non ha commesso errori</translation>
+        </message>
+        <message>
+            <source>Move %1, your %2</source>
+            <translation>Mossa %1, la tua %2</translation>
+        </message>
+        <message>
+            <source>Move %1, the computer's %2</source>
+            <translation>Mossa %1, la %2 del computer</translation>
+        </message>
+        <message>
+            <source>%1 missed the five at %2.</source>
+            <translation>%1 ha mancato il cinque in %2.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 missed a win in %n moves by %2.</source>
+            <translation>
+                <numerusform>%1 ha mancato una vittoria in %n mossa con %2.</numerusform>
+                <numerusform>%1 ha mancato una vittoria in %n mosse con %2.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 wins by force in 1 move.</source>
+            <translation>%1: un errore; ora %2 vince per forza in 1 mossa.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves.</source>
+            <translation>
+                <numerusform>%1: un errore; ora %2 vince per forza in %n mossa.</numerusform>
+                <numerusform>%1: un errore; ora %2 vince per forza in %n mosse.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 makes five with its next move. Better was %3%4.</source>
+            <translation>%1: un errore; ora %2 fa cinque alla prossima mossa. Era meglio %3%4.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves. Better was %3%4.</source>
+            <translation>
+                <numerusform>%1: un errore; ora %2 vince per forza in %n mossa. Era meglio %3%4.</numerusform>
+                <numerusform>%1: un errore; ora %2 vince per forza in %n mosse. Era meglio %3%4.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: an inaccuracy. Better was %2%3.</source>
+            <translation>%1: un'imprecisione. Era meglio %2%3.</translation>
+        </message>
+        <message>
+            <source>%1: a good move.</source>
+            <translation>%1: una buona mossa.</translation>
+        </message>
+        <message>
+            <source>%1: the best move.</source>
+            <translation>%1: la mossa migliore.</translation>
+        </message>
+        <message>
+            <source>%1; %2.</source>
+            <translation>%1; %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::AboutBox</name>
         <message>
             <source>About</source>
@@ -812,6 +996,14 @@ Le opzioni, il Maestro, le dimensioni della finestra e il suo stato massimizzato
         <message>
             <source>Master is thinking ...</source>
             <translation>Il Maestro sta pensando ...</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Gioc</translation>
+        </message>
+        <message>
+            <source>Comp</source>
+            <translation>Comp</translation>
         </message>
     </context>
     <context>

@@ -619,6 +619,183 @@
         </message>
     </context>
     <context>
+        <name>ReviewWords</name>
+        <message numerus="yes">
+            <source>, which wins in %n moves</source>
+            <translation>
+                <numerusform>（%n 手で勝ち）</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>, which makes five</source>
+            <translation>（五を作る）</translation>
+        </message>
+        <message>
+            <source>, which blocks the four</source>
+            <translation>（四を止める）</translation>
+        </message>
+        <message>
+            <source>, which stops the open three</source>
+            <translation>（活三を止める）</translation>
+        </message>
+        <message>
+            <source>, which stops the threats</source>
+            <translation>（脅威を防ぐ）</translation>
+        </message>
+        <message>
+            <source>, which makes a double threat</source>
+            <translation>（両狙いを作る）</translation>
+        </message>
+        <message>
+            <source>, which stops the double threat</source>
+            <translation>（両狙いを防ぐ）</translation>
+        </message>
+        <message>
+            <source>, which makes a four</source>
+            <translation>（四を作る）</translation>
+        </message>
+        <message>
+            <source>, which makes an open three</source>
+            <translation>（活三を作る）</translation>
+        </message>
+        <message>
+            <source>, the best defence</source>
+            <translation>（最善の守り）</translation>
+        </message>
+        <message>
+            <source>1 mistake</source>
+            <translation>ミス 1 回</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n mistakes</source>
+            <translation>
+                <numerusform>ミス %n 回</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 inaccuracy</source>
+            <translation>緩手 1 回</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n inaccuracies</source>
+            <translation>
+                <numerusform>緩手 %n 回</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 win</source>
+            <translation>勝ち逃し 1 回</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n wins</source>
+            <translation>
+                <numerusform>勝ち逃し %n 回</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>You made %1 and %2, and missed %3</source>
+            <translation>あなた：%1、%2、%3</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2, and missed %3</source>
+            <translation>コンピューター：%1、%2、%3</translation>
+        </message>
+        <message>
+            <source>You made %1 and missed %2</source>
+            <translation>あなた：%1、%2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and missed %2</source>
+            <translation>コンピューター：%1、%2</translation>
+        </message>
+        <message>
+            <source>You missed %1</source>
+            <translation>あなた：%1</translation>
+        </message>
+        <message>
+            <source>the computer missed %1</source>
+            <translation>コンピューター：%1</translation>
+        </message>
+        <message>
+            <source>You made %1 and %2</source>
+            <translation>あなた：%1、%2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2</source>
+            <translation>コンピューター：%1、%2</translation>
+        </message>
+        <message>
+            <source>You made %1</source>
+            <translation>あなた：%1</translation>
+        </message>
+        <message>
+            <source>the computer made %1</source>
+            <translation>コンピューター：%1</translation>
+        </message>
+        <message>
+            <source>You made none</source>
+            <translation>あなた：ミスなし</translation>
+        </message>
+        <message>
+            <source>the computer made none</source>
+            <translation>コンピューター：ミスなし</translation>
+        </message>
+        <message>
+            <source>Move %1, your %2</source>
+            <translation>%1 手目、あなたの %2</translation>
+        </message>
+        <message>
+            <source>Move %1, the computer's %2</source>
+            <translation>%1 手目、コンピューターの %2</translation>
+        </message>
+        <message>
+            <source>%1 missed the five at %2.</source>
+            <translation>%1：%2 の五を逃しました。</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 missed a win in %n moves by %2.</source>
+            <translation>
+                <numerusform>%1：%2 で %n 手で勝てる手を逃しました。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 wins by force in 1 move.</source>
+            <translation>%1：ミス。これで %2 が 1 手で必勝です。</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves.</source>
+            <translation>
+                <numerusform>%1：ミス。これで %2 が %n 手で必勝です。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 makes five with its next move. Better was %3%4.</source>
+            <translation>%1：ミス。これで %2 が次の手で五を作ります。より良い手は %3%4 でした。</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves. Better was %3%4.</source>
+            <translation>
+                <numerusform>%1：ミス。これで %2 が %n 手で必勝です。より良い手は %3%4 でした。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: an inaccuracy. Better was %2%3.</source>
+            <translation>%1：緩手。より良い手は %2%3 でした。</translation>
+        </message>
+        <message>
+            <source>%1: a good move.</source>
+            <translation>%1：好手。</translation>
+        </message>
+        <message>
+            <source>%1: the best move.</source>
+            <translation>%1：最善手。</translation>
+        </message>
+        <message>
+            <source>%1; %2.</source>
+            <translation>%1。%2。</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::AboutBox</name>
         <message>
             <source>About</source>
@@ -810,6 +987,14 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Master is thinking ...</source>
             <translation>マスターが考えています...</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>あなた</translation>
+        </message>
+        <message>
+            <source>Comp</source>
+            <translation>CPU</translation>
         </message>
     </context>
     <context>

@@ -623,6 +623,197 @@
         </message>
     </context>
     <context>
+        <name>ReviewWords</name>
+        <message numerus="yes">
+            <source>, which wins in %n moves</source>
+            <translation>
+                <numerusform>, który wygrywa w %n ruchu</numerusform>
+                <numerusform>, który wygrywa w %n ruchach</numerusform>
+                <numerusform>, który wygrywa w %n ruchach</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>, which makes five</source>
+            <translation>, który tworzy piątkę</translation>
+        </message>
+        <message>
+            <source>, which blocks the four</source>
+            <translation>, który blokuje czwórkę</translation>
+        </message>
+        <message>
+            <source>, which stops the open three</source>
+            <translation>, który zatrzymuje otwartą trójkę</translation>
+        </message>
+        <message>
+            <source>, which stops the threats</source>
+            <translation>, który zatrzymuje groźby</translation>
+        </message>
+        <message>
+            <source>, which makes a double threat</source>
+            <translation>, który tworzy podwójną groźbę</translation>
+        </message>
+        <message>
+            <source>, which stops the double threat</source>
+            <translation>, który zatrzymuje podwójną groźbę</translation>
+        </message>
+        <message>
+            <source>, which makes a four</source>
+            <translation>, który tworzy czwórkę</translation>
+        </message>
+        <message>
+            <source>, which makes an open three</source>
+            <translation>, który tworzy otwartą trójkę</translation>
+        </message>
+        <message>
+            <source>, the best defence</source>
+            <translation>, najlepsza obrona</translation>
+        </message>
+        <message>
+            <source>1 mistake</source>
+            <translation>1 błąd</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n mistakes</source>
+            <translation>
+                <numerusform>%n błąd</numerusform>
+                <numerusform>%n błędy</numerusform>
+                <numerusform>%n błędów</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 inaccuracy</source>
+            <translation>1 niedokładność</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n inaccuracies</source>
+            <translation>
+                <numerusform>%n niedokładność</numerusform>
+                <numerusform>%n niedokładności</numerusform>
+                <numerusform>%n niedokładności</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 win</source>
+            <translation>1 wygraną</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n wins</source>
+            <translation>
+                <numerusform>%n wygraną</numerusform>
+                <numerusform>%n wygrane</numerusform>
+                <numerusform>%n wygranych</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>You made %1 and %2, and missed %3</source>
+            <translation>Popełniłeś %1 i %2 oraz przegapiłeś %3</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2, and missed %3</source>
+            <translation>komputer popełnił %1 i %2 oraz przegapił %3</translation>
+        </message>
+        <message>
+            <source>You made %1 and missed %2</source>
+            <translation>Popełniłeś %1 i przegapiłeś %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and missed %2</source>
+            <translation>komputer popełnił %1 i przegapił %2</translation>
+        </message>
+        <message>
+            <source>You missed %1</source>
+            <translation>Przegapiłeś %1</translation>
+        </message>
+        <message>
+            <source>the computer missed %1</source>
+            <translation>komputer przegapił %1</translation>
+        </message>
+        <message>
+            <source>You made %1 and %2</source>
+            <translation>Popełniłeś %1 i %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2</source>
+            <translation>komputer popełnił %1 i %2</translation>
+        </message>
+        <message>
+            <source>You made %1</source>
+            <translation>Popełniłeś %1</translation>
+        </message>
+        <message>
+            <source>the computer made %1</source>
+            <translation>komputer popełnił %1</translation>
+        </message>
+        <message>
+            <source>You made none</source>
+            <translation>Nie popełniłeś żadnego błędu</translation>
+        </message>
+        <message>
+            <source>the computer made none</source>
+            <translation>komputer nie popełnił żadnego błędu</translation>
+        </message>
+        <message>
+            <source>Move %1, your %2</source>
+            <translation>Ruch %1, twój %2</translation>
+        </message>
+        <message>
+            <source>Move %1, the computer's %2</source>
+            <translation>Ruch %1, %2 komputera</translation>
+        </message>
+        <message>
+            <source>%1 missed the five at %2.</source>
+            <translation>%1 przegapił piątkę na %2.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 missed a win in %n moves by %2.</source>
+            <translation>
+                <numerusform>%1 przegapił wygraną w %n ruchu zagraniem %2.</numerusform>
+                <numerusform>%1 przegapił wygraną w %n ruchach zagraniem %2.</numerusform>
+                <numerusform>%1 przegapił wygraną w %n ruchach zagraniem %2.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 wins by force in 1 move.</source>
+            <translation>%1: błąd; teraz %2 wygrywa przymusowo w 1 ruchu.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves.</source>
+            <translation>
+                <numerusform>%1: błąd; teraz %2 wygrywa przymusowo w %n ruchu.</numerusform>
+                <numerusform>%1: błąd; teraz %2 wygrywa przymusowo w %n ruchach.</numerusform>
+                <numerusform>%1: błąd; teraz %2 wygrywa przymusowo w %n ruchach.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 makes five with its next move. Better was %3%4.</source>
+            <translation>%1: błąd; teraz %2 tworzy piątkę następnym ruchem. Lepszy był %3%4.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves. Better was %3%4.</source>
+            <translation>
+                <numerusform>%1: błąd; teraz %2 wygrywa przymusowo w %n ruchu. Lepszy był %3%4.</numerusform>
+                <numerusform>%1: błąd; teraz %2 wygrywa przymusowo w %n ruchach. Lepszy był %3%4.</numerusform>
+                <numerusform>%1: błąd; teraz %2 wygrywa przymusowo w %n ruchach. Lepszy był %3%4.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: an inaccuracy. Better was %2%3.</source>
+            <translation>%1: niedokładność. Lepszy był %2%3.</translation>
+        </message>
+        <message>
+            <source>%1: a good move.</source>
+            <translation>%1: dobry ruch.</translation>
+        </message>
+        <message>
+            <source>%1: the best move.</source>
+            <translation>%1: najlepszy ruch.</translation>
+        </message>
+        <message>
+            <source>%1; %2.</source>
+            <translation>%1; %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::AboutBox</name>
         <message>
             <source>About</source>
@@ -814,6 +1005,14 @@ Opcje, Mistrz oraz rozmiar i maksymalizacja okna zostają zachowane do następne
         <message>
             <source>Master is thinking ...</source>
             <translation>Mistrz myśli ...</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Gracz</translation>
+        </message>
+        <message>
+            <source>Comp</source>
+            <translation>Komp</translation>
         </message>
     </context>
     <context>

@@ -621,6 +621,190 @@
         </message>
     </context>
     <context>
+        <name>ReviewWords</name>
+        <message numerus="yes">
+            <source>, which wins in %n moves</source>
+            <translation>
+                <numerusform>, que vence em %n lance</numerusform>
+                <numerusform>, que vence em %n lances</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>, which makes five</source>
+            <translation>, que faz cinco</translation>
+        </message>
+        <message>
+            <source>, which blocks the four</source>
+            <translation>, que bloqueia o quatro</translation>
+        </message>
+        <message>
+            <source>, which stops the open three</source>
+            <translation>, que para o três aberto</translation>
+        </message>
+        <message>
+            <source>, which stops the threats</source>
+            <translation>, que para as ameaças</translation>
+        </message>
+        <message>
+            <source>, which makes a double threat</source>
+            <translation>, que cria uma ameaça dupla</translation>
+        </message>
+        <message>
+            <source>, which stops the double threat</source>
+            <translation>, que para a ameaça dupla</translation>
+        </message>
+        <message>
+            <source>, which makes a four</source>
+            <translation>, que faz um quatro</translation>
+        </message>
+        <message>
+            <source>, which makes an open three</source>
+            <translation>, que faz um três aberto</translation>
+        </message>
+        <message>
+            <source>, the best defence</source>
+            <translation>, a melhor defesa</translation>
+        </message>
+        <message>
+            <source>1 mistake</source>
+            <translation>1 erro</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n mistakes</source>
+            <translation>
+                <numerusform>%n erro</numerusform>
+                <numerusform>%n erros</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 inaccuracy</source>
+            <translation>1 imprecisão</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n inaccuracies</source>
+            <translation>
+                <numerusform>%n imprecisão</numerusform>
+                <numerusform>%n imprecisões</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 win</source>
+            <translation>1 vitória</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n wins</source>
+            <translation>
+                <numerusform>%n vitória</numerusform>
+                <numerusform>%n vitórias</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>You made %1 and %2, and missed %3</source>
+            <translation>Você cometeu %1 e %2, e perdeu %3</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2, and missed %3</source>
+            <translation>o computador cometeu %1 e %2, e perdeu %3</translation>
+        </message>
+        <message>
+            <source>You made %1 and missed %2</source>
+            <translation>Você cometeu %1 e perdeu %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and missed %2</source>
+            <translation>o computador cometeu %1 e perdeu %2</translation>
+        </message>
+        <message>
+            <source>You missed %1</source>
+            <translation>Você perdeu %1</translation>
+        </message>
+        <message>
+            <source>the computer missed %1</source>
+            <translation>o computador perdeu %1</translation>
+        </message>
+        <message>
+            <source>You made %1 and %2</source>
+            <translation>Você cometeu %1 e %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2</source>
+            <translation>o computador cometeu %1 e %2</translation>
+        </message>
+        <message>
+            <source>You made %1</source>
+            <translation>Você cometeu %1</translation>
+        </message>
+        <message>
+            <source>the computer made %1</source>
+            <translation>o computador cometeu %1</translation>
+        </message>
+        <message>
+            <source>You made none</source>
+            <translation>Você não cometeu nenhum erro</translation>
+        </message>
+        <message>
+            <source>the computer made none</source>
+            <translation>o computador não cometeu nenhum erro</translation>
+        </message>
+        <message>
+            <source>Move %1, your %2</source>
+            <translation>Lance %1, seu %2</translation>
+        </message>
+        <message>
+            <source>Move %1, the computer's %2</source>
+            <translation>Lance %1, o %2 do computador</translation>
+        </message>
+        <message>
+            <source>%1 missed the five at %2.</source>
+            <translation>%1 perdeu o cinco em %2.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 missed a win in %n moves by %2.</source>
+            <translation>
+                <numerusform>%1 perdeu uma vitória em %n lance com %2.</numerusform>
+                <numerusform>%1 perdeu uma vitória em %n lances com %2.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 wins by force in 1 move.</source>
+            <translation>%1: um erro; agora %2 vence à força em 1 lance.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves.</source>
+            <translation>
+                <numerusform>%1: um erro; agora %2 vence à força em %n lance.</numerusform>
+                <numerusform>%1: um erro; agora %2 vence à força em %n lances.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 makes five with its next move. Better was %3%4.</source>
+            <translation>%1: um erro; agora %2 faz cinco no próximo lance. Era melhor %3%4.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves. Better was %3%4.</source>
+            <translation>
+                <numerusform>%1: um erro; agora %2 vence à força em %n lance. Era melhor %3%4.</numerusform>
+                <numerusform>%1: um erro; agora %2 vence à força em %n lances. Era melhor %3%4.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: an inaccuracy. Better was %2%3.</source>
+            <translation>%1: uma imprecisão. Era melhor %2%3.</translation>
+        </message>
+        <message>
+            <source>%1: a good move.</source>
+            <translation>%1: um bom lance.</translation>
+        </message>
+        <message>
+            <source>%1: the best move.</source>
+            <translation>%1: o melhor lance.</translation>
+        </message>
+        <message>
+            <source>%1; %2.</source>
+            <translation>%1; %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::AboutBox</name>
         <message>
             <source>About</source>
@@ -812,6 +996,14 @@ As opções, o Mestre e o tamanho e o estado maximizado da janela são mantidos 
         <message>
             <source>Master is thinking ...</source>
             <translation>O Mestre está pensando ...</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Jog.</translation>
+        </message>
+        <message>
+            <source>Comp</source>
+            <translation>Comp</translation>
         </message>
     </context>
     <context>

@@ -623,6 +623,197 @@
         </message>
     </context>
     <context>
+        <name>ReviewWords</name>
+        <message numerus="yes">
+            <source>, which wins in %n moves</source>
+            <translation>
+                <numerusform>, который выигрывает за %n ход</numerusform>
+                <numerusform>, который выигрывает за %n хода</numerusform>
+                <numerusform>, который выигрывает за %n ходов</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>, which makes five</source>
+            <translation>, который делает пятёрку</translation>
+        </message>
+        <message>
+            <source>, which blocks the four</source>
+            <translation>, который закрывает четвёрку</translation>
+        </message>
+        <message>
+            <source>, which stops the open three</source>
+            <translation>, который останавливает открытую тройку</translation>
+        </message>
+        <message>
+            <source>, which stops the threats</source>
+            <translation>, который отражает угрозы</translation>
+        </message>
+        <message>
+            <source>, which makes a double threat</source>
+            <translation>, который создаёт двойную угрозу</translation>
+        </message>
+        <message>
+            <source>, which stops the double threat</source>
+            <translation>, который отражает двойную угрозу</translation>
+        </message>
+        <message>
+            <source>, which makes a four</source>
+            <translation>, который делает четвёрку</translation>
+        </message>
+        <message>
+            <source>, which makes an open three</source>
+            <translation>, который делает открытую тройку</translation>
+        </message>
+        <message>
+            <source>, the best defence</source>
+            <translation>, лучшая защита</translation>
+        </message>
+        <message>
+            <source>1 mistake</source>
+            <translation>1 ошибку</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n mistakes</source>
+            <translation>
+                <numerusform>%n ошибку</numerusform>
+                <numerusform>%n ошибки</numerusform>
+                <numerusform>%n ошибок</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 inaccuracy</source>
+            <translation>1 неточность</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n inaccuracies</source>
+            <translation>
+                <numerusform>%n неточность</numerusform>
+                <numerusform>%n неточности</numerusform>
+                <numerusform>%n неточностей</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 win</source>
+            <translation>1 выигрыш</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n wins</source>
+            <translation>
+                <numerusform>%n выигрыш</numerusform>
+                <numerusform>%n выигрыша</numerusform>
+                <numerusform>%n выигрышей</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>You made %1 and %2, and missed %3</source>
+            <translation>Ты сделал %1 и %2 и упустил %3</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2, and missed %3</source>
+            <translation>компьютер сделал %1 и %2 и упустил %3</translation>
+        </message>
+        <message>
+            <source>You made %1 and missed %2</source>
+            <translation>Ты сделал %1 и упустил %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and missed %2</source>
+            <translation>компьютер сделал %1 и упустил %2</translation>
+        </message>
+        <message>
+            <source>You missed %1</source>
+            <translation>Ты упустил %1</translation>
+        </message>
+        <message>
+            <source>the computer missed %1</source>
+            <translation>компьютер упустил %1</translation>
+        </message>
+        <message>
+            <source>You made %1 and %2</source>
+            <translation>Ты сделал %1 и %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2</source>
+            <translation>компьютер сделал %1 и %2</translation>
+        </message>
+        <message>
+            <source>You made %1</source>
+            <translation>Ты сделал %1</translation>
+        </message>
+        <message>
+            <source>the computer made %1</source>
+            <translation>компьютер сделал %1</translation>
+        </message>
+        <message>
+            <source>You made none</source>
+            <translation>Ты не ошибся ни разу</translation>
+        </message>
+        <message>
+            <source>the computer made none</source>
+            <translation>компьютер не ошибся ни разу</translation>
+        </message>
+        <message>
+            <source>Move %1, your %2</source>
+            <translation>Ход %1, твой %2</translation>
+        </message>
+        <message>
+            <source>Move %1, the computer's %2</source>
+            <translation>Ход %1, %2 компьютера</translation>
+        </message>
+        <message>
+            <source>%1 missed the five at %2.</source>
+            <translation>%1 упустил пятёрку на %2.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 missed a win in %n moves by %2.</source>
+            <translation>
+                <numerusform>%1 упустил выигрыш за %n ход ходом %2.</numerusform>
+                <numerusform>%1 упустил выигрыш за %n хода ходом %2.</numerusform>
+                <numerusform>%1 упустил выигрыш за %n ходов ходом %2.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 wins by force in 1 move.</source>
+            <translation>%1: ошибка; теперь %2 вынужденно выигрывает за 1 ход.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves.</source>
+            <translation>
+                <numerusform>%1: ошибка; теперь %2 вынужденно выигрывает за %n ход.</numerusform>
+                <numerusform>%1: ошибка; теперь %2 вынужденно выигрывает за %n хода.</numerusform>
+                <numerusform>%1: ошибка; теперь %2 вынужденно выигрывает за %n ходов.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 makes five with its next move. Better was %3%4.</source>
+            <translation>%1: ошибка; теперь %2 делает пятёрку следующим ходом. Лучше было %3%4.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves. Better was %3%4.</source>
+            <translation>
+                <numerusform>%1: ошибка; теперь %2 вынужденно выигрывает за %n ход. Лучше было %3%4.</numerusform>
+                <numerusform>%1: ошибка; теперь %2 вынужденно выигрывает за %n хода. Лучше было %3%4.</numerusform>
+                <numerusform>%1: ошибка; теперь %2 вынужденно выигрывает за %n ходов. Лучше было %3%4.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: an inaccuracy. Better was %2%3.</source>
+            <translation>%1: неточность. Лучше было %2%3.</translation>
+        </message>
+        <message>
+            <source>%1: a good move.</source>
+            <translation>%1: хороший ход.</translation>
+        </message>
+        <message>
+            <source>%1: the best move.</source>
+            <translation>%1: лучший ход.</translation>
+        </message>
+        <message>
+            <source>%1; %2.</source>
+            <translation>%1; %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::AboutBox</name>
         <message>
             <source>About</source>
@@ -814,6 +1005,14 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Master is thinking ...</source>
             <translation>Мастер думает ...</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Игрок</translation>
+        </message>
+        <message>
+            <source>Comp</source>
+            <translation>Комп</translation>
         </message>
     </context>
     <context>

@@ -623,6 +623,197 @@
         </message>
     </context>
     <context>
+        <name>ReviewWords</name>
+        <message numerus="yes">
+            <source>, which wins in %n moves</source>
+            <translation>
+                <numerusform>, який виграє за %n хід</numerusform>
+                <numerusform>, який виграє за %n ходи</numerusform>
+                <numerusform>, який виграє за %n ходів</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>, which makes five</source>
+            <translation>, який робить п'ятірку</translation>
+        </message>
+        <message>
+            <source>, which blocks the four</source>
+            <translation>, який закриває четвірку</translation>
+        </message>
+        <message>
+            <source>, which stops the open three</source>
+            <translation>, який зупиняє відкриту трійку</translation>
+        </message>
+        <message>
+            <source>, which stops the threats</source>
+            <translation>, який відбиває загрози</translation>
+        </message>
+        <message>
+            <source>, which makes a double threat</source>
+            <translation>, який створює подвійну загрозу</translation>
+        </message>
+        <message>
+            <source>, which stops the double threat</source>
+            <translation>, який відбиває подвійну загрозу</translation>
+        </message>
+        <message>
+            <source>, which makes a four</source>
+            <translation>, який робить четвірку</translation>
+        </message>
+        <message>
+            <source>, which makes an open three</source>
+            <translation>, який робить відкриту трійку</translation>
+        </message>
+        <message>
+            <source>, the best defence</source>
+            <translation>, найкращий захист</translation>
+        </message>
+        <message>
+            <source>1 mistake</source>
+            <translation>1 помилку</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n mistakes</source>
+            <translation>
+                <numerusform>%n помилку</numerusform>
+                <numerusform>%n помилки</numerusform>
+                <numerusform>%n помилок</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 inaccuracy</source>
+            <translation>1 неточність</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n inaccuracies</source>
+            <translation>
+                <numerusform>%n неточність</numerusform>
+                <numerusform>%n неточності</numerusform>
+                <numerusform>%n неточностей</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 win</source>
+            <translation>1 виграш</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n wins</source>
+            <translation>
+                <numerusform>%n виграш</numerusform>
+                <numerusform>%n виграші</numerusform>
+                <numerusform>%n виграшів</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>You made %1 and %2, and missed %3</source>
+            <translation>Ти зробив %1 і %2 та проґавив %3</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2, and missed %3</source>
+            <translation>комп'ютер зробив %1 і %2 та проґавив %3</translation>
+        </message>
+        <message>
+            <source>You made %1 and missed %2</source>
+            <translation>Ти зробив %1 і проґавив %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and missed %2</source>
+            <translation>комп'ютер зробив %1 і проґавив %2</translation>
+        </message>
+        <message>
+            <source>You missed %1</source>
+            <translation>Ти проґавив %1</translation>
+        </message>
+        <message>
+            <source>the computer missed %1</source>
+            <translation>комп'ютер проґавив %1</translation>
+        </message>
+        <message>
+            <source>You made %1 and %2</source>
+            <translation>Ти зробив %1 і %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2</source>
+            <translation>комп'ютер зробив %1 і %2</translation>
+        </message>
+        <message>
+            <source>You made %1</source>
+            <translation>Ти зробив %1</translation>
+        </message>
+        <message>
+            <source>the computer made %1</source>
+            <translation>комп'ютер зробив %1</translation>
+        </message>
+        <message>
+            <source>You made none</source>
+            <translation>Ти не помилився жодного разу</translation>
+        </message>
+        <message>
+            <source>the computer made none</source>
+            <translation>комп'ютер не помилився жодного разу</translation>
+        </message>
+        <message>
+            <source>Move %1, your %2</source>
+            <translation>Хід %1, твій %2</translation>
+        </message>
+        <message>
+            <source>Move %1, the computer's %2</source>
+            <translation>Хід %1, %2 комп'ютера</translation>
+        </message>
+        <message>
+            <source>%1 missed the five at %2.</source>
+            <translation>%1 проґавив п'ятірку на %2.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 missed a win in %n moves by %2.</source>
+            <translation>
+                <numerusform>%1 проґавив виграш за %n хід ходом %2.</numerusform>
+                <numerusform>%1 проґавив виграш за %n ходи ходом %2.</numerusform>
+                <numerusform>%1 проґавив виграш за %n ходів ходом %2.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 wins by force in 1 move.</source>
+            <translation>%1: помилка; тепер %2 вимушено виграє за 1 хід.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves.</source>
+            <translation>
+                <numerusform>%1: помилка; тепер %2 вимушено виграє за %n хід.</numerusform>
+                <numerusform>%1: помилка; тепер %2 вимушено виграє за %n ходи.</numerusform>
+                <numerusform>%1: помилка; тепер %2 вимушено виграє за %n ходів.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 makes five with its next move. Better was %3%4.</source>
+            <translation>%1: помилка; тепер %2 робить п'ятірку наступним ходом. Краще було %3%4.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves. Better was %3%4.</source>
+            <translation>
+                <numerusform>%1: помилка; тепер %2 вимушено виграє за %n хід. Краще було %3%4.</numerusform>
+                <numerusform>%1: помилка; тепер %2 вимушено виграє за %n ходи. Краще було %3%4.</numerusform>
+                <numerusform>%1: помилка; тепер %2 вимушено виграє за %n ходів. Краще було %3%4.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: an inaccuracy. Better was %2%3.</source>
+            <translation>%1: неточність. Краще було %2%3.</translation>
+        </message>
+        <message>
+            <source>%1: a good move.</source>
+            <translation>%1: добрий хід.</translation>
+        </message>
+        <message>
+            <source>%1: the best move.</source>
+            <translation>%1: найкращий хід.</translation>
+        </message>
+        <message>
+            <source>%1; %2.</source>
+            <translation>%1; %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::AboutBox</name>
         <message>
             <source>About</source>
@@ -814,6 +1005,14 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Master is thinking ...</source>
             <translation>Майстер думає ...</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Гравець</translation>
+        </message>
+        <message>
+            <source>Comp</source>
+            <translation>Комп</translation>
         </message>
     </context>
     <context>

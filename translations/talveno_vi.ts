@@ -619,6 +619,183 @@
         </message>
     </context>
     <context>
+        <name>ReviewWords</name>
+        <message numerus="yes">
+            <source>, which wins in %n moves</source>
+            <translation>
+                <numerusform>, thắng sau %n nước</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>, which makes five</source>
+            <translation>, tạo năm</translation>
+        </message>
+        <message>
+            <source>, which blocks the four</source>
+            <translation>, chặn bốn</translation>
+        </message>
+        <message>
+            <source>, which stops the open three</source>
+            <translation>, chặn ba mở</translation>
+        </message>
+        <message>
+            <source>, which stops the threats</source>
+            <translation>, chặn các đe dọa</translation>
+        </message>
+        <message>
+            <source>, which makes a double threat</source>
+            <translation>, tạo đòn kép</translation>
+        </message>
+        <message>
+            <source>, which stops the double threat</source>
+            <translation>, chặn đòn kép</translation>
+        </message>
+        <message>
+            <source>, which makes a four</source>
+            <translation>, tạo bốn</translation>
+        </message>
+        <message>
+            <source>, which makes an open three</source>
+            <translation>, tạo ba mở</translation>
+        </message>
+        <message>
+            <source>, the best defence</source>
+            <translation>, phòng thủ tốt nhất</translation>
+        </message>
+        <message>
+            <source>1 mistake</source>
+            <translation>1 lỗi</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n mistakes</source>
+            <translation>
+                <numerusform>%n lỗi</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 inaccuracy</source>
+            <translation>1 nước thiếu chính xác</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n inaccuracies</source>
+            <translation>
+                <numerusform>%n nước thiếu chính xác</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 win</source>
+            <translation>1 cơ hội thắng</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n wins</source>
+            <translation>
+                <numerusform>%n cơ hội thắng</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>You made %1 and %2, and missed %3</source>
+            <translation>Bạn mắc %1 và %2, và bỏ lỡ %3</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2, and missed %3</source>
+            <translation>máy tính mắc %1 và %2, và bỏ lỡ %3</translation>
+        </message>
+        <message>
+            <source>You made %1 and missed %2</source>
+            <translation>Bạn mắc %1 và bỏ lỡ %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and missed %2</source>
+            <translation>máy tính mắc %1 và bỏ lỡ %2</translation>
+        </message>
+        <message>
+            <source>You missed %1</source>
+            <translation>Bạn bỏ lỡ %1</translation>
+        </message>
+        <message>
+            <source>the computer missed %1</source>
+            <translation>máy tính bỏ lỡ %1</translation>
+        </message>
+        <message>
+            <source>You made %1 and %2</source>
+            <translation>Bạn mắc %1 và %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2</source>
+            <translation>máy tính mắc %1 và %2</translation>
+        </message>
+        <message>
+            <source>You made %1</source>
+            <translation>Bạn mắc %1</translation>
+        </message>
+        <message>
+            <source>the computer made %1</source>
+            <translation>máy tính mắc %1</translation>
+        </message>
+        <message>
+            <source>You made none</source>
+            <translation>Bạn không mắc lỗi nào</translation>
+        </message>
+        <message>
+            <source>the computer made none</source>
+            <translation>máy tính không mắc lỗi nào</translation>
+        </message>
+        <message>
+            <source>Move %1, your %2</source>
+            <translation>Nước %1, %2 của bạn</translation>
+        </message>
+        <message>
+            <source>Move %1, the computer's %2</source>
+            <translation>Nước %1, %2 của máy tính</translation>
+        </message>
+        <message>
+            <source>%1 missed the five at %2.</source>
+            <translation>%1 bỏ lỡ năm tại %2.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 missed a win in %n moves by %2.</source>
+            <translation>
+                <numerusform>%1 bỏ lỡ chiến thắng sau %n nước bằng %2.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 wins by force in 1 move.</source>
+            <translation>%1: một lỗi; giờ %2 thắng chắc sau 1 nước.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves.</source>
+            <translation>
+                <numerusform>%1: một lỗi; giờ %2 thắng chắc sau %n nước.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 makes five with its next move. Better was %3%4.</source>
+            <translation>%1: một lỗi; giờ %2 tạo năm ở nước tiếp theo. Tốt hơn là %3%4.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves. Better was %3%4.</source>
+            <translation>
+                <numerusform>%1: một lỗi; giờ %2 thắng chắc sau %n nước. Tốt hơn là %3%4.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: an inaccuracy. Better was %2%3.</source>
+            <translation>%1: thiếu chính xác. Tốt hơn là %2%3.</translation>
+        </message>
+        <message>
+            <source>%1: a good move.</source>
+            <translation>%1: một nước tốt.</translation>
+        </message>
+        <message>
+            <source>%1: the best move.</source>
+            <translation>%1: nước tốt nhất.</translation>
+        </message>
+        <message>
+            <source>%1; %2.</source>
+            <translation>%1; %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::AboutBox</name>
         <message>
             <source>About</source>
@@ -810,6 +987,14 @@ Các tùy chọn, Cao thủ, kích thước và trạng thái phóng to của c�
         <message>
             <source>Master is thinking ...</source>
             <translation>Cao thủ đang suy nghĩ ...</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Bạn</translation>
+        </message>
+        <message>
+            <source>Comp</source>
+            <translation>Máy</translation>
         </message>
     </context>
     <context>

@@ -619,6 +619,183 @@
         </message>
     </context>
     <context>
+        <name>ReviewWords</name>
+        <message numerus="yes">
+            <source>, which wins in %n moves</source>
+            <translation>
+                <numerusform>，可 %n 步取胜</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>, which makes five</source>
+            <translation>，可成连五</translation>
+        </message>
+        <message>
+            <source>, which blocks the four</source>
+            <translation>，可挡住冲四</translation>
+        </message>
+        <message>
+            <source>, which stops the open three</source>
+            <translation>，可挡住活三</translation>
+        </message>
+        <message>
+            <source>, which stops the threats</source>
+            <translation>，可化解威胁</translation>
+        </message>
+        <message>
+            <source>, which makes a double threat</source>
+            <translation>，可形成双重威胁</translation>
+        </message>
+        <message>
+            <source>, which stops the double threat</source>
+            <translation>，可化解双重威胁</translation>
+        </message>
+        <message>
+            <source>, which makes a four</source>
+            <translation>，可形成冲四</translation>
+        </message>
+        <message>
+            <source>, which makes an open three</source>
+            <translation>，可形成活三</translation>
+        </message>
+        <message>
+            <source>, the best defence</source>
+            <translation>，是最佳防守</translation>
+        </message>
+        <message>
+            <source>1 mistake</source>
+            <translation>1 次失误</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n mistakes</source>
+            <translation>
+                <numerusform>%n 次失误</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 inaccuracy</source>
+            <translation>1 步缓手</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n inaccuracies</source>
+            <translation>
+                <numerusform>%n 步缓手</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 win</source>
+            <translation>1 次胜机</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n wins</source>
+            <translation>
+                <numerusform>%n 次胜机</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>You made %1 and %2, and missed %3</source>
+            <translation>你有 %1 和 %2，并错过了 %3</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2, and missed %3</source>
+            <translation>电脑有 %1 和 %2，并错过了 %3</translation>
+        </message>
+        <message>
+            <source>You made %1 and missed %2</source>
+            <translation>你有 %1，并错过了 %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and missed %2</source>
+            <translation>电脑有 %1，并错过了 %2</translation>
+        </message>
+        <message>
+            <source>You missed %1</source>
+            <translation>你错过了 %1</translation>
+        </message>
+        <message>
+            <source>the computer missed %1</source>
+            <translation>电脑错过了 %1</translation>
+        </message>
+        <message>
+            <source>You made %1 and %2</source>
+            <translation>你有 %1 和 %2</translation>
+        </message>
+        <message>
+            <source>the computer made %1 and %2</source>
+            <translation>电脑有 %1 和 %2</translation>
+        </message>
+        <message>
+            <source>You made %1</source>
+            <translation>你有 %1</translation>
+        </message>
+        <message>
+            <source>the computer made %1</source>
+            <translation>电脑有 %1</translation>
+        </message>
+        <message>
+            <source>You made none</source>
+            <translation>你没有失误</translation>
+        </message>
+        <message>
+            <source>the computer made none</source>
+            <translation>电脑没有失误</translation>
+        </message>
+        <message>
+            <source>Move %1, your %2</source>
+            <translation>第 %1 步，你的 %2</translation>
+        </message>
+        <message>
+            <source>Move %1, the computer's %2</source>
+            <translation>第 %1 步，电脑的 %2</translation>
+        </message>
+        <message>
+            <source>%1 missed the five at %2.</source>
+            <translation>%1 错过了 %2 处的连五。</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 missed a win in %n moves by %2.</source>
+            <translation>
+                <numerusform>%1 错过了 %2 处 %n 步取胜的机会。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 wins by force in 1 move.</source>
+            <translation>%1：失误；现在 %2 可在 1 步内强制取胜。</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves.</source>
+            <translation>
+                <numerusform>%1：失误；现在 %2 可在 %n 步内强制取胜。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a mistake; now %2 makes five with its next move. Better was %3%4.</source>
+            <translation>%1：失误；现在 %2 下一步即成连五。更好的是 %3%4。</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: a mistake; now %2 wins by force in %n moves. Better was %3%4.</source>
+            <translation>
+                <numerusform>%1：失误；现在 %2 可在 %n 步内强制取胜。更好的是 %3%4。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: an inaccuracy. Better was %2%3.</source>
+            <translation>%1：缓手。更好的是 %2%3。</translation>
+        </message>
+        <message>
+            <source>%1: a good move.</source>
+            <translation>%1：好棋。</translation>
+        </message>
+        <message>
+            <source>%1: the best move.</source>
+            <translation>%1：最佳一步。</translation>
+        </message>
+        <message>
+            <source>%1; %2.</source>
+            <translation>%1；%2。</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::AboutBox</name>
         <message>
             <source>About</source>
@@ -810,6 +987,14 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Master is thinking ...</source>
             <translation>大师正在思考...</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>玩家</translation>
+        </message>
+        <message>
+            <source>Comp</source>
+            <translation>电脑</translation>
         </message>
     </context>
     <context>

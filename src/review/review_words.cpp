@@ -8,43 +8,51 @@ namespace talveno::review {
 
 namespace {
 
-// What Master's reason says about its move, as the end of "Better was G8, ...".
-// A reason without a tactical word (building up) adds nothing.
 struct ReasonWords {
     const char* reason;
-    const char* words;
+    BetterWords words;
+    const char* english;  // as the end of "Better was G8, ..."
 };
 constexpr ReasonWords kReasonWords[] = {
-    {"Master: five", "which makes five"},
-    {"Master: block four", "which blocks the four"},
-    {"Master: stop open three", "which stops the open three"},
-    {"Master: stop threats", "which stops the threats"},
-    {"Master: double threat", "which makes a double threat"},
-    {"Master: stop double threat", "which stops the double threat"},
-    {"Master: four", "which makes a four"},
-    {"Master: open three", "which makes an open three"},
-    {"Master: best defence", "the best defence"},
+    {"Master: five", BetterWords::Five, "which makes five"},
+    {"Master: block four", BetterWords::BlockFour, "which blocks the four"},
+    {"Master: stop open three", BetterWords::StopOpenThree, "which stops the open three"},
+    {"Master: stop threats", BetterWords::StopThreats, "which stops the threats"},
+    {"Master: double threat", BetterWords::DoubleThreat, "which makes a double threat"},
+    {"Master: stop double threat", BetterWords::StopDoubleThreat, "which stops the double threat"},
+    {"Master: four", BetterWords::Four, "which makes a four"},
+    {"Master: open three", BetterWords::OpenThree, "which makes an open three"},
+    {"Master: best defence", BetterWords::BestDefence, "the best defence"},
 };
 
 const char* Plural(int count, const char* one, const char* many) { return count == 1 ? one : many; }
 
 // ", which blocks the four" for the better move, or nothing.
-void BetterWords(const ReviewedMove& move, char (&words)[64]) {
+void BetterWordsText(const ReviewedMove& move, char (&words)[64]) {
     words[0] = '\0';
     int winIn = 0;
-    if (std::sscanf(move.bestReason, "Master: win in %d moves", &winIn) == 1) {
+    const BetterWords kind = BetterWordsOf(move.bestReason, winIn);
+    if (kind == BetterWords::WinIn) {
         std::snprintf(words, sizeof words, ", which wins in %d moves", winIn);
         return;
     }
     for (const ReasonWords& entry : kReasonWords) {
-        if (std::strcmp(move.bestReason, entry.reason) == 0) {
-            std::snprintf(words, sizeof words, ", %s", entry.words);
+        if (entry.words == kind) {
+            std::snprintf(words, sizeof words, ", %s", entry.english);
             return;
         }
     }
 }
 
 }  // namespace
+
+BetterWords BetterWordsOf(const char* reason, int& winIn) {
+    if (std::sscanf(reason, "Master: win in %d moves", &winIn) == 1) return BetterWords::WinIn;
+    for (const ReasonWords& entry : kReasonWords) {
+        if (std::strcmp(reason, entry.reason) == 0) return entry.words;
+    }
+    return BetterWords::None;
+}
 
 void CellName(int column, int row, char (&name)[8]) {
     std::snprintf(name, sizeof name, "%c%d", static_cast<char>('A' + column - 1), row % 100);
@@ -72,7 +80,7 @@ void DescribeReviewedMove(const ReviewedMove& move, int ply, char (&text)[192]) 
     char better[8];
     CellName(move.bestColumn, move.bestRow, better);
     char betterWords[64];
-    BetterWords(move, betterWords);
+    BetterWordsText(move, betterWords);
     char who[48];
     std::snprintf(who, sizeof who, "Move %d, %s %s", ply, move.byPlayer ? "your" : "the computer's", cell);
     const char otherSign = move.sign == 'X' ? 'O' : 'X';

@@ -3,6 +3,10 @@
 // translations installed with the game's and taken away again.
 #include "ui/language/app_language.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +22,8 @@ private slots:
     void resolve();
     void everyLanguageHasANativeName();
     void qtTextsFollowTheLanguage();
+    void vietnameseQtTextsComeWithTheGame_data();
+    void vietnameseQtTextsComeWithTheGame();
     void gameTextsFollowTheLanguage_data();
     void gameTextsFollowTheLanguage();
 };
@@ -111,6 +117,40 @@ void AppLanguageTest::gameTextsFollowTheLanguage_data() {
                         << "No Winner !" << QStringLiteral("Không ai thắng!");
     QTest::newRow("pseudo") << "en_XA"
                             << "Master: win in 3 moves" << QStringLiteral("[Måštér: wîñ îñ 3 mövéš ~~~~~~~~]");
+}
+
+// Qt ships no Vietnamese translation of its own, so the game brings the
+// standard buttons' and the file dialog's texts; the buttons of a real
+// button box read them.
+void AppLanguageTest::vietnameseQtTextsComeWithTheGame_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("OK") << int(QDialogButtonBox::Ok) << "OK";
+    QTest::newRow("Cancel") << int(QDialogButtonBox::Cancel) << QStringLiteral("Hủy");
+    QTest::newRow("Yes") << int(QDialogButtonBox::Yes) << QStringLiteral("&Có");
+    QTest::newRow("No") << int(QDialogButtonBox::No) << QStringLiteral("&Không");
+    QTest::newRow("Save") << int(QDialogButtonBox::Save) << QStringLiteral("Lưu");
+    QTest::newRow("Open") << int(QDialogButtonBox::Open) << QStringLiteral("Mở");
+    QTest::newRow("Close") << int(QDialogButtonBox::Close) << QStringLiteral("Đóng");
+}
+
+void AppLanguageTest::vietnameseQtTextsComeWithTheGame() {
+    QFETCH(int, button);
+    QFETCH(QString, shown);
+    const QString folder = QStringLiteral(":/translations");
+    QVERIFY(InstallTranslations(*QCoreApplication::instance(), QStringLiteral("vi"), folder));
+    {
+        QDialogButtonBox box{QDialogButtonBox::StandardButtons(button)};
+        QCOMPARE(box.button(static_cast<QDialogButtonBox::StandardButton>(button))->text(), shown);
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* name = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+        QVERIFY(name != nullptr);
+        QCOMPARE(name->text(), QStringLiteral("&Tên tệp:"));
+    }
+    QVERIFY(InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en"), folder));
+    QDialogButtonBox english(QDialogButtonBox::Cancel);
+    QCOMPARE(english.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
 }
 
 // The translations built into the program speak every language, plural

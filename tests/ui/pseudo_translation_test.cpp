@@ -3,24 +3,35 @@
 // and none is cut, measured with the font metrics of the real widgets. Run at
 // scale 1 and 2 (QT_SCALE_FACTOR, see CMakeLists.txt).
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/game.h"
 #include "ui/dialogs/about_box.h"
+#include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/help_window.h"
+#include "ui/dialogs/message_boxes.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/language/app_language.h"
 #include "ui/language/fit_texts.h"
 #include "ui/language/reason_translation.h"
 #include "ui/object_names.h"
+#include "ui/settings/language_menu.h"
+#include "ui/settings/user_settings.h"
 #include "ui/window/main_window.h"
 
 using namespace talveno;
@@ -56,6 +67,42 @@ void CheckTextsOf(QWidget& root) {
             QVERIFY2(widget->geometry().right() < box->width(), where.constData());
         }
     }
+}
+
+// What is wrong with a message box as shown: a text of the game left in
+// English, or a text wider than its label or button, measured with the
+// box's own fonts. A wrapped label must hold each word on a line and all its
+// lines in its height. The standard buttons are Qt's texts, which have no
+// pseudo-translation; they are only measured.
+QStringList ProblemsOf(QMessageBox& box) {
+    QStringList problems;
+    if (!IsPseudo(box.text())) problems << QStringLiteral("text in English: ") + box.text();
+    if (!box.windowTitle().isEmpty() && !IsPseudo(box.windowTitle())) {
+        problems << QStringLiteral("title in English: ") + box.windowTitle();
+    }
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->isVisible()) continue;
+        const QFontMetrics metrics(label->font());
+        const QRect room = label->contentsRect();
+        if (label->wordWrap()) {
+            for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (metrics.horizontalAdvance(word) > room.width()) problems << QStringLiteral("word cut: ") + word;
+            }
+            if (label->heightForWidth(label->width()) > label->height()) {
+                problems << QStringLiteral("lines cut: ") + label->text();
+            }
+        } else if (metrics.horizontalAdvance(label->text()) > room.width()) {
+            problems << QStringLiteral("cut: ") + label->text();
+        }
+        if (!QRect(QPoint(0, 0), box.size()).contains(QRect(label->mapTo(&box, QPoint(0, 0)), label->size()))) {
+            problems << QStringLiteral("outside the box: ") + label->text();
+        }
+    }
+    for (QAbstractButton* button : box.findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty() || !button->isVisible()) continue;
+        if (button->sizeHint().width() > button->width()) problems << QStringLiteral("cut: ") + button->text();
+    }
+    return problems;
 }
 
 }  // namespace
@@ -111,6 +158,50 @@ private slots:
                  qPrintable(QString::number(title->width())));
     }
 
+    // The move list shows "Play" and "Comp" translated, whole, and to a
+    // screen reader as shown, while take-back and replay still read the
+    // line the game wrote.
+    void moveListIsTranslatedAndWhole() {
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QListWidget* list = form.moveList();
+        for (int i = 0; i < 40; ++i) form.AppendMoveLine(i % 2 == 0 ? "143.Play (O) L-12 " : "144.Comp (X) L-10 ");
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        QAccessibleInterface* listAccess = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(listAccess != nullptr);
+        for (int row = 0; row < 2; ++row) {
+            const QString shown = list->item(row)->text();
+            QVERIFY2(shown.mid(4).startsWith(QLatin1Char('[')), qPrintable(shown));
+            QVERIFY2(shown.endsWith(row == 0 ? QLatin1String(" (O) L-12 ") : QLatin1String(" (X) L-10 ")),
+                     qPrintable(shown));
+            QVERIFY2(list->fontMetrics().horizontalAdvance(shown) <= list->viewport()->width(),
+                     qPrintable(shown +
+                                QStringLiteral(" %1 > %2, English %3")
+                                    .arg(list->fontMetrics().horizontalAdvance(shown))
+                                    .arg(list->viewport()->width())
+                                    .arg(list->fontMetrics().horizontalAdvance(QStringLiteral("144.Comp (X) L-12 ")))));
+            QAccessibleInterface* item = listAccess->child(row);
+            QVERIFY(item != nullptr);
+            QCOMPARE(item->text(QAccessible::Name), shown);
+            char english[kMoveLineWidth];
+            form.ReadMoveItem(row, english, kMoveLineWidth);
+            QCOMPARE(QString::fromLatin1(english),
+                     QLatin1String(row == 0 ? "143.Play (O) L-12 " : "144.Comp (X) L-10 "));
+        }
+
+        // A move and the computer's answer, then take-back, which finds the
+        // cells through the list.
+        form.newGame();
+        QTest::mouseClick(form.centralWidget(), Qt::LeftButton, {}, QPoint(223, 223));
+        QTRY_VERIFY(form.game().moveCount >= 2);
+        QCOMPARE(list->count(), form.game().moveCount);
+        QVERIFY2(!list->item(0)->text().contains(QLatin1String("Play")), qPrintable(list->item(0)->text()));
+        form.takeBack();
+        QCOMPARE(form.game().moveCount, 0);
+        QCOMPARE(list->count(), 0);
+    }
+
     void statusLineTextsAreTranslatedAndWhole_data() {
         QTest::addColumn<QByteArray>("english");
         for (const char* text :
@@ -132,6 +223,66 @@ private slots:
         QVERIFY2(IsPseudo(status->text()), qPrintable(status->text()));
         QVERIFY2(status->fontMetrics().horizontalAdvance(status->text()) <= status->contentsRect().width(),
                  qPrintable(status->text()));
+    }
+
+    // Every message box the window shows, each made the way the window makes
+    // it: the core's messages, a failed save, the question before options
+    // restart a game and the note after a new language is chosen.
+    void messageBoxesAreTranslatedAndWhole_data() {
+        QTest::addColumn<QByteArray>("cause");
+        for (const char* message :
+             {"Insufficient Number of Moves !", "Open Error!", "Status Error!", "Game Mode Error!", "Sign Error!",
+              "First Move Error!", "Level Error!", "Thinking Error!", "Sounds Error", "Play List Error",
+              "Duplicated Moves Error", "Number of Moves Error", "Victory Direction Error"}) {
+            QTest::newRow(message) << QByteArray(message);
+        }
+        QTest::newRow("save fails") << QByteArray("save");
+        QTest::newRow("options restart the game") << QByteArray("options");
+        QTest::newRow("new language") << QByteArray("language");
+    }
+    void messageBoxesAreTranslatedAndWhole() {
+        QFETCH(QByteArray, cause);
+        QStringList problems;
+        int shown = 0;
+        SetMessagePresenter([&](QMessageBox& box) {
+            box.show();
+            if (!QTest::qWaitForWindowExposed(&box)) problems << QStringLiteral("never shown");
+            problems << ProblemsOf(box);
+            ++shown;
+            return box.standardButtons().testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+        });
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        {
+            MainWindow form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            if (cause == "save") {
+                // A folder cannot be written as a game file.
+                SetFileNameProvider([&folder](QFileDialog&) { return std::optional<QString>(folder.path()); });
+                form.saveGame();
+                SetFileNameProvider({});
+            } else if (cause == "options") {
+                form.controller().MouseDown(MouseButton::Left, 223, 223);
+                OptionsDialog options(form.game(), &form);
+                options.show();
+                options.findChild<QAbstractButton*>(QStringLiteral("CheckBox2"))->click();
+                options.findChild<QAbstractButton*>(QStringLiteral("Button1"))->click();
+            } else if (cause == "language") {
+                UserSettings store(folder.filePath(QStringLiteral("talveno.conf")));
+                QMenu settings;
+                QMenu* languages = AddLanguageMenu(settings, &store, &form);
+                for (QAction* action : languages->actions()) {
+                    if (action->data().toString() == QLatin1String("de")) action->trigger();
+                }
+            } else {
+                GameView& view = form;
+                view.ShowMessage(cause.constData());
+            }
+        }
+        SetMessagePresenter({});
+        QCOMPARE(shown, 1);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
     }
 
     void optionsDialogIsTranslatedAndWhole() {

@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -214,9 +213,11 @@ void ReviewAndThinkingTest::chartAndListAreReachableByKeys() {
     for (int index = 0; index < 4; ++index) {
         review->moves[index].byPlayer = index % 2 == 0;
         review->moves[index].moveClass = review::MoveClass::Good;
-        std::snprintf(review->moves[index].text, sizeof review->moves[index].text, "Move %d", index + 1);
+        review->moves[index].column = index + 1;
+        review->moves[index].row = index + 1;
     }
     review->moves[2].moveClass = review::MoveClass::Mistake;
+    review->moves[2].after.lossIn = 4;
     review->moves[3].moveClass = review::MoveClass::Inaccuracy;
     ReviewWindow window;
     window.setReview(*review);
@@ -246,7 +247,8 @@ void ReviewAndThinkingTest::chartAndListAreReachableByKeys() {
     QTest::keyClick(chart, Qt::Key_Right);
     QCOMPARE(chart->current(), 2);
     QCOMPARE(list->currentRow(), 0);
-    QCOMPARE(chart->accessibleDescription(), QStringLiteral("Move 3"));
+    QCOMPARE(chart->accessibleDescription(),
+             QStringLiteral("Move 3, your C3: a mistake; now O wins by force in 4 moves."));
     QVERIFY(tryAgain->isEnabled());
     QTest::keyClick(chart, Qt::Key_Return);
     QCOMPARE(shown.count(), 1);

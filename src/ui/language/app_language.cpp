@@ -80,9 +80,11 @@ bool InstallTranslations(QCoreApplication& application, const QString& code, con
         translator->reset();
     }
     if (code == QLatin1String("en") || !IsLoadable(code)) return code == QLatin1String("en");
-    // Qt's own texts are a help, not a need: Qt has no translation for every language.
+    // Qt's own texts are a help, not a need: Qt has no translation for every
+    // language, and for some (Vietnamese) the game brings its own in `folder`.
     auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    const QString qtFile = QStringLiteral("qtbase_") + code;
+    if (qt->load(qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) || qt->load(qtFile, folder)) {
         application.installTranslator(qt.get());
         QtTranslator() = std::move(qt);
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "review/review_curve.h"
+#include "ui/review/review_sentences.h"
 
 namespace talveno {
 namespace {
@@ -160,7 +161,7 @@ void ReviewChart::describe() {
         setAccessibleDescription(tr("Left and Right choose a move, Return shows it on the board"));
         return;
     }
-    setAccessibleDescription(QString::fromLatin1(review_->moves[current_].text));
+    setAccessibleDescription(reviewSentence(review_->moves[current_], current_ + 1));
 }
 
 }  // namespace talveno

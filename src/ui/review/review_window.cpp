@@ -12,6 +12,7 @@
 #include "review/review_curve.h"
 #include "ui/object_names.h"
 #include "ui/review/review_chart.h"
+#include "ui/review/review_sentences.h"
 
 namespace talveno {
 namespace {
@@ -89,11 +90,11 @@ void ReviewWindow::setReview(const review::GameReview& review) {
     for (int index = 0; index < review_->count; ++index) {
         const review::ReviewedMove& move = review_->moves[index];
         if (!review::IsTurningPoint(move)) continue;
-        auto* item = new QListWidgetItem(QString::fromLatin1(move.text), list_);
+        auto* item = new QListWidgetItem(reviewSentence(move, index + 1), list_);
         item->setData(kMoveRole, index);
     }
     if (list_->count() == 0) new QListWidgetItem(tr("No turning points: neither side made a mistake."), list_);
-    summary_->setText(QString::fromLatin1(review_->summary));
+    summary_->setText(review_->complete ? reviewSummary(review_->player, review_->computer) : QString());
     chart_->setReview(review_.get());
     updateTryAgain();
 }

@@ -49,6 +49,10 @@ constexpr int kClientHeight = 465;
 constexpr int kOuterWidth = 657;
 constexpr int kOuterHeight = 523;
 constexpr int kListItemHeight = 17;
+constexpr int kListFontSize = 15;
+// The line as the game wrote it ("001.Play (O) G-7 "), which take-back and
+// replay read the cell and sign from; the item's text is the line as shown.
+constexpr int kMoveLineRole = Qt::UserRole;
 
 // Every item of the list of played moves is 17 pixels high, zoomed with the
 // window, and shows no focus frame or hover highlight: the list keeps the
@@ -81,6 +85,41 @@ void ZoomListItems(QListWidget* list, double zoom) {
     delegate->SetZoom(zoom);
     list->doItemsLayout();
     if (atBottom) list->scrollToBottom();
+}
+
+// "001.Play (O) G-7 " with the mover's label, "Play" or "Comp", in the
+// player's language; in English, and for a line of another form, as it is.
+QString ShownMoveLine(const QString& line) {
+    if (SpeaksEnglish() || line.size() < kMoveTextLength || line.at(3) != QLatin1Char('.')) return line;
+    const QStringView label = QStringView(line).mid(4, 4);
+    QString shown;
+    if (label == QLatin1String("Play")) {
+        shown = MainWindow::tr("Play");
+    } else if (label == QLatin1String("Comp")) {
+        shown = MainWindow::tr("Comp");
+    } else {
+        return line;
+    }
+    return line.left(4) + shown + line.mid(8);
+}
+
+// English keeps the move list's font. In another language the widest line,
+// with its translated label, must fit beside the scroll bar at every zoom:
+// a smaller size of the font makes room rather than cutting the line.
+void FitMoveListFont(QListWidget* list) {
+    if (SpeaksEnglish()) return;
+    QStyle* style = list->style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const int room = list->width() - 2 * list->frameWidth() -
+                     style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) - margins;
+    const auto widest = [](const QFont& font) {
+        const QFontMetrics metrics(font);
+        return std::max(metrics.horizontalAdvance(ShownMoveLine(QStringLiteral("144.Play (O) L-12 "))),
+                        metrics.horizontalAdvance(ShownMoveLine(QStringLiteral("144.Comp (X) L-12 "))));
+    };
+    QFont font = list->font();
+    while (font.pixelSize() > 1 && widest(font) > room) font.setPixelSize(font.pixelSize() - 1);
+    list->setFont(font);
 }
 
 void PaintOn(QWidget* widget, QRgb background, QRgb text) {
@@ -148,7 +187,10 @@ void MainWindow::createClientArea() {
     client_->SetRedraw([this](Canvas& canvas) { talveno::DrawBoard(canvas, *game_); });
     client_->SetGame(game_.get());
     connect(client_, &ClientArea::mousePressed, this, &MainWindow::boardPressed);
-    connect(client_, &ClientArea::zoomChanged, this, [this] { ZoomListItems(moveList_, client_->Zoom().Zoom()); });
+    connect(client_, &ClientArea::zoomChanged, this, [this] {
+        FitMoveListFont(moveList_);
+        ZoomListItems(moveList_, client_->Zoom().Zoom());
+    });
     setCentralWidget(client_);
 }
 
@@ -225,8 +267,9 @@ void MainWindow::createListBox() {
     moveList_ = new QListWidget(client_);
     moveList_->setObjectName(QString::fromLatin1(names::MoveList));
     moveList_->setFrameShape(QFrame::NoFrame);
-    moveList_->setFont(MonoFont(15));
+    moveList_->setFont(MonoFont(kListFontSize));
     client_->AddPictureWidget(moveList_, QRect(448, 34, 177, 378));
+    FitMoveListFont(moveList_);
     moveList_->setSelectionMode(QAbstractItemView::SingleSelection);
     moveList_->setFocusPolicy(Qt::ClickFocus);
     moveList_->setUniformItemSizes(true);
@@ -377,7 +420,9 @@ void MainWindow::RepaintStatus() { statusLine_->repaint(); }
 void MainWindow::ClearMoveList() { moveList_->clear(); }
 
 void MainWindow::AppendMoveLine(const char* text) {
-    moveList_->addItem(QString::fromLatin1(text));
+    const QString line = QString::fromLatin1(text);
+    auto* item = new QListWidgetItem(ShownMoveLine(line), moveList_);
+    item->setData(kMoveLineRole, line);
     moveList_->scrollToBottom();
     moveList_->viewport()->repaint();
 }
@@ -387,7 +432,7 @@ void MainWindow::ReadMoveItem(int index, char* text, int capacity) {
     text[0] = '\0';
     const QListWidgetItem* item = moveList_->item(index);
     if (item == nullptr) return;
-    const QByteArray bytes = item->text().toLatin1();
+    const QByteArray bytes = item->data(kMoveLineRole).toString().toLatin1();
     const int length = std::min<int>(static_cast<int>(bytes.size()), capacity - 1);
     std::memcpy(text, bytes.constData(), static_cast<size_t>(length));
     text[length] = '\0';

@@ -1,0 +1,167 @@
+// The review's sentences and summary as the window says them: without a
+// translation, letter for letter the core's English (which the command-line
+// tool prints) for every form of a sentence and every mix of counts; in each
+// language translated, with the cells, signs and numbers carried over.
+#include "ui/review/review_sentences.h"
+
+#include <QCoreApplication>
+#include <QtTest>
+#include <cstring>
+#include <vector>
+
+#include "review/game_review.h"
+#include "review/review_words.h"
+#include "ui/language/app_language.h"
+
+using namespace talveno;
+
+namespace {
+
+// Every reason Master gives for a move, tactical or not, and one with a length.
+constexpr const char* kReasons[] = {"Master: five",
+                                    "Master: win in 2 moves",
+                                    "Master: win in 7 moves",
+                                    "Master: block four",
+                                    "Master: stop open three",
+                                    "Master: stop threats",
+                                    "Master: double threat",
+                                    "Master: stop double threat",
+                                    "Master: four",
+                                    "Master: open three",
+                                    "Master: best defence",
+                                    "Master: build, even",
+                                    ""};
+
+// A move for every form a sentence takes: each class, each length that
+// changes the words (a five at once, a win or a loss in one or in several
+// moves), with and without a better move, each of Master's reasons, by
+// either side and either sign.
+std::vector<review::ReviewedMove> EveryForm() {
+    std::vector<review::ReviewedMove> moves;
+    for (review::MoveClass moveClass :
+         {review::MoveClass::MissedWin, review::MoveClass::Mistake, review::MoveClass::Inaccuracy,
+          review::MoveClass::Good, review::MoveClass::Best}) {
+        for (bool byPlayer : {true, false}) {
+            for (int length : {1, 2, 7}) {
+                for (int bestColumn : {0, 7}) {
+                    for (const char* reason : kReasons) {
+                        review::ReviewedMove move;
+                        move.moveClass = moveClass;
+                        move.byPlayer = byPlayer;
+                        move.sign = byPlayer ? 'O' : 'X';
+                        move.column = 8;
+                        move.row = 6;
+                        move.before.winIn = length;
+                        move.after.lossIn = length;
+                        move.bestColumn = bestColumn;
+                        move.bestRow = bestColumn == 0 ? 0 : 12;
+                        std::strncpy(move.bestReason, reason, sizeof move.bestReason - 1);
+                        moves.push_back(move);
+                    }
+                }
+            }
+        }
+    }
+    return moves;
+}
+
+// Every count of mistakes, missed wins and inaccuracies from none to two.
+std::vector<review::Tally> EveryTally() {
+    std::vector<review::Tally> tallies;
+    for (int mistakes = 0; mistakes <= 2; ++mistakes) {
+        for (int missedWins = 0; missedWins <= 2; ++missedWins) {
+            for (int inaccuracies = 0; inaccuracies <= 2; ++inaccuracies) {
+                tallies.push_back({mistakes, missedWins, inaccuracies});
+            }
+        }
+    }
+    return tallies;
+}
+
+QString CoreSentence(const review::ReviewedMove& move, int ply) {
+    char text[192];
+    review::DescribeReviewedMove(move, ply, text);
+    return QString::fromLatin1(text);
+}
+
+QString CoreSummary(const review::Tally& player, const review::Tally& computer) {
+    char text[192];
+    review::DescribeSummary(player, computer, text);
+    return QString::fromLatin1(text);
+}
+
+}  // namespace
+
+class ReviewSentencesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void englishSentencesAreTheCores() {
+        int ply = 1;
+        for (const review::ReviewedMove& move : EveryForm()) {
+            const QString english = CoreSentence(move, ply);
+            QCOMPARE(reviewSentence(move, ply), english);
+            ply = ply % 144 + 1;
+        }
+    }
+
+    void englishSummariesAreTheCores() {
+        for (const review::Tally& player : EveryTally()) {
+            for (const review::Tally& computer : EveryTally()) {
+                QCOMPARE(reviewSummary(player, computer), CoreSummary(player, computer));
+            }
+        }
+    }
+
+    void translated_data() {
+        QTest::addColumn<QString>("code");
+        for (const AppLanguage& language : AppLanguages()) {
+            if (qstrcmp(language.code, "en") != 0) QTest::newRow(language.code) << QString::fromLatin1(language.code);
+        }
+        QTest::newRow("en_XA") << QStringLiteral("en_XA");
+    }
+    // No sentence and no half of the summary stays English, and the cells,
+    // the other side's sign and the lengths are all in the translation.
+    void translated() {
+        QFETCH(QString, code);
+        QVERIFY(InstallTranslations(*QCoreApplication::instance(), code, QStringLiteral(":/translations")));
+        for (const review::ReviewedMove& move : EveryForm()) {
+            const QString text = reviewSentence(move, 23);
+            const QString english = CoreSentence(move, 23);
+            QVERIFY2(text != english, qPrintable(english));
+            QVERIFY2(text.contains(QLatin1String("23")) && text.contains(QLatin1String("H6")), qPrintable(text));
+            int winIn = 0;
+            const review::BetterWords better = review::BetterWordsOf(move.bestReason, winIn);
+            const bool namesBetter = move.moveClass == review::MoveClass::Inaccuracy ||
+                                     move.moveClass == review::MoveClass::MissedWin ||
+                                     (move.moveClass == review::MoveClass::Mistake && move.bestColumn != 0);
+            if (namesBetter)
+                QVERIFY2(text.contains(QLatin1String(move.bestColumn == 0 ? "@0" : "G12")), qPrintable(text));
+            if (namesBetter && move.moveClass != review::MoveClass::MissedWin && better == review::BetterWords::WinIn) {
+                QVERIFY2(text.contains(QString::number(winIn)), qPrintable(text));
+            }
+            if (move.moveClass == review::MoveClass::Mistake) {
+                // The side that now wins, by its sign.
+                QVERIFY2(text.contains(QLatin1Char(move.sign == 'X' ? 'O' : 'X')), qPrintable(text));
+            }
+            if (move.moveClass == review::MoveClass::Mistake && move.after.lossIn == 7) {
+                QVERIFY2(text.contains(QLatin1Char('7')), qPrintable(text));
+            }
+        }
+        for (const review::Tally& tally : EveryTally()) {
+            const QString text = reviewSummary(tally, tally);
+            QVERIFY2(text != CoreSummary(tally, tally), qPrintable(text));
+            if (tally.mistakes == 2 || tally.missedWins == 2 || tally.inaccuracies == 2) {
+                QVERIFY2(text.contains(QLatin1Char('2')), qPrintable(text));
+            }
+            // Neither side's half is left in English.
+            for (const char* english : {"You ", "the computer", "made", "missed", "mistake", "inaccura"}) {
+                QVERIFY2(!text.contains(QLatin1String(english)) || code == QLatin1String("en_XA"), qPrintable(text));
+            }
+        }
+        InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en"), QStringLiteral(":/translations"));
+    }
+};
+
+QTEST_MAIN(ReviewSentencesTest)
+#include "review_sentences_test.moc"
