@@ -5,8 +5,6 @@
 // bench/tune_evaluation fits these on Master's own games.
 #pragma once
 
-#include <cstdint>
-
 #include "search/line_patterns.h"
 
 namespace talveno::search {
