@@ -35,6 +35,7 @@ constexpr int kUnknownProofLength = 20;        // a proven win whose length the 
 constexpr double kNextIterationShare = 0.97;
 constexpr uint32_t kTimeReserveMs = 10;  // at most; a tenth of shorter budgets
 constexpr int kThreatExtension = 4;      // plies past the horizon spent answering open threes
+constexpr int kFreeFoursPlies = 30;      // fours and their blocks cost no depth this near the root
 // Late quiet moves (no threat made or stopped) are searched shallower first;
 // only one that then beats alpha gets the full depth. Move ordering puts
 // every threat ahead of them, so they rarely matter.
@@ -147,9 +148,12 @@ int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
     if (!forced && !threatened) count = std::min(count, BranchLimit(ply));
 
     const int other = Other(side);
-    // A four and its forced block cost two plies like any other pair of
-    // moves, so that every line is judged with the same side to move.
+    // A four and its forced block cost no depth near the root: the pair
+    // leaves the same side to move, so every line is still judged with the
+    // same side to move, and what follows the four is seen as deep as what
+    // follows a quiet move. Each four fills a cell, so the pairs run out.
     const int newDepth = depth - 1;
+    const bool foursAreFree = depth > 0 && ply < kFreeFoursPlies;
     const int alphaAtStart = alpha;
     int best = -kInfinity;
     int bestMove = -1;
@@ -160,17 +164,18 @@ int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
             moves[i].ownLevel == kThreatNone && moves[i].oppLevel == kThreatNone) {
             reduction = i >= 2 * kReducedFromMove + 2 && depth >= kReducedFromDepth + 2 ? 2 : 1;
         }
+        const int childDepth = foursAreFree && (forced || moves[i].ownFour) ? depth : newDepth;
         board.Play(cell, side);
         int score;
         if (i == 0) {
-            score = -SearchNode(other, newDepth, -beta, -alpha, ply + 1);
+            score = -SearchNode(other, childDepth, -beta, -alpha, ply + 1);
         } else {
-            score = -SearchNode(other, newDepth - reduction, -alpha - 1, -alpha, ply + 1);
+            score = -SearchNode(other, childDepth - reduction, -alpha - 1, -alpha, ply + 1);
             if (reduction > 0 && score > alpha && !control.Aborted()) {
-                score = -SearchNode(other, newDepth, -alpha - 1, -alpha, ply + 1);
+                score = -SearchNode(other, childDepth, -alpha - 1, -alpha, ply + 1);
             }
             if (score > alpha && score < beta && !control.Aborted()) {
-                score = -SearchNode(other, newDepth, -beta, -alpha, ply + 1);
+                score = -SearchNode(other, childDepth, -beta, -alpha, ply + 1);
             }
         }
         board.Undo(cell);
