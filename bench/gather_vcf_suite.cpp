@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "search/mix.h"
 #include "search/reference/exhaustive_vcf.h"
 #include "search/search.h"
 #include "search/search_context.h"
@@ -74,12 +75,7 @@ struct Gatherer {
     }
 };
 
-uint64_t Mix(uint64_t value) {
-    value += 0x9E3779B97F4A7C15ull;
-    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ull;
-    value = (value ^ (value >> 27)) * 0x94D049BB133111EBull;
-    return value ^ (value >> 31);
-}
+using talveno::search::Mix;
 
 // One game of Master against itself with different budgets and a random
 // opening, looking at every position before a move.

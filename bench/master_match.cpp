@@ -19,11 +19,12 @@
 #include <memory>
 #include <string>
 
-#include "master/master_move.h"
-#include "ladder/move_choice.h"
-#include "ladder/random.h"
 #include "game/game.h"
 #include "game/moves.h"
+#include "ladder/move_choice.h"
+#include "ladder/random.h"
+#include "master/master_move.h"
+#include "search/mix.h"
 #include "search/search.h"
 
 namespace {
@@ -185,12 +186,7 @@ struct PlainBoard {
     }
 };
 
-uint64_t Mix(uint64_t value) {
-    value += 0x9E3779B97F4A7C15ull;
-    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ull;
-    value = (value ^ (value >> 27)) * 0x94D049BB133111EBull;
-    return value ^ (value >> 31);
-}
+using talveno::search::Mix;
 
 // +1 the engine at --time wins, -1 the engine at --time-b wins, 0 a draw.
 int PlayMasterGame(Engine& engineA, Engine& engineB, bool aFirst, int gameNumber, const Options& options,

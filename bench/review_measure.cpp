@@ -31,13 +31,14 @@
 #include <string>
 #include <vector>
 
-#include "master/master_move.h"
-#include "ladder/move_choice.h"
-#include "ladder/random.h"
 #include "game/game.h"
 #include "game/moves.h"
+#include "ladder/move_choice.h"
+#include "ladder/random.h"
+#include "master/master_move.h"
 #include "review/game_review.h"
 #include "search/five.h"
+#include "search/mix.h"
 #include "search/search.h"
 
 namespace {
@@ -61,12 +62,7 @@ struct PlayedGame {
     std::vector<std::pair<int, int>> cells;  // column, row 1..12
 };
 
-uint64_t Mix(uint64_t value) {
-    value += 0x9E3779B97F4A7C15ull;
-    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ull;
-    value = (value ^ (value >> 27)) * 0x94D049BB133111EBull;
-    return value ^ (value >> 31);
-}
+using talveno::search::Mix;
 
 bool FiveOnBoard(const Engine& engine) {
     return talveno::search::HasFive(engine.Size(), engine.GetRule(),

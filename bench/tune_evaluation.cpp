@@ -24,6 +24,7 @@
 
 #include "search/board.h"
 #include "search/evaluation_weights.h"
+#include "search/mix.h"
 #include "search/search.h"
 #include "search/threat.h"
 
@@ -34,13 +35,6 @@ using namespace talveno::search;
 // Evaluation units per unit of logit: the same scale the game review reads
 // scores with, so tuned scores keep their meaning there.
 constexpr double kScoreScale = 800.0;
-
-uint64_t Mix(uint64_t value) {
-    value += 0x9E3779B97F4A7C15ull;
-    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ull;
-    value = (value ^ (value >> 27)) * 0x94D049BB133111EBull;
-    return value ^ (value >> 31);
-}
 
 struct Game {
     int size = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "search/mix.h"
+
 namespace talveno::search {
 
 namespace {
@@ -13,11 +15,8 @@ struct ZobristKeys {
         uint64_t state = 0x9E3779B97F4A7C15ull;
         for (auto& cell : keys) {
             for (uint64_t& key : cell) {
-                // splitmix64
-                uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-                z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-                z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-                key = z ^ (z >> 31);
+                key = Mix(state);
+                state += 0x9E3779B97F4A7C15ull;
             }
         }
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "search/evaluation.h"
+#include "search/mix.h"
 #include "search/proof_search.h"
 #include "search/reason.h"
 #include "search/vcf.h"
@@ -66,13 +67,6 @@ int BranchLimit(int ply) {
 // stronger threat always comes first.
 constexpr int kOwnLevelWeight[] = {0, 2000, 1500, 12000, 20000, 40000, 1000000};
 constexpr int kOppLevelWeight[] = {0, 1200, 300, 8000, 15000, 30000, 500000};
-
-uint64_t Mix(uint64_t value) {
-    value += 0x9E3779B97F4A7C15ull;
-    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ull;
-    value = (value ^ (value >> 27)) * 0x94D049BB133111EBull;
-    return value ^ (value >> 31);
-}
 
 void SortByOrder(ScanMove* moves, int count) {
     std::sort(moves, moves + count, [](const ScanMove& a, const ScanMove& b) { return a.order > b.order; });
