@@ -48,6 +48,11 @@ struct Command {
     CommandKind meant = CommandKind::Unknown;
 };
 
+// The commands whose answer may take a search: BEGIN, TURN and DONE.
+constexpr bool MaySearch(CommandKind kind) {
+    return kind == CommandKind::Begin || kind == CommandKind::Turn || kind == CommandKind::Done;
+}
+
 // Parses one line without its line ending. Keywords and INFO keys are matched
 // without regard to case; blanks around the words and numbers are allowed.
 Command ParseCommand(std::string_view line);

@@ -1,74 +1,104 @@
 #include "brain/line_queue.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace talveno::brain {
 
-void LineQueue::BeginBatch() {
+void LineQueue::CopyIn(std::size_t at, const void* from, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(from);
+    const std::size_t first = std::min(size, kBytes - at);
+    std::memcpy(ring_ + at, bytes, first);
+    std::memcpy(ring_, bytes + first, size - first);
+}
+
+void LineQueue::CopyOut(std::size_t at, void* to, std::size_t size) const {
+    auto* bytes = static_cast<unsigned char*>(to);
+    const std::size_t first = std::min(size, kBytes - at);
+    std::memcpy(bytes, ring_ + at, first);
+    std::memcpy(bytes + first, ring_, size - first);
+}
+
+// The consumer answers a quick command in microseconds, so waiting for it to
+// make room costs nothing; behind a search the reader would wait for as long
+// as the search takes and not see END, so it goes on and drops the line.
+bool LineQueue::ReaderMayGoOn(std::size_t recordBytes) const {
+    return recordBytes <= FreeBytes() || (lineInHand_ && inHandMaySearch_);
+}
+
+void LineQueue::BeginRead() {
     std::lock_guard lock(mutex_);
-    batching_ = true;
+    ++read_;
 }
 
-void LineQueue::EndBatch() {
+void LineQueue::PushLine(std::string_view line, bool cut, bool maySearch,
+                         std::chrono::steady_clock::time_point receivedAt) {
     {
-        std::lock_guard lock(mutex_);
-        batching_ = false;
-    }
-    changed_.notify_all();
-}
-
-void LineQueue::PushLine(std::string_view line, bool cut, std::chrono::steady_clock::time_point receivedAt) {
-    {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         if (ended_) return;
-        if (count_ == kCapacity) {
-            ++slots_[(head_ + count_ - 1) % kCapacity].droppedAfter;
+        Header header{receivedAt, 0, read_, static_cast<uint16_t>(std::min(line.size(), LineSplitter::kMaxLine)), cut,
+                      maySearch};
+        const std::size_t recordBytes = sizeof header + header.length;
+        roomOrSearch_.wait(lock, [&] { return ReaderMayGoOn(recordBytes); });
+        if (recordBytes > FreeBytes()) {
+            // The ring is never full while it is empty, so a newest line exists.
+            Header newest;
+            CopyOut(lastLine_, &newest, sizeof newest);
+            ++newest.droppedAfter;
+            CopyIn(lastLine_, &newest, sizeof newest);
             return;
         }
-        QueuedLine& slot = slots_[(head_ + count_) % kCapacity];
-        slot.length = line.size() < sizeof slot.text ? line.size() : sizeof slot.text;
-        std::memcpy(slot.text, line.data(), slot.length);
-        slot.cut = cut;
-        slot.endOfInput = false;
-        slot.droppedAfter = 0;
-        slot.receivedAt = receivedAt;
-        ++count_;
+        const std::size_t at = (head_ + used_) % kBytes;
+        CopyIn(at, &header, sizeof header);
+        CopyIn((at + sizeof header) % kBytes, line.data(), header.length);
+        lastLine_ = at;
+        used_ += recordBytes;
+        ++lines_;
     }
-    changed_.notify_all();
+    lineReady_.notify_all();
 }
 
 void LineQueue::PushEndOfInput(bool endCommand) {
     {
         std::lock_guard lock(mutex_);
         ended_ = true;
-        if (endCommand && lineInHand_) stop_.store(true);
+        if (endCommand && lineInHand_ && inHandRead_ < read_) stop_.store(true);
     }
-    changed_.notify_all();
+    lineReady_.notify_all();
 }
 
 void LineQueue::Pop(QueuedLine& out) {
-    std::unique_lock lock(mutex_);
-    lineInHand_ = false;
-    changed_.wait(lock, [this] { return !batching_ && (count_ > 0 || ended_); });
-    stop_.store(false);
-    if (count_ == 0) {
-        out.length = 0;
-        out.cut = false;
-        out.endOfInput = true;
-        out.droppedAfter = 0;
-        out.receivedAt = std::chrono::steady_clock::now();
-        return;
+    {
+        std::unique_lock lock(mutex_);
+        lineInHand_ = false;
+        lineReady_.wait(lock, [this] { return lines_ > 0 || ended_; });
+        stop_.store(false);
+        if (lines_ == 0) {
+            out.length = 0;
+            out.cut = false;
+            out.endOfInput = true;
+            out.droppedAfter = 0;
+            out.receivedAt = std::chrono::steady_clock::now();
+            return;
+        }
+        Header header;
+        CopyOut(head_, &header, sizeof header);
+        CopyOut((head_ + sizeof header) % kBytes, out.text, header.length);
+        out.length = header.length;
+        out.cut = header.cut;
+        out.endOfInput = false;
+        out.droppedAfter = header.droppedAfter;
+        out.receivedAt = header.receivedAt;
+        const std::size_t recordBytes = sizeof header + header.length;
+        head_ = (head_ + recordBytes) % kBytes;
+        used_ -= recordBytes;
+        --lines_;
+        lineInHand_ = true;
+        inHandMaySearch_ = header.maySearch;
+        inHandRead_ = header.read;
     }
-    const QueuedLine& slot = slots_[head_];
-    out.length = slot.length;
-    std::memcpy(out.text, slot.text, slot.length);
-    out.cut = slot.cut;
-    out.endOfInput = false;
-    out.droppedAfter = slot.droppedAfter;
-    out.receivedAt = slot.receivedAt;
-    head_ = (head_ + 1) % kCapacity;
-    --count_;
-    lineInHand_ = true;
+    // Room was made, or a search may be about to begin: either lets a waiting reader go on.
+    roomOrSearch_.notify_all();
 }
 
 }  // namespace talveno::brain

@@ -30,29 +30,30 @@ public:
     }
 };
 
-// Queues every input line, each read's lines at once. END ends reading: the
-// queue stops the search it interrupts and hands out the lines before it
-// first, so a script piped in gets its moves.
+// Queues every input line. END ends reading: the queue stops the search it
+// interrupts and hands out the lines before it first, so a script piped in
+// gets its moves.
 void ReadInput(LineQueue& queue) {
     static talveno::brain::LineSplitter splitter;
     bool ended = false;
     const auto onLine = [&](std::string_view line, bool cut) {
         if (ended) return;
-        if (!cut && talveno::brain::ParseCommand(line).kind == talveno::brain::CommandKind::End) {
+        const talveno::brain::CommandKind kind =
+            cut ? talveno::brain::CommandKind::Invalid : talveno::brain::ParseCommand(line).kind;
+        if (kind == talveno::brain::CommandKind::End) {
             ended = true;
             queue.PushEndOfInput(true);
             return;
         }
-        queue.PushLine(line, cut, std::chrono::steady_clock::now());
+        queue.PushLine(line, cut, talveno::brain::MaySearch(kind), std::chrono::steady_clock::now());
     };
     char buffer[4096];
     while (!ended) {
         const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) break;
-        queue.BeginBatch();
+        queue.BeginRead();
         splitter.Feed(std::string_view(buffer, static_cast<std::size_t>(count)), onLine);
-        queue.EndBatch();
     }
     if (!ended) {
         splitter.Finish(onLine);

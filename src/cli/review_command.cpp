@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "decimal_option.h"
 #include "game/game.h"
 #include "loaded_position.h"
+#include "master_options.h"
 #include "review/game_review.h"
 #include "review/review_words.h"
 
@@ -85,8 +87,15 @@ int Review(const ReviewOptions& options) {
         return 1;
     }
     review::ReviewLimits limits = options.limits;
-    // --nodes alone makes the review repeat exactly: no clock then.
-    if (options.nodesGiven) limits.timeMs = 0;
+    // --nodes alone makes the review repeat exactly: no clock then. The
+    // engine reads a budget of 0 as "no limit"; here, as for choose and hint,
+    // 0 asks for the fastest review there is.
+    if (options.nodesGiven) {
+        limits.timeMs = 0;
+        limits.nodes = std::max<uint64_t>(limits.nodes, kFastestNodes);
+    } else {
+        limits.timeMs = std::max<uint32_t>(limits.timeMs, kFastestTimeMs);
+    }
     search::Engine engine;
     auto result = std::make_unique<review::GameReview>();
     review::ReviewGame(*moves, engine, limits, *result);

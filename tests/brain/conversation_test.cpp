@@ -296,6 +296,73 @@ TEST(BrainFullBoardTest, LastCellThenNothingLeft) {
     EXPECT_TRUE(StartsWith(talk.Ask("TURN 4,4"), "ERROR")) << "no cell would be left for the brain";
 }
 
+// The highest resident memory of the process, from the kernel's count.
+long long PeakResidentBytes(pid_t pid) {
+    FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (status == nullptr) return -1;
+    char line[256];
+    long long kib = -1;
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::sscanf(line, "VmHWM: %lld kB", &kib) == 1) break;
+    }
+    std::fclose(status);
+    return kib < 0 ? -1 : kib * 1024;
+}
+
+struct BatchCase {
+    const char* name;
+    int stones;
+    bool endInTheSameWrite;  // a script piped in; else END once the move has come
+};
+
+void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
+
+class BrainBoardInOneWriteTest : public ::testing::TestWithParam<BatchCase> {};
+
+// A resumed game as a manager sends it: BOARD, every stone and DONE in one
+// write. Every line is read and the position taken, whatever its length (a
+// brain that queued the whole write at once refused each stone past the
+// 60th), and END is obeyed after it. The stones follow a colouring of the
+// 20 x 20 board that has no five anywhere: (x + 2y) mod 4 below 2 is the
+// brain's, the rest the opponent's, who has one stone more or as many.
+TEST_P(BrainBoardInOneWriteTest, TakesThePositionAndMoves) {
+    const BatchCase& c = GetParam();
+    Conversation talk;
+    talk.size = 20;
+    EXPECT_EQ(talk.Ask("START 20"), "OK");
+    talk.Send("INFO timeout_turn 300");
+    std::vector<Cell> own;
+    std::vector<Cell> opponent;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) ((x + 2 * y) % 4 < 2 ? own : opponent).push_back({x, y});
+    }
+    std::string write = "BOARD\n";
+    for (int i = 0; i < c.stones; ++i) {
+        const bool theirs = i % 2 == 0;
+        const Cell cell = (theirs ? opponent : own)[i / 2];
+        talk.stones.insert(cell);
+        write += CellText(cell) + (theirs ? ",2\n" : ",1\n");
+    }
+    write += c.endInTheSameWrite ? "DONE\nEND\n" : "DONE\n";
+    const Cell lastFree = talk.FreeCell();
+    ASSERT_TRUE(talk.brain_.Send(write));
+    const Cell move = talk.ReadMove("DONE after " + std::to_string(c.stones) + " stones");
+    if (c.stones == 399) {
+        EXPECT_EQ(move, lastFree) << "the one cell left";
+    }
+    if (!c.endInTheSameWrite) talk.Send("END");
+    EXPECT_EQ(talk.brain_.WaitForExit(2000), std::optional<int>(0));
+    EXPECT_EQ(talk.brain_.Unread(), "") << "nothing but the move";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, BrainBoardInOneWriteTest,
+    ::testing::Values(BatchCase{"Stones61", 61, false}, BatchCase{"Stones100", 100, false},
+                      BatchCase{"Stones200", 200, false}, BatchCase{"Stones399", 399, false},
+                      BatchCase{"Stones200EndInTheSameWrite", 200, true},
+                      BatchCase{"Stones399EndInTheSameWrite", 399, true}),
+    [](const ::testing::TestParamInfo<BatchCase>& info) { return std::string(info.param.name); });
+
 // END while the brain thinks on a minute's budget: it stops and leaves
 // without answering the move.
 TEST(BrainEndTest, DuringASearchExitsPromptly) {
@@ -337,6 +404,41 @@ TEST(BrainEndTest, DuringASearchBehindManyWaitingLines) {
         ++answers;
     }
     EXPECT_EQ(answers, 300) << "one answer for each ABOUT";
+}
+
+// A flood far beyond what the brain keeps, written while it thinks on a
+// minute's budget: it reads on, so END behind the flood still stops the
+// search at once, its memory stays bounded, and every line of the flood gets
+// one answer, kept lines their own and dropped ones a refusal.
+TEST(BrainEndTest, DuringASearchBehindAFlood) {
+    constexpr int kLines = 40000;
+    Conversation talk;
+    EXPECT_EQ(talk.Ask("START 15"), "OK");
+    talk.Send("INFO timeout_turn 60000");
+    talk.Send("TURN 7,7");
+    usleep(200 * 1000);
+    std::string flood;
+    for (int i = 0; i < kLines; ++i) flood += "ABOUT\n";
+    EXPECT_TRUE(talk.brain_.Send(flood));
+    const auto sent = std::chrono::steady_clock::now();
+    talk.Send("END");
+    int answers = 0;
+    int refusals = 0;
+    long long firstAnswerMs = -1;
+    for (std::optional<std::string> line; (line = talk.brain_.ReadLine(2000));) {
+        if (firstAnswerMs < 0) firstAnswerMs = MillisSince(sent);
+        EXPECT_TRUE(StartsWith(*line, "name=") || StartsWith(*line, "ERROR")) << "no move after END: " << *line;
+        refusals += StartsWith(*line, "ERROR");
+        ++answers;
+    }
+    EXPECT_GE(firstAnswerMs, 0);
+    EXPECT_LT(firstAnswerMs, 1000) << "ms from END to the search's end";
+    EXPECT_EQ(answers, kLines) << "one answer for each ABOUT";
+    EXPECT_GT(refusals, 0) << "the flood did not fill the queue";
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LE(PeakResidentBytes(talk.brain_.Pid()), 40ll << 20) << "the flood was kept";
+#endif
+    EXPECT_EQ(talk.brain_.WaitForExit(3000), std::optional<int>(0));
 }
 
 // A script piped in with END at its end: every command before END is
@@ -404,19 +506,6 @@ INSTANTIATE_TEST_SUITE_P(Limits, BrainTimeLimitTest,
                                                      "INFO time_left 4000"},
                                                     400}),
                          [](const ::testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
-
-// The highest resident memory of the process, from the kernel's count.
-long long PeakResidentBytes(pid_t pid) {
-    FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
-    if (status == nullptr) return -1;
-    char line[256];
-    long long kib = -1;
-    while (std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::sscanf(line, "VmHWM: %lld kB", &kib) == 1) break;
-    }
-    std::fclose(status);
-    return kib < 0 ? -1 : kib * 1024;
-}
 
 struct MemoryCase {
     const char* name;

@@ -280,6 +280,25 @@ TEST_F(ReviewCliTest, ABadFileGetsTheMessageOfChoose) {
     EXPECT_EQ(run.err, std::string(talveno::OpenErrorMessage(-1)) + "\n");
 }
 
+// As for choose and hint, a budget of 0 asks for the fastest review, not for
+// searches without end (a 20-move game took about a minute either way).
+TEST_F(ReviewCliTest, ZeroBudgetReviewsAtOnce) {
+    const std::string path =
+        WriteGame("twenty.qgm", true, "GAMEINPROGRESS",
+                  {"F6", "G7", "F7", "F8", "E8", "G6", "H8", "D7", "E7", "E6", "G8", "D9", "C8", "H7", "I6", "J5",
+                   "D6", "C5", "B4", "K9"});
+    for (const char* budget : {"--time 0", "--nodes 0"}) {
+        const auto start = std::chrono::steady_clock::now();
+        const CliRun run = Run(std::string("review --json ") + budget + " " + path);
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(took, 5000) << budget;
+        const json out = Parse(run);
+        ASSERT_TRUE(out.is_object()) << budget << ": " << run.out;
+        EXPECT_EQ(out["moves"].size(), 20u) << budget;
+    }
+}
+
 TEST_F(ReviewCliTest, TimeAndNodesExcludeEachOther) {
     const std::string path = WriteGame("short.qgm", true, "GAMEINPROGRESS", {"F6"});
     EXPECT_NE(Run("review --time 10 --nodes 100 " + path).exitCode, 0);

@@ -14,10 +14,11 @@ finish_x_session() {
   rm -rf "$work"
 }
 
-# Xvfb picks a free display itself and tells us its number.
+# Xvfb picks a free display itself and tells us its number. The screen is
+# 1024 x 768 unless a size such as 2560x1600 is given.
 start_x_server() {
   exec 3<> <(:)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   server=$!
   local number
   read -r -t 20 number <&3 || fail "Xvfb did not start"

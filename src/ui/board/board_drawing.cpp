@@ -26,7 +26,14 @@ void DrawGridAndLabels(Canvas& canvas) {
         canvas.Line(line, kBoardFirstPixel, line, kBoardEndPixel);
         canvas.Line(kBoardFirstPixel, line, kBoardEndPixel, line);
         if (k <= 12) {
-            canvas.Text(kCellPitch * k + 6, 10, ColumnLabel(k));
+            // At scale 1 the letters stand where they always have, a pixel or
+            // four left of the middle; zoomed, that gap grows with the zoom
+            // (13 pixels for the "I" maximised), so there each is centred.
+            if (canvas.Scale() == 1.0) {
+                canvas.Text(kCellPitch * k + 6, 10, ColumnLabel(k));
+            } else {
+                canvas.CentredText(line + 1, CellEdgePixel(k + 1), 10, QString(QLatin1Char(ColumnLetter(k))));
+            }
             canvas.Text(8, kCellPitch * k + 8, RowLabel(k));
         }
     }

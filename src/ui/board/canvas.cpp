@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "ui/board/picture_zoom.h"
@@ -182,9 +183,19 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
     MarkDirty(box);
 }
 
-void Canvas::Text(int x, int y, const QString& text) {
+void Canvas::Text(int x, int y, const QString& text) { DeviceText(QPoint(Edge(x), Edge(y)), text); }
+
+// Centred on its ink, not on its advance, so that a narrow letter such as an
+// "I" stands in the middle as much as a wide one.
+void Canvas::CentredText(int left, int right, int y, const QString& text) {
+    const QRect ink = QFontMetrics(scaledFont_).tightBoundingRect(text);
+    const double middle = (Edge(left) + Edge(right)) / 2.0;
+    DeviceText(QPoint(static_cast<int>(std::floor(middle - ink.left() - ink.width() / 2.0 + 0.5)), Edge(y)), text);
+}
+
+void Canvas::DeviceText(QPoint topLeft, const QString& text) {
     const QFontMetrics metrics(scaledFont_);
-    const QRect cell(Edge(x), Edge(y), metrics.horizontalAdvance(text), metrics.height());
+    const QRect cell(topLeft.x(), topLeft.y(), metrics.horizontalAdvance(text), metrics.height());
     QPainter painter(&image_);
     painter.fillRect(cell, QColor(brushColour_));
     painter.setFont(scaledFont_);

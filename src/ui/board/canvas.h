@@ -11,6 +11,7 @@
 //                    outline of pen width pixels inside the box, brush inside
 //   text             top-left corner of the first character cell at (x, y),
 //                    on an opaque background of the brush colour
+//   centred text     as text, its ink centred between left <= x < right
 // Edges are scaled by the rounding rule of picture_zoom.h and pens keep one
 // device width along their length; at scale 1 a layout pixel is a device
 // pixel. The settings stay until changed. The canvas remembers the area it
@@ -47,6 +48,7 @@ public:
     void Line(int x1, int y1, int x2, int y2);
     void Ellipse(int left, int top, int right, int bottom);
     void Text(int x, int y, const QString& text);
+    void CentredText(int left, int right, int y, const QString& text);
 
     // The area drawn on since the last call, in device pixels of the image,
     // then forgets it.
@@ -60,6 +62,8 @@ private:
     void FillDevice(const QRect& rect, QRgb colour);
     void ScaleFont();
     void MarkDirty(const QRect& rect);
+    // Text with the first character cell's top-left corner at this device point.
+    void DeviceText(QPoint topLeft, const QString& text);
 
     QSize layoutSize_;
     double scale_ = 1.0;
