@@ -219,6 +219,7 @@ void MainWindow::createMenus() {
     masterAction_->setCheckable(true);
     connect(masterAction_, &QAction::triggered, this, &MainWindow::setMasterComputer);
     createMasterTimeMenu(settings);
+    createLastMoveItem(settings);
     addItem(settings, names::ResetItem, QT_TR_NOOP("&Reset!"), &MainWindow::resetSettings, QKeySequence());
     AddLanguageMenu(*settings, settings_, this);
 
@@ -467,6 +468,7 @@ void MainWindow::resetSettings() {
     useMaster(false);
     setMasterTime(0);
     if (settings_ != nullptr) settings_->ResetTo(*game_);
+    resetLastMoveMark();
 }
 
 void MainWindow::takeBack() {
