@@ -416,8 +416,10 @@ void MainWindow::DrawWinLine(int column, int row, int direction) {
 void MainWindow::SetStatusText(const char* text) { setStatusLine(translateReason(text)); }
 
 void MainWindow::setStatusLine(const QString& text) {
+    const bool changed = text != statusLine_->text();
     statusLine_->setText(text);
     client_->RefitPictureWidget(statusLine_);
+    if (changed) AnnounceStatusLine(*statusLine_);
 }
 
 void MainWindow::RepaintStatus() { statusLine_->repaint(); }
