@@ -54,14 +54,6 @@ void FakeGameView::AppendMoveLine(const char* text) {
     Note(std::string("Append ") + text);
 }
 
-void FakeGameView::ReadMoveItem(int index, char* text, int capacity) {
-    text[0] = '\0';
-    if (index < 0 || index >= static_cast<int>(items.size()) || capacity <= 0) return;
-    const std::string& item = items[static_cast<std::size_t>(index)];
-    const std::size_t length = std::min(item.size(), static_cast<std::size_t>(capacity - 1));
-    std::memcpy(text, item.data(), length);
-    text[length] = '\0';
-}
 
 void FakeGameView::DeleteMoveItem(int index) {
     if (index >= 0 && index < static_cast<int>(items.size())) items.erase(items.begin() + index);
@@ -71,6 +63,36 @@ void FakeGameView::DeleteMoveItem(int index) {
 void FakeGameView::ShowMessage(const char* text) {
     messages.emplace_back(text);
     Note(std::string("ShowMessage ") + text);
+}
+
+void FakeGameView::ShowStatusLine(const StatusLine& line) {
+    statusLine = line;
+    statusText = line.state == StatusState::Reason || line.state == StatusState::Hint ? line.text : "";
+    Note("ShowStatusLine " + std::to_string(static_cast<int>(line.state)) + " " + line.text + " " +
+         std::to_string(line.move) + " " + std::to_string(line.moves));
+}
+
+void FakeGameView::ShowHintMarker(int column, int row) {
+    hintColumn = column;
+    hintRow = row;
+    Note("ShowHintMarker " + Cell(column, row));
+}
+
+void FakeGameView::ClearHintMarker() {
+    hintColumn = 0;
+    hintRow = 0;
+    Note("ClearHintMarker");
+}
+
+void FakeGameView::ShowReview(const review::GameReview&) {
+    ++reviewsShown;
+    reviewOpen = true;
+    Note("ShowReview");
+}
+
+void FakeGameView::CloseReview() {
+    reviewOpen = false;
+    Note("CloseReview");
 }
 
 PlayFixture::PlayFixture() : game(NewGame()), view(*game), controller(*game, view, clock) { FixRandomSeed(7); }
