@@ -39,6 +39,7 @@ public:
         ++generation_;
         stop_.store(true);
         session_.worker_->Wait(Job::Answer);
+        session_.ThinkingEnded();
     }
 
     const Game& position() const { return *position_; }
@@ -92,6 +93,13 @@ void PlaySession::BeforeChange() {
     StopThinking();
 }
 
+// New!, Reset!, Open and Options begin another game, whatever its moves.
+void PlaySession::BeginAnotherGame() {
+    ClearHint();
+    BeforeChange();
+    ++gameGeneration_;
+}
+
 // A stone placed or taken back makes the hint stale, and a game that is no
 // longer the reviewed one (or that game taken back) closes its review.
 void PlaySession::AfterCommand() {
@@ -104,15 +112,13 @@ void PlaySession::AfterCommand() {
 }
 
 void PlaySession::NewGame() {
-    ClearHint();
-    BeforeChange();
+    BeginAnotherGame();
     controller_.NewGame();
     AfterCommand();
 }
 
 void PlaySession::ResetSettings() {
-    ClearHint();
-    BeforeChange();
+    BeginAnotherGame();
     controller_.ResetSettings();
     AfterCommand();
 }
@@ -131,14 +137,17 @@ void PlaySession::Replay(int index) { controller_.ReplayMove(index); }
 
 // A file read replaces the game and its list; when the file was saved with
 // the computer to move, the computer moves now, as after the player's stone.
+// A file refused leaves the game as it was.
 OpenResult PlaySession::Open(const char* path) {
     BeforeChange();
     const int result = OpenGame(*game_, path);
     if (result != ReadLoaded) {
+        // The game is as it was: a think the file stopped starts again.
+        controller_.ContinueGame();
         AfterCommand();
         return OpenResult{false, OpenErrorMessage(result)};
     }
-    ClearHint();
+    BeginAnotherGame();
     view_.ClearMoveList();
     for (int move = 1; move <= game_->moveCount; ++move) view_.AppendMoveLine(game_->moveLines[move]);
     DrawBoard();
@@ -152,10 +161,7 @@ SaveResult PlaySession::Save(const char* path) const {
     return WriteGameFile(*game_, path) < 0 ? SaveResult::Failed : SaveResult::Saved;
 }
 
-void PlaySession::StopForOptions() {
-    ClearHint();
-    BeforeChange();
-}
+void PlaySession::StopForOptions() { BeginAnotherGame(); }
 
 void PlaySession::OptionsApplied() {
     ClearHint();
@@ -166,21 +172,22 @@ void PlaySession::OptionsApplied() {
 
 // --- Master's think ---
 
-void PlaySession::StopThinking() {
-    if (!controller_.IsThinking()) return;
-    controller_.StopThinking();
-    if (shown_.state == StatusState::Thinking) ShowStatusLine(beforeThinking_);
-}
+void PlaySession::StopThinking() { controller_.StopThinking(); }
 
 void PlaySession::ThinkingStarted() {
     beforeThinking_ = shown_;
     ShowState(StatusState::Thinking);
 }
 
-// The line says what it said before the think, then the turn cycle goes on
-// and writes its own.
-void PlaySession::AnswerArrived() {
+// The line says again what it said before the think, unless something newer
+// was written over it.
+void PlaySession::ThinkingEnded() {
     if (shown_.state == StatusState::Thinking) ShowStatusLine(beforeThinking_);
+}
+
+// The line of before the think, then the turn cycle goes on and writes its own.
+void PlaySession::AnswerArrived() {
+    ThinkingEnded();
     controller_.FinishAnswer(answers_->position());
     AfterCommand();
 }
@@ -224,6 +231,7 @@ void PlaySession::StartReview(const review::ReviewLimits& limits) {
     if (!reviewEngine_) reviewEngine_ = std::make_unique<search::Engine>();
     reviewCancel_.store(false);
     reviewing_ = true;
+    reviewGeneration_ = gameGeneration_;
     const uint64_t ticket = ++reviewTicket_;
     ShowState(StatusState::ReviewProgress, 0, reviewMoves_->count);
     const auto work = [this, limits, ticket] {
@@ -287,6 +295,7 @@ void PlaySession::CancelReview() {
 
 bool PlaySession::GameIsReviewedUpTo(int count) const {
     const review::GameMoves& moves = *reviewMoves_;
+    if (reviewGeneration_ != gameGeneration_) return false;
     if (count > moves.count || count > GetMoveCount(*game_)) return false;
     for (int move = 1; move <= count; ++move) {
         int column = 0;

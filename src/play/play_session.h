@@ -125,9 +125,11 @@ private:
     search::Engine& MasterEngine();
     // Before a command that may change the game, and after any command.
     void BeforeChange();
+    void BeginAnotherGame();
     void AfterCommand();
     void StopThinking();
     void ThinkingStarted();
+    void ThinkingEnded();
     void AnswerArrived();
     void ShowState(StatusState state, int move = 0, int moves = 0);
     void ClearHint();
@@ -161,6 +163,9 @@ private:
     std::atomic<bool> reviewCancel_{false};
     uint64_t reviewTicket_ = 0;
     bool reviewing_ = false;
+    // Counts the games begun; a review belongs to the one it was started in.
+    uint64_t gameGeneration_ = 0;
+    uint64_t reviewGeneration_ = 0;
     bool reviewShown_ = false;
 };
 

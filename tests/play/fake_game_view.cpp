@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -26,7 +27,7 @@ std::unique_ptr<Game> NewGame() {
 
 void FakeGameView::DrawBoard() {
     Note("DrawBoard");
-    ShowStatus(game_, *this);
+    ShowStatus(*game_, *this);
 }
 
 void FakeGameView::DrawCross(int column, int row) { Note("DrawCross " + Cell(column, row)); }
@@ -39,6 +40,8 @@ void FakeGameView::DrawWinLine(int column, int row, int direction) {
 
 void FakeGameView::SetStatusText(const char* text) {
     statusText = text;
+    statusLine = StatusLine{};
+    std::snprintf(statusLine.text, sizeof statusLine.text, "%s", text);
     Note(std::string("SetStatusText ") + text);
 }
 

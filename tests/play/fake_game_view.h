@@ -18,7 +18,9 @@ namespace talveno::testing {
 
 class FakeGameView : public GameView {
 public:
-    explicit FakeGameView(const Game& game) : game_(game) {}
+    explicit FakeGameView(const Game& game) : game_(&game) {}
+    // The game whose status DrawBoard shows, when it is made after the view.
+    void SetGame(const Game& game) { game_ = &game; }
 
     void DrawBoard() override;
     void DrawCross(int column, int row) override;
@@ -55,7 +57,7 @@ public:
 private:
     void Note(const std::string& call) { calls.push_back(call); }
 
-    const Game& game_;
+    const Game* game_;
 };
 
 class FakeClock : public WaitClock {
