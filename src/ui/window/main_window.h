@@ -81,6 +81,7 @@ public slots:
     void showKeysHelp();
     void replaySelectedMove();
     void setMasterTime(int choice);
+    void setLastMoveMarked(bool on);
     void reviewGame();
     void cancelReview();
     void boardPressed(Qt::MouseButton button, int x, int y);
@@ -117,6 +118,10 @@ private:
     void createReview();
     void showReviewedMove(int index);
     void tryAgainFrom(int index);
+    // Settings > Mark the Last Move.
+    void createLastMoveItem(QMenu* settings);
+    void showLastMoveMark(bool on);
+    void resetLastMoveMark();
     // Creates the dialogs, hidden, once the main window exists.
     void createDialogs();
 
@@ -136,6 +141,7 @@ private:
     QList<QAction*> masterTimeActions_;
     ReviewWindow* reviewWindow_ = nullptr;
     QAction* cancelReview_ = nullptr;
+    QAction* lastMoveAction_ = nullptr;
 };
 
 }  // namespace talveno
