@@ -194,7 +194,8 @@ private:
     bool SettleGoneWins();
     bool SettleLosses();
     bool ResolveLoss(int index);
-    bool FindHoldingMove(int index, int& cellsLeft, Better& better);
+    enum class Holding : uint8_t { Found, NoneHolds, OutOfCells };
+    Holding FindHoldingMove(int index, int& cellsLeft, Better& better);
     void ClassMoves();
     void FindScoreDrops();
     void BuildLines();
@@ -391,14 +392,30 @@ bool Review::SettleLosses() {
 bool Review::ResolveLoss(int index) {
     int cellsLeft = kLookBackCells;
     const int lossIn = After(index).lossIn;
+    // Whether every cell of every position looked at so far lost.
+    bool allLost = true;
     for (int at = index, step = 0; at >= 0 && step < kLookBackMoves; at -= 2, ++step) {
-        if (at < index && Proven(positions_[at].verdict)) return false;
         Better better;
-        if (!FindHoldingMove(at, cellsLeft, better)) {
+        bool found = false;
+        if (at < index && Proven(positions_[at].verdict)) {
+            // Lost already there: then so is every position up to the loss,
+            // if no move held in any of them. Won there: the look back ends.
+            if (positions_[at].verdict.lossIn < 0 || !allLost) return false;
+        } else if (at < index && better_[at].cell.column != 0) {
+            // A move of the side settled before as a mistake already has the
+            // move that holds: the side's later losses came after it.
+            better = better_[at];
+            found = true;
+        } else {
+            const Holding holding = FindHoldingMove(at, cellsLeft, better);
             if (Cancelled()) return false;
-            continue;
+            if (holding != Holding::Found) {
+                allLost = allLost && holding == Holding::NoneHolds;
+                continue;
+            }
+            found = true;
         }
-        better_[at] = better;
+        if (found) better_[at] = better;
         if (at == index) return false;
         // Every position from the one after `at` to the loss is lost for the
         // side, unless a proof says otherwise.
@@ -429,7 +446,7 @@ bool Review::ResolveLoss(int index) {
 // tried first, then the cells near the stones, a batch at a time on all the
 // engines; the first cell in order that holds is taken, so the answer does
 // not depend on how many engines there are.
-bool Review::FindHoldingMove(int index, int& cellsLeft, Better& better) {
+Review::Holding Review::FindHoldingMove(int index, int& cellsLeft, Better& better) {
     search::Engine& main = engines_.Main();
     const search::Limits larger = BudgetOf(limits_, kLongerTimes);
     const search::Limits confirm = BudgetOf(limits_, kConfirmTimes);
@@ -441,7 +458,7 @@ bool Review::FindHoldingMove(int index, int& cellsLeft, Better& better) {
             WinAfter(main, moves_, index, choice, confirm, cancel_) < 0) {
             better.cell = choice;
             CopyReason(better.reason, result.reason);
-            return true;
+            return Holding::Found;
         }
     }
     Cell cells[kMaxMoves];
@@ -453,6 +470,7 @@ bool Review::FindHoldingMove(int index, int& cellsLeft, Better& better) {
     cellCount = kept;
     const search::Limits single = BudgetOf(limits_, 1);
     const int batch = 2 * engines_.Count();
+    int lastTried = 0;
     for (int from = 0; from < cellCount && cellsLeft > 0 && !Cancelled(); from += batch) {
         const int size = std::min(std::min(batch, cellCount - from), cellsLeft);
         bool holds[kMaxMoves] = {};
@@ -464,15 +482,17 @@ bool Review::FindHoldingMove(int index, int& cellsLeft, Better& better) {
                           WinAfter(engine, moves_, index, cell, confirm, cancel_) < 0;
         };
         engines_.ForEach(size, tryCell);
+        lastTried = from + size;
         for (int task = 0; task < size; ++task) {
             --cellsLeft;
             if (!holds[task] || Cancelled()) continue;
             better.cell = cells[from + task];
             better.reason[0] = '\0';
-            return true;
+            return Holding::Found;
         }
     }
-    return false;
+    const bool triedAll = lastTried == cellCount;
+    return triedAll && !Cancelled() ? Holding::NoneHolds : Holding::OutOfCells;
 }
 
 // How much worse the move played leaves the mover than Master's choice, both
