@@ -42,8 +42,12 @@ void AppLanguageTest::resolve_data() {
     QTest::newRow("Traditional Chinese, then English") << "" << QStringList{"zh-Hant-TW", "en-US"} << "en";
     QTest::newRow("Taiwan, then Japanese") << "" << QStringList{"zh-TW", "ja-JP"} << "ja";
     QTest::newRow("Hong Kong") << "" << QStringList{"zh-HK"} << "en";
-    QTest::newRow("first with a translation") << "" << QStringList{"nl-NL", "fr-BE"} << "fr";
-    QTest::newRow("no translation") << "" << QStringList{"nl-NL"} << "en";
+    QTest::newRow("first with a translation") << "" << QStringList{"fi-FI", "fr-BE"} << "fr";
+    QTest::newRow("no translation") << "" << QStringList{"fi-FI"} << "en";
+    QTest::newRow("Dutch of Belgium") << "" << QStringList{"nl-BE"} << "nl";
+    QTest::newRow("Swedish of Finland") << "" << QStringList{"sv-FI"} << "sv";
+    QTest::newRow("Turkish") << "" << QStringList{"tr_TR"} << "tr";
+    QTest::newRow("Romanian of Moldova") << "" << QStringList{"ro-MD"} << "ro";
     QTest::newRow("English first") << "" << QStringList{"en-GB", "de-DE"} << "en";
     QTest::newRow("C locale") << "" << QStringList{"C"} << "en";
     QTest::newRow("nothing known") << "" << QStringList{} << "en";
@@ -63,7 +67,8 @@ void AppLanguageTest::resolve() {
 }
 
 void AppLanguageTest::everyLanguageHasANativeName() {
-    const QStringList codes{"en", "de", "fr", "es", "it", "pt_BR", "pl", "cs", "ru", "uk", "zh_CN", "ja", "vi"};
+    const QStringList codes{"en", "de", "fr", "es", "it", "pt_BR", "pl", "cs", "ru", "uk", "zh_CN", "ja", "vi",
+                            "tr", "nl", "sv", "hu", "et", "ro"};
     QStringList listed;
     for (const AppLanguage& language : AppLanguages()) {
         listed << QString::fromLatin1(language.code);
@@ -115,6 +120,22 @@ void AppLanguageTest::gameTextsFollowTheLanguage_data() {
                         << "Master: win in 4 moves" << QStringLiteral("マスター：4 手で勝ち");
     QTest::newRow("vi") << "vi"
                         << "No Winner !" << QStringLiteral("Không ai thắng!");
+    QTest::newRow("tr") << "tr"
+                        << "Master: win in 3 moves" << QStringLiteral("Usta: 3 hamlede kazanç");
+    QTest::newRow("nl 1") << "nl"
+                          << "Hint: G7, win in 1 moves" << QStringLiteral("Tip: G7, winst in 1 zet");
+    QTest::newRow("sv") << "sv"
+                        << "Computer Win !" << QStringLiteral("Datorn vinner!");
+    QTest::newRow("hu") << "hu"
+                        << "Hint: L12, stop open three" << QStringLiteral("Tipp: L12, nyitott hármas megállítása");
+    QTest::newRow("et 4") << "et"
+                          << "Master: win in 4 moves" << QStringLiteral("Meister: võit 4 käiguga");
+    QTest::newRow("ro 1") << "ro"
+                          << "Master: win in 1 moves" << QStringLiteral("Maestru: câștig în 1 mutare");
+    QTest::newRow("ro 3") << "ro"
+                          << "Master: win in 3 moves" << QStringLiteral("Maestru: câștig în 3 mutări");
+    QTest::newRow("ro 20") << "ro"
+                           << "Master: win in 20 moves" << QStringLiteral("Maestru: câștig în 20 de mutări");
     QTest::newRow("pseudo") << "en_XA"
                             << "Master: win in 3 moves" << QStringLiteral("[Måštér: wîñ îñ 3 mövéš ~~~~~~~~]");
 }

@@ -219,6 +219,7 @@ void MainWindow::createMenus() {
     masterAction_->setCheckable(true);
     connect(masterAction_, &QAction::triggered, this, &MainWindow::setMasterComputer);
     createMasterTimeMenu(settings);
+    createLastMoveItem(settings);
     addItem(settings, names::ResetItem, QT_TR_NOOP("&Reset!"), &MainWindow::resetSettings, QKeySequence());
     AddLanguageMenu(*settings, settings_, this);
 
@@ -267,6 +268,10 @@ void MainWindow::createListBox() {
     moveList_ = new QListWidget(client_);
     moveList_->setObjectName(QString::fromLatin1(names::MoveList));
     moveList_->setFrameShape(QFrame::NoFrame);
+    // The lines are the game's record in the board's own terms (number, sign,
+    // cell), read left to right in every language, as the board's columns are;
+    // in Arabic and Hebrew only the mover's word reads right to left within.
+    moveList_->setLayoutDirection(Qt::LeftToRight);
     moveList_->setFont(MonoFont(kListFontSize));
     client_->AddPictureWidget(moveList_, QRect(448, 34, 177, 378));
     FitMoveListFont(moveList_);
@@ -411,8 +416,10 @@ void MainWindow::DrawWinLine(int column, int row, int direction) {
 void MainWindow::SetStatusText(const char* text) { setStatusLine(translateReason(text)); }
 
 void MainWindow::setStatusLine(const QString& text) {
+    const bool changed = text != statusLine_->text();
     statusLine_->setText(text);
     client_->RefitPictureWidget(statusLine_);
+    if (changed) AnnounceStatusLine(*statusLine_);
 }
 
 void MainWindow::RepaintStatus() { statusLine_->repaint(); }
@@ -467,6 +474,7 @@ void MainWindow::resetSettings() {
     useMaster(false);
     setMasterTime(0);
     if (settings_ != nullptr) settings_->ResetTo(*game_);
+    resetLastMoveMark();
 }
 
 void MainWindow::takeBack() {
