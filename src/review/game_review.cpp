@@ -10,7 +10,7 @@ namespace talveno::review {
 
 namespace {
 
-constexpr int kProven = search::kWinScore - 1000;
+constexpr int kProven = search::kProvenScore;
 
 // Move i (from 0) is the first mover's when i is even; the first mover plays Black.
 search::Stone MoverOf(int index) { return index % 2 == 0 ? search::Stone::Black : search::Stone::White; }
@@ -66,7 +66,7 @@ int PlayableCount(search::Engine& engine, const GameMoves& moves) {
 struct Position {
     Verdict verdict;  // from the side to move
     int bestColumn = 0, bestRow = 0;
-    char reason[64] = {};
+    reason::Reason reason{};
 };
 
 search::Limits BudgetOf(const ReviewLimits& limits, uint32_t times) {
@@ -156,7 +156,7 @@ bool FindHoldingMove(search::Engine& engine, const GameMoves& moves, int index, 
             WinAfter(engine, moves, index, column, row, confirm, cancel) < 0) {
             move.bestColumn = column;
             move.bestRow = row;
-            std::snprintf(move.bestReason, sizeof move.bestReason, "%s", result.reason);
+            move.bestReason = result.reason;
             return true;
         }
     }
@@ -172,7 +172,7 @@ bool FindHoldingMove(search::Engine& engine, const GameMoves& moves, int index, 
         if (WinAfter(engine, moves, index, cells[c][0], cells[c][1], confirm, cancel) >= 0) continue;
         move.bestColumn = cells[c][0];
         move.bestRow = cells[c][1];
-        move.bestReason[0] = '\0';
+        move.bestReason = reason::Reason{};
         return true;
     }
     return false;
@@ -216,7 +216,7 @@ void LookBackForMistake(search::Engine& engine, const GameMoves& moves, int coun
     move.moveClass = MoveClass::Mistake;
     move.bestColumn = 0;
     move.bestRow = 0;
-    move.bestReason[0] = '\0';
+    move.bestReason = reason::Reason{};
 }
 
 // A proof found one position earlier still holds after the move that was
@@ -280,7 +280,7 @@ void ReviewGame(const GameMoves& moves, search::Engine& engine, const ReviewLimi
                 position.bestColumn = result.x + 1;
                 position.bestRow = result.y + 1;
             }
-            std::snprintf(position.reason, sizeof position.reason, "%s", result.reason);
+            position.reason = result.reason;
         }
         if (cancelled()) return;
         if (i > 0) CarryProof(positions[i - 1], moves.column[i - 1], moves.row[i - 1], position.verdict);
@@ -312,7 +312,7 @@ void ReviewGame(const GameMoves& moves, search::Engine& engine, const ReviewLimi
         move.after = Flipped(positions[i + 1].verdict);
         move.bestColumn = before.bestColumn;
         move.bestRow = before.bestRow;
-        std::snprintf(move.bestReason, sizeof move.bestReason, "%s", before.reason);
+        move.bestReason = before.reason;
 
         const bool isBest = move.column == before.bestColumn && move.row == before.bestRow;
         // A win the search finds again after the other side's reply was kept,

@@ -409,6 +409,7 @@ void MainWindow::DrawWinLine(int column, int row, int direction) {
 }
 
 void MainWindow::SetStatusText(const char* text) { setStatusLine(translateReason(text)); }
+void MainWindow::SetMasterReason(const reason::Reason& said) { setStatusLine(translateMasterReason(said)); }
 
 void MainWindow::setStatusLine(const QString& text) {
     statusLine_->setText(text);

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QString>
 
+#include "game/cell_name.h"
 #include "game/game.h"
 #include "play/hint.h"
 #include "search/search.h"
@@ -91,7 +92,7 @@ void MainWindow::suggestMove() {
         return;
     }
     client_->ShowHint(hint.column, hint.row);
-    showHint(translateReason(hint.text));
+    showHint(translateHint(hint.reason, QString::fromLatin1(CellName(hint.column, hint.row).text)));
 }
 
 void MainWindow::showHint(const QString& text) {
