@@ -400,6 +400,13 @@
         </message>
     </context>
     <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
         <name>Reason</name>
         <message>
             <source>Random move</source>

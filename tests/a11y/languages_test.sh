@@ -26,7 +26,7 @@ work=""
 . "$here/../support/x_session.sh"
 trap 'finish_x_session; rm -rf "$runtime"' EXIT
 failures=0
-for language in en de fr es it pt_BR pl cs ru uk zh_CN ja vi; do
+for language in en de fr es it pt_BR pl cs ru uk zh_CN ja vi tr nl sv hu et ro; do
   work="$(mktemp -d)"
   # shellcheck source=../support/x_session.sh
   . "$here/../support/x_session.sh"

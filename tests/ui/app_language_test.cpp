@@ -44,8 +44,12 @@ void AppLanguageTest::resolve_data() {
     QTest::newRow("Traditional Chinese, then English") << "" << QStringList{"zh-Hant-TW", "en-US"} << "en";
     QTest::newRow("Taiwan, then Japanese") << "" << QStringList{"zh-TW", "ja-JP"} << "ja";
     QTest::newRow("Hong Kong") << "" << QStringList{"zh-HK"} << "en";
-    QTest::newRow("first with a translation") << "" << QStringList{"nl-NL", "fr-BE"} << "fr";
-    QTest::newRow("no translation") << "" << QStringList{"nl-NL"} << "en";
+    QTest::newRow("first with a translation") << "" << QStringList{"fi-FI", "fr-BE"} << "fr";
+    QTest::newRow("no translation") << "" << QStringList{"fi-FI"} << "en";
+    QTest::newRow("Dutch of Belgium") << "" << QStringList{"nl-BE"} << "nl";
+    QTest::newRow("Swedish of Finland") << "" << QStringList{"sv-FI"} << "sv";
+    QTest::newRow("Turkish") << "" << QStringList{"tr_TR"} << "tr";
+    QTest::newRow("Romanian of Moldova") << "" << QStringList{"ro-MD"} << "ro";
     QTest::newRow("English first") << "" << QStringList{"en-GB", "de-DE"} << "en";
     QTest::newRow("C locale") << "" << QStringList{"C"} << "en";
     QTest::newRow("nothing known") << "" << QStringList{} << "en";
@@ -65,7 +69,8 @@ void AppLanguageTest::resolve() {
 }
 
 void AppLanguageTest::everyLanguageHasANativeName() {
-    const QStringList codes{"en", "de", "fr", "es", "it", "pt_BR", "pl", "cs", "ru", "uk", "zh_CN", "ja", "vi"};
+    const QStringList codes{"en", "de", "fr", "es", "it", "pt_BR", "pl", "cs", "ru", "uk", "zh_CN", "ja", "vi",
+                            "tr", "nl", "sv", "hu", "et", "ro"};
     QStringList listed;
     for (const AppLanguage& language : AppLanguages()) {
         listed << QString::fromLatin1(language.code);
@@ -129,6 +134,17 @@ void AppLanguageTest::gameTextsFollowTheLanguage_data() {
     row("zh_CN", "zh_CN", "Hint: L12, four", QStringLiteral("提示：L12，冲四"), Said(Kind::Four), "L12");
     row("ja", "ja", "Master: win in 4 moves", QStringLiteral("マスター：4 手で勝ち"), Said(Kind::WinIn, 4));
     row("vi", "vi", "No Winner !", QStringLiteral("Không ai thắng!"));
+    row("tr", "tr", "Master: win in 3 moves", QStringLiteral("Usta: 3 hamlede kazanç"), Said(Kind::WinIn, 3));
+    row("nl 1", "nl", "Hint: G7, win in 1 moves", QStringLiteral("Tip: G7, winst in 1 zet"), Said(Kind::WinIn, 1),
+        "G7");
+    row("sv", "sv", "Computer Win !", QStringLiteral("Datorn vinner!"));
+    row("hu", "hu", "Hint: L12, stop open three", QStringLiteral("Tipp: L12, nyitott hármas megállítása"),
+        Said(Kind::StopOpenThree), "L12");
+    row("et 4", "et", "Master: win in 4 moves", QStringLiteral("Meister: võit 4 käiguga"), Said(Kind::WinIn, 4));
+    row("ro 1", "ro", "Master: win in 1 moves", QStringLiteral("Maestru: câștig în 1 mutare"), Said(Kind::WinIn, 1));
+    row("ro 3", "ro", "Master: win in 3 moves", QStringLiteral("Maestru: câștig în 3 mutări"), Said(Kind::WinIn, 3));
+    row("ro 20", "ro", "Master: win in 20 moves", QStringLiteral("Maestru: câștig în 20 de mutări"),
+        Said(Kind::WinIn, 20));
     row("pseudo", "en_XA", "Master: win in 3 moves", QStringLiteral("[Måštér: wîñ îñ 3 mövéš ~~~~~~~~]"),
         Said(Kind::WinIn, 3));
     row("de hint with a four", "de", "Hint: D11, four, stops the threats",

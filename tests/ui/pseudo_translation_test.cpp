@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,12 +26,15 @@
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/help_window.h"
+#include "ui/dialogs/keys_help_window.h"
 #include "ui/dialogs/message_boxes.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/language/app_language.h"
 #include "ui/language/fit_texts.h"
+#include "ui/language/language_fonts.h"
 #include "ui/language/reason_translation.h"
 #include "ui/object_names.h"
+#include "ui/review/review_window.h"
 #include "ui/settings/language_menu.h"
 #include "ui/settings/user_settings.h"
 #include "ui/window/main_window.h"
@@ -50,8 +54,9 @@ bool IsUntranslatedName(const QString& text) {
     return text == QLatin1String("TALVENO") || text == QLatin1String("Ostrel Software Design");
 }
 
-// Every text control under `root`: translated, and as wide as its text needs.
-void CheckTextsOf(QWidget& root) {
+// Every text control under `root`: translated (pseudo-translated, unless
+// `pseudo` is false for a real language), and as wide as its text needs.
+void CheckTextsOf(QWidget& root, bool pseudo = true) {
     for (QWidget* widget : root.findChildren<QWidget*>()) {
         QString text;
         if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
@@ -59,7 +64,7 @@ void CheckTextsOf(QWidget& root) {
         if (auto* box = qobject_cast<QGroupBox*>(widget)) text = box->title();
         if (text.isEmpty() || IsUntranslatedName(text)) continue;
         const QByteArray where = widget->objectName().toUtf8() + ": " + text.toUtf8();
-        QVERIFY2(IsPseudo(text), where.constData());
+        if (pseudo) QVERIFY2(IsPseudo(text), where.constData());
         QVERIFY2(NeededTextWidth(*widget) <= widget->width(), where.constData());
         // Inside its parent and its window, not under the frame's edge.
         const QRect inWindow(widget->mapTo(&root, QPoint(0, 0)), widget->size());
@@ -75,10 +80,10 @@ void CheckTextsOf(QWidget& root) {
 // box's own fonts. A wrapped label must hold each word on a line and all its
 // lines in its height. The standard buttons are Qt's texts, which have no
 // pseudo-translation; they are only measured.
-QStringList ProblemsOf(QMessageBox& box) {
+QStringList ProblemsOf(QMessageBox& box, bool pseudo = true) {
     QStringList problems;
-    if (!IsPseudo(box.text())) problems << QStringLiteral("text in English: ") + box.text();
-    if (!box.windowTitle().isEmpty() && !IsPseudo(box.windowTitle())) {
+    if (pseudo && !IsPseudo(box.text())) problems << QStringLiteral("text in English: ") + box.text();
+    if (pseudo && !box.windowTitle().isEmpty() && !IsPseudo(box.windowTitle())) {
         problems << QStringLiteral("title in English: ") + box.windowTitle();
     }
     for (QLabel* label : box.findChildren<QLabel*>()) {
@@ -341,6 +346,106 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QVERIFY(IsPseudo(about.windowTitle()));
         CheckTextsOf(about);
+    }
+
+    // Every real language, in the faces it is drawn in: the menus, the move
+    // list, the status line's longest texts, the dialogs and a message box
+    // hold their whole texts; Arabic and Hebrew lay the window out right to
+    // left, the dialogs mirrored, the move list still left to right.
+    void everyLanguageFits_data() {
+        QTest::addColumn<QString>("code");
+        for (const AppLanguage& language : AppLanguages()) {
+            if (qstrcmp(language.code, "en") != 0) QTest::newRow(language.code) << QString::fromLatin1(language.code);
+        }
+    }
+    void everyLanguageFits() {
+        QFETCH(QString, code);
+        QVERIFY(InstallTranslations(*QCoreApplication::instance(), code, QStringLiteral(":/translations")));
+        UseFontsFor(code);
+        const auto restore = qScopeGuard([] {
+            InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en_XA"), QStringLiteral(":/translations"));
+            UseFontsFor(QStringLiteral("en_XA"));
+        });
+        const bool rightToLeft = code == QLatin1String("ar") || code == QLatin1String("he");
+        QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (QAction* title : form.menuBar()->actions()) {
+            QMenu* menu = title->menu();
+            menu->popup(QPoint(0, 0));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            for (QAction* item : menu->actions()) {
+                if (item->isSeparator()) continue;
+                const int need = menu->fontMetrics().horizontalAdvance(QString(item->text()).remove('&'));
+                QVERIFY2(need < menu->actionGeometry(item).width(), qPrintable(item->text()));
+            }
+            menu->hide();
+        }
+        const QList<QAction*> menus = form.menuBar()->actions();
+        const QRect first = form.menuBar()->actionGeometry(menus.front());
+        const QRect last = form.menuBar()->actionGeometry(menus.back());
+        QVERIFY2(rightToLeft ? first.left() > last.right() : first.right() < last.left(), qPrintable(code));
+
+        auto* title = form.findChild<QLabel*>(QString::fromLatin1(names::MoveListTitle));
+        QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->width(), qPrintable(title->text()));
+        QListWidget* list = form.moveList();
+        QCOMPARE(list->layoutDirection(), Qt::LeftToRight);
+        for (const char* line : {"143.Play (O) L-12 ", "144.Comp (X) L-10 "}) form.AppendMoveLine(line);
+        for (int row = 0; row < 2; ++row) {
+            const QString shown = list->item(row)->text();
+            QVERIFY2(list->fontMetrics().horizontalAdvance(shown) <= list->viewport()->width(), qPrintable(shown));
+        }
+        auto* status = form.findChild<QLabel*>(QString::fromLatin1(names::StatusLine));
+        GameView& view = form;
+        for (const char* text :
+             {"Computer Resigns, Break Set Mate in 3 Moves", "Computer Resigns, Avoid mate in 3 moves",
+              "Master: win in 12 moves", "Master: stop double threat", "Hint: L12, stop double threat",
+              "Hint: L12, build, you are slightly behind", "Hint: L12, build, you are well behind",
+              "Master: lost, defending", "Hint: no move to suggest", "Insufficient Number of Moves !"}) {
+            view.SetStatusText(text);
+            QVERIFY2(status->fontMetrics().horizontalAdvance(status->text()) <= status->contentsRect().width(),
+                     qPrintable(status->text()));
+        }
+
+        OptionsDialog options(form.game(), &form);
+        options.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        CheckTextsOf(options, false);
+        // Right to left, OK and Cancel stand on the left, the groups' titles
+        // and choices read from the right.
+        auto* ok = options.findChild<QAbstractButton*>(QStringLiteral("Button1"));
+        QVERIFY(ok != nullptr);
+        QCOMPARE(ok->geometry().center().x() < options.width() / 2, rightToLeft);
+        AboutBox about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        CheckTextsOf(about, false);
+        HelpWindow help;
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        CheckTextsOf(help, false);
+        KeysHelpWindow keys;
+        keys.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&keys));
+        CheckTextsOf(keys, false);
+        ReviewWindow review;
+        review.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&review));
+        QCOMPARE(review.isRightToLeft(), rightToLeft);
+        CheckTextsOf(review, false);
+
+        QStringList problems;
+        SetMessagePresenter([&](QMessageBox& box) {
+            box.show();
+            if (!QTest::qWaitForWindowExposed(&box)) problems << QStringLiteral("never shown");
+            problems << ProblemsOf(box, false);
+            return QMessageBox::Ok;
+        });
+        view.ShowMessage("Insufficient Number of Moves !");
+        SetMessagePresenter({});
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
     }
 
     void helpIsTranslated() {
