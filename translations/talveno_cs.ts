@@ -1163,6 +1163,14 @@ Možnosti, Mistr a velikost a maximalizace okna se uchovají pro příští spu�
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Vlevo a Vpravo vybírají tah, Enter ho ukáže na desce</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Chyba nebo promarněná výhra</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Nepřesnost</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

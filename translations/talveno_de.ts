@@ -1154,6 +1154,14 @@ Die Optionen, der Meister sowie Größe und Maximierung des Fensters bleiben fü
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Links und Rechts wählen einen Zug, Eingabe zeigt ihn auf dem Brett</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Fehler oder verpasster Gewinn</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Ungenauigkeit</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

@@ -1154,6 +1154,14 @@ Thé öptîöñš, Måštér, åñd thé wîñdöw'š šîžé åñd måxîmîš
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>[Léft åñd Rîĝht çhööšé å mövé, Rétürñ šhöwš ît öñ thé böård ~~~~~~~~~~~~~~~~~~~~~~]</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>[Mîštåké ör mîššéd wîñ ~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>[Îñåççüråçý ~~]</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

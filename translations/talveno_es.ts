@@ -1154,6 +1154,14 @@ Las opciones, el Maestro y el tamaño y el estado maximizado de la ventana se gu
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Izquierda y Derecha eligen una jugada, Intro la muestra en el tablero</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Error o victoria perdida</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Imprecisión</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

@@ -1154,6 +1154,14 @@ Valikud, Meister ning akna suurus ja maksimeeritus jäävad järgmiseks käivitu
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Vasak ja parem valivad käigu, Enter näitab seda laual</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Viga või kasutamata võit</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Ebatäpsus</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

@@ -1154,6 +1154,14 @@ Les options, le Maître, la taille de la fenêtre et son état agrandi sont cons
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Gauche et Droite choisissent un coup, Entrée l'affiche sur le plateau</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Erreur ou gain manqué</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Imprécision</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

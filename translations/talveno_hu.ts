@@ -1145,6 +1145,14 @@ Az opciók, a Mester, valamint az ablak mérete és teljes méretű állapota me
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>A Bal és a Jobb lépést választ, az Enter megmutatja a táblán</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Hiba vagy elszalasztott győzelem</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Pontatlanság</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

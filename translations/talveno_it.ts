@@ -1154,6 +1154,14 @@ Le opzioni, il Maestro, le dimensioni della finestra e il suo stato massimizzato
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Sinistra e Destra scelgono una mossa, Invio la mostra sulla scacchiera</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Errore o vittoria mancata</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Imprecisione</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

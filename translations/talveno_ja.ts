@@ -1145,6 +1145,14 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>左右キーで手を選び、Enter キーで盤上に表示します</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>ミスまたは勝ちの見逃し</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>緩手</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

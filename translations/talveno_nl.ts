@@ -1154,6 +1154,14 @@ De opties, de Meester en de grootte en maximalisatie van het venster blijven bew
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Links en Rechts kiezen een zet, Enter toont hem op het bord</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Fout of gemiste winst</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Onnauwkeurigheid</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

@@ -1163,6 +1163,14 @@ Opcje, Mistrz oraz rozmiar i maksymalizacja okna zostają zachowane do następne
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Lewo i Prawo wybierają ruch, Enter pokazuje go na planszy</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Błąd lub przegapiona wygrana</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Niedokładność</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

@@ -1154,6 +1154,14 @@ As opções, o Mestre e o tamanho e o estado maximizado da janela são mantidos 
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Esquerda e Direita escolhem uma jogada, Enter a mostra no tabuleiro</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Erro ou vitória perdida</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Imprecisão</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

@@ -1163,6 +1163,14 @@ Opțiunile, Maestrul, mărimea ferestrei și starea ei maximizată se păstreaz�
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Stânga și Dreapta aleg o mutare, Enter o arată pe tablă</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Greșeală sau victorie ratată</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Imprecizie</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

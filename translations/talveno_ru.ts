@@ -1163,6 +1163,14 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Влево и Вправо выбирают ход, Enter показывает его на доске</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Ошибка или упущенная победа</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Неточность</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

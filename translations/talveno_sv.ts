@@ -1154,6 +1154,14 @@ Alternativen, Mästaren samt fönstrets storlek och maximering sparas till näst
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Vänster och höger väljer ett drag, Retur visar det på spelplanen</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Misstag eller missad vinst</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Onoggrannhet</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

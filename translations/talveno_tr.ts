@@ -1145,6 +1145,14 @@ Seçenekler, Usta ve pencerenin boyutu ile büyütülmüş durumu bir sonraki a�
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Sol ve Sağ bir hamle seçer, Enter onu tahtada gösterir</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Hata veya kaçırılan galibiyet</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Yanlışlık</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

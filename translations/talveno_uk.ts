@@ -1163,6 +1163,14 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Ліворуч і Праворуч вибирають хід, Enter показує його на дошці</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Помилка або проґавлена перемога</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Неточність</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

@@ -1145,6 +1145,14 @@ Các tùy chọn, Cao thủ, kích thước và trạng thái phóng to của c�
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Trái và Phải chọn một nước đi, Enter hiển thị nó trên bàn cờ</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Lỗi hoặc bỏ lỡ chiến thắng</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Nước thiếu chính xác</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

@@ -1145,6 +1145,14 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>左右键选择一步棋，回车键在棋盘上显示这步棋</translation>
         </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>失误或错失胜机</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>缓手</translation>
+        </message>
     </context>
     <context>
         <name>talveno::ReviewWindow</name>

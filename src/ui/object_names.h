@@ -48,6 +48,7 @@ inline constexpr char KeysHelpItem[] = "KeysHelp1";
 // The Review window.
 inline constexpr char ReviewWindow[] = "ReviewWindow";
 inline constexpr char ReviewChart[] = "ReviewChart";
+inline constexpr char ReviewChosen[] = "ReviewChosen";
 inline constexpr char ReviewList[] = "ReviewList";
 inline constexpr char ReviewSummary[] = "ReviewSummary";
 inline constexpr char ReviewTryAgain[] = "ReviewTryAgain";

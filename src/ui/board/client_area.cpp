@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 #include <cmath>
 
 #include "ui/board/board_accessible.h"
@@ -189,7 +190,9 @@ void ClientArea::focusInEvent(QFocusEvent* event) {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) cursor_.Show();
     updateCursorCell();
     QWidget::focusInEvent(event);
-    AnnounceCursorFocus(*this);
+    // Qt tells of the board's own focus after this, an object with no name
+    // to read; the cursor's cell takes the focus back after that.
+    QTimer::singleShot(0, this, [this] { AnnounceCursorFocus(*this); });
 }
 
 void ClientArea::focusOutEvent(QFocusEvent* event) {

@@ -416,8 +416,10 @@ void MainWindow::SetStatusText(const char* text) { setStatusLine(translateReason
 void MainWindow::SetMasterReason(const reason::Reason& said) { setStatusLine(translateMasterReason(said)); }
 
 void MainWindow::setStatusLine(const QString& text) {
+    const bool changed = text != statusLine_->text();
     statusLine_->setText(text);
     client_->RefitPictureWidget(statusLine_);
+    if (changed) AnnounceStatusLine(*statusLine_);
 }
 
 void MainWindow::RepaintStatus() { statusLine_->repaint(); }
