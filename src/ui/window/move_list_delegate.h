@@ -14,9 +14,8 @@
 
 namespace talveno {
 
-// The item data role that holds the line as the game wrote it, which
-// take-back and replay read the cell and sign from; the item's text is the
-// line as shown.
+// The item data role that holds the line as the game wrote it
+// ("001.Play (O) G-7 "); the item's text is the line as shown.
 inline constexpr int kMoveLineRole = Qt::UserRole;
 
 // "001.Play (O) G-7 " with the mover's word, "Play" or "Comp", in the
