@@ -630,6 +630,34 @@
             <source>Master: lost, defending</source>
             <translation>Meister: verloren, verteidigt sich</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>blockiert den Vierer</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>stoppt den offenen Dreier</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>stoppt die Drohungen</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>stoppt die Doppeldrohung</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Tipp: %1, Vierer, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Tipp: %1, offener Dreier, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Tipp: %1, Doppeldrohung, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

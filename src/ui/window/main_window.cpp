@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "game/cell_name.h"
 #include "game/game.h"
 #include "play/status_line.h"
 #include "ui/board/board_accessible.h"
@@ -365,6 +366,7 @@ void MainWindow::DrawWinLine(int column, int row, int direction) {
 }
 
 void MainWindow::SetStatusText(const char* text) { setStatusLine(translateReason(text)); }
+void MainWindow::SetMasterReason(const reason::Reason& said) { setStatusLine(translateMasterReason(said)); }
 
 void MainWindow::setStatusLine(const QString& text) {
     const bool changed = text != statusLine_->text();
@@ -403,8 +405,10 @@ void MainWindow::ShowMessage(const char* text) { ShowModalMessage(this, translat
 QString MainWindow::statusText(const StatusLine& line) const {
     switch (line.state) {
         case StatusState::Reason:
+            return line.said.kind != reason::Kind::None ? translateMasterReason(line.said) : translateReason(line.text);
         case StatusState::Hint:
-            return translateReason(line.text);
+            if (line.said.kind == reason::Kind::None) return translateReason(line.text);
+            return translateHint(line.said, QString::fromLatin1(CellName(line.column, line.row).text));
         case StatusState::Thinking:
             return tr("Master is thinking ...");
         case StatusState::ReviewProgress:
