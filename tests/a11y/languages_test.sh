@@ -12,21 +12,22 @@ shots="${3:-}"
 here="$(cd "$(dirname "$0")" && pwd)"
 python=/usr/bin/python3
 
+# One runtime folder for the whole session, given to the session bus itself
+# so that the accessibility bus it starts keeps its socket there from the
+# first language to the last; otherwise the socket would be the one in
+# ~/.cache/at-spi, which any other AT-SPI session on the machine may remove.
 if [ -z "${TALVENO_ATSPI_INNER:-}" ]; then
-  exec env TALVENO_ATSPI_INNER=1 dbus-run-session -- "$0" "$@"
+  runtime="$(mktemp -d)"
+  chmod 700 "$runtime"
+  exec env TALVENO_ATSPI_INNER=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- "$0" "$@"
 fi
-
-# One runtime folder for the whole session: the accessibility bus keeps its
-# socket there from the first language to the last.
-runtime="$(mktemp -d)"
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR="$runtime"
+runtime="$XDG_RUNTIME_DIR"
 work=""
 # shellcheck source=../support/x_session.sh
 . "$here/../support/x_session.sh"
 trap 'finish_x_session; rm -rf "$runtime"' EXIT
 failures=0
-for language in en de fr es it pt_BR pl cs ru uk zh_CN ja vi tr nl sv hu et ro; do
+for language in en de fr es it pt_BR pl cs ru uk zh_CN ja vi ko zh_TW tr nl sv hu et ro ar he; do
   work="$(mktemp -d)"
   # shellcheck source=../support/x_session.sh
   . "$here/../support/x_session.sh"
@@ -42,8 +43,11 @@ for language in en de fr es it pt_BR pl cs ru uk zh_CN ja vi tr nl sv hu et ro; 
     import -window "$window" "$shots/$language-main.png"
     # Settings (Alt + its access key is language-dependent): open the menu
     # bar with F10-free keys: the first item of the second menu is Options.
+    # Right to left, the second menu lies to the left of the first.
+    next=Right
+    case "$language" in ar | he) next=Left ;; esac
     xdotool key --clearmodifiers alt
-    xdotool key Right Down Return 2>/dev/null || true
+    xdotool key "$next" Down Return 2>/dev/null || true
     sleep 1
     options="$(xdotool search --onlyvisible --name . 2>/dev/null | grep -v "^$window$" | tail -n 1 || true)"
     [ -n "$options" ] && import -window "$options" "$shots/$language-options.png"
