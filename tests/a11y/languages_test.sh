@@ -27,15 +27,38 @@ work=""
 . "$here/../support/x_session.sh"
 trap 'finish_x_session; rm -rf "$runtime"' EXIT
 failures=0
+# Twenty-three X servers one after the other: another test's server, started
+# at the same moment, now and then takes the display away before the program
+# connects ("could not connect to display"). Such a start is tried again on a
+# new server; a program that fails for any other reason fails the test.
+start_language() {
+  local attempt
+  for attempt in 1 2 3; do
+    start_x_server
+    export XDG_CONFIG_HOME="$work/config"
+    QT_QPA_PLATFORM=xcb "$program" >"$work/talveno.log" 2>&1 &
+    game=$!
+    for _ in $(seq 100); do
+      window="$(xdotool search --onlyvisible --name '^TALVENO$' 2>/dev/null | head -n 1 || true)"
+      [ -n "$window" ] && return 0
+      kill -0 "$game" 2>/dev/null || break
+      sleep 0.2
+    done
+    grep -q "could not connect to display" "$work/talveno.log" || fail "no window: $(cat "$work/talveno.log")"
+    kill "$game" "$server" 2>/dev/null || true
+    wait "$game" "$server" 2>/dev/null || true
+    game="" server=""
+  done
+  fail "no display in three attempts"
+}
 for language in en de fr es it pt_BR pl cs ru uk zh_CN ja vi ko zh_TW tr nl sv hu et ro ar he; do
   work="$(mktemp -d)"
   # shellcheck source=../support/x_session.sh
   . "$here/../support/x_session.sh"
   fail() { echo "FAIL ($language): $*"; cat "$work/talveno.log" 2>/dev/null || true; exit 1; }
-  start_x_server
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   export LANGUAGE="$language" LANG="$language.UTF-8" LC_ALL=
-  start_talveno "$program"
+  start_language
   xdotool windowfocus --sync "$window"
   TALVENO_WINDOW="$window" "$python" "$here/read_menus.py" "$language" || failures=$((failures + 1))
   if [ -n "$shots" ]; then
