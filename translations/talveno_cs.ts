@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Obrázek TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, poslední tah</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1021,6 +1025,10 @@ Možnosti, Mistr a velikost a maximalizace okna se uchovají pro příští spu�
             <source>Comp</source>
             <translation>Poč.</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Označit &amp;poslední tah</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1134,6 +1142,14 @@ Možnosti, Mistr a velikost a maximalizace okna se uchovají pro příští spu�
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Vlevo a Vpravo vybírají tah, Enter ho ukáže na desce</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Chyba nebo promarněná výhra</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Nepřesnost</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO-Bild</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, letzter Zug</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1012,6 +1016,10 @@ Die Optionen, der Meister sowie Größe und Maximierung des Fensters bleiben fü
             <source>Comp</source>
             <translation>Comp</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>&amp;Letzten Zug markieren</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1125,6 +1133,14 @@ Die Optionen, der Meister sowie Größe und Maximierung des Fensters bleiben fü
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Links und Rechts wählen einen Zug, Eingabe zeigt ihn auf dem Brett</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Fehler oder verpasster Gewinn</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Ungenauigkeit</translation>
         </message>
     </context>
     <context>

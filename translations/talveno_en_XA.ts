@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>[TÅLVÉÑÖ pîçtüré ~~~~]</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>[%1, låšt mövé ~~~~]</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1012,6 +1016,10 @@ Thé öptîöñš, Måštér, åñd thé wîñdöw'š šîžé åñd måxîmîš
             <source>Comp</source>
             <translation>[Çömp ~]</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>[Mår&amp;k thé Låšt Mövé ~~~~~~]</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1125,6 +1133,14 @@ Thé öptîöñš, Måštér, åñd thé wîñdöw'š šîžé åñd måxîmîš
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>[Léft åñd Rîĝht çhööšé å mövé, Rétürñ šhöwš ît öñ thé böård ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>[Mîštåké ör mîššéd wîñ ~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>[Îñåççüråçý ~~]</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Imagen de TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, última jugada</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1012,6 +1016,10 @@ Las opciones, el Maestro y el tamaño y el estado maximizado de la ventana se gu
             <source>Comp</source>
             <translation>Ord.</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Mar&amp;car la última jugada</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1125,6 +1133,14 @@ Las opciones, el Maestro y el tamaño y el estado maximizado de la ventana se gu
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Izquierda y Derecha eligen una jugada, Intro la muestra en el tablero</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Error o victoria perdida</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Imprecisión</translation>
         </message>
     </context>
     <context>

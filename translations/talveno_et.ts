@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO pilt</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, viimane käik</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1012,6 +1016,10 @@ Valikud, Meister ning akna suurus ja maksimeeritus jäävad järgmiseks käivitu
             <source>Master is thinking ...</source>
             <translation>Meister mõtleb ...</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Mä&amp;rgi viimane käik</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1125,6 +1133,14 @@ Valikud, Meister ning akna suurus ja maksimeeritus jäävad järgmiseks käivitu
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Vasak ja parem valivad käigu, Enter näitab seda laual</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Viga või kasutamata võit</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Ebatäpsus</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Image de TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, dernier coup</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1012,6 +1016,10 @@ Les options, le Maître, la taille de la fenêtre et son état agrandi sont cons
             <source>Comp</source>
             <translation>Ordi</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Marquer le &amp;dernier coup</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1125,6 +1133,14 @@ Les options, le Maître, la taille de la fenêtre et son état agrandi sont cons
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Gauche et Droite choisissent un coup, Entrée l'affiche sur le plateau</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Erreur ou gain manqué</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Imprécision</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO-kép</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, utolsó lépés</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1003,6 +1007,10 @@ Az opciók, a Mester, valamint az ablak mérete és teljes méretű állapota me
             <source>Master is thinking ...</source>
             <translation>A Mester gondolkodik ...</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Az utolsó &amp;lépés jelölése</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1116,6 +1124,14 @@ Az opciók, a Mester, valamint az ablak mérete és teljes méretű állapota me
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>A Bal és a Jobb lépést választ, az Enter megmutatja a táblán</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Hiba vagy elszalasztott győzelem</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Pontatlanság</translation>
         </message>
     </context>
     <context>

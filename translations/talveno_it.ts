@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Immagine di TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, ultima mossa</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1012,6 +1016,10 @@ Le opzioni, il Maestro, le dimensioni della finestra e il suo stato massimizzato
             <source>Comp</source>
             <translation>Comp</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Segna l'&amp;ultima mossa</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1125,6 +1133,14 @@ Le opzioni, il Maestro, le dimensioni della finestra e il suo stato massimizzato
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Sinistra e Destra scelgono una mossa, Invio la mostra sulla scacchiera</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Errore o vittoria mancata</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Imprecisione</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO の絵</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1、最後の手</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1003,6 +1007,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Comp</source>
             <translation>CPU</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>最後の手に印を付ける(&amp;K)</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1116,6 +1124,14 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>左右キーで手を選び、Enter キーで盤上に表示します</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>ミスまたは勝ちの見逃し</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>緩手</translation>
         </message>
     </context>
     <context>

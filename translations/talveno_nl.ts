@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO-afbeelding</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, laatste zet</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1012,6 +1016,10 @@ De opties, de Meester en de grootte en maximalisatie van het venster blijven bew
             <source>Master is thinking ...</source>
             <translation>De Meester denkt na ...</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>&amp;Laatste zet markeren</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1125,6 +1133,14 @@ De opties, de Meester en de grootte en maximalisatie van het venster blijven bew
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Links en Rechts kiezen een zet, Enter toont hem op het bord</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Fout of gemiste winst</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Onnauwkeurigheid</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Obraz TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, ostatni ruch</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1021,6 +1025,10 @@ Opcje, Mistrz oraz rozmiar i maksymalizacja okna zostają zachowane do następne
             <source>Comp</source>
             <translation>Komp</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>&amp;Zaznacz ostatni ruch</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1134,6 +1142,14 @@ Opcje, Mistrz oraz rozmiar i maksymalizacja okna zostają zachowane do następne
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Lewo i Prawo wybierają ruch, Enter pokazuje go na planszy</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Błąd lub przegapiona wygrana</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Niedokładność</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Imagem do TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, última jogada</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1012,6 +1016,10 @@ As opções, o Mestre e o tamanho e o estado maximizado da janela são mantidos 
             <source>Comp</source>
             <translation>Comp</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Marcar a última &amp;jogada</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1125,6 +1133,14 @@ As opções, o Mestre e o tamanho e o estado maximizado da janela são mantidos 
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Esquerda e Direita escolhem uma jogada, Enter a mostra no tabuleiro</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Erro ou vitória perdida</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Imprecisão</translation>
         </message>
     </context>
     <context>

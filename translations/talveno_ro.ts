@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Imaginea TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, ultima mutare</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1021,6 +1025,10 @@ Opțiunile, Maestrul, mărimea ferestrei și starea ei maximizată se păstreaz�
             <source>Master is thinking ...</source>
             <translation>Maestrul se gândește ...</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Marchează &amp;ultima mutare</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1134,6 +1142,14 @@ Opțiunile, Maestrul, mărimea ferestrei și starea ei maximizată se păstreaz�
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Stânga și Dreapta aleg o mutare, Enter o arată pe tablă</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Greșeală sau victorie ratată</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Imprecizie</translation>
         </message>
     </context>
     <context>

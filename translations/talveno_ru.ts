@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Картинка TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, последний ход</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1021,6 +1025,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Comp</source>
             <translation>Комп</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>&amp;Отмечать последний ход</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1134,6 +1142,14 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Влево и Вправо выбирают ход, Enter показывает его на доске</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Ошибка или упущенная победа</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Неточность</translation>
         </message>
     </context>
     <context>

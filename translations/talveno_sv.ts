@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO-bild</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, senaste draget</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1012,6 +1016,10 @@ Alternativen, Mästaren samt fönstrets storlek och maximering sparas till näst
             <source>Master is thinking ...</source>
             <translation>Mästaren tänker ...</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Markera &amp;senaste draget</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1125,6 +1133,14 @@ Alternativen, Mästaren samt fönstrets storlek och maximering sparas till näst
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Vänster och höger väljer ett drag, Retur visar det på spelplanen</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Misstag eller missad vinst</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Onoggrannhet</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO resmi</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, son hamle</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1003,6 +1007,10 @@ Seçenekler, Usta ve pencerenin boyutu ile büyütülmüş durumu bir sonraki a�
             <source>Master is thinking ...</source>
             <translation>Usta düşünüyor ...</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Son &amp;hamleyi işaretle</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1116,6 +1124,14 @@ Seçenekler, Usta ve pencerenin boyutu ile büyütülmüş durumu bir sonraki a�
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Sol ve Sağ bir hamle seçer, Enter onu tahtada gösterir</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Hata veya kaçırılan galibiyet</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Yanlışlık</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Зображення TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, останній хід</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1021,6 +1025,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Comp</source>
             <translation>Комп</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Позначати &amp;останній хід</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1134,6 +1142,14 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Ліворуч і Праворуч вибирають хід, Enter показує його на дошці</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Помилка або проґавлена перемога</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Неточність</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Hình TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, nước đi cuối</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1003,6 +1007,10 @@ Các tùy chọn, Cao thủ, kích thước và trạng thái phóng to của c�
             <source>Comp</source>
             <translation>Máy</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Đánh &amp;dấu nước đi cuối</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1116,6 +1124,14 @@ Các tùy chọn, Cao thủ, kích thước và trạng thái phóng to của c�
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Trái và Phải chọn một nước đi, Enter hiển thị nó trên bàn cờ</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Lỗi hoặc bỏ lỡ chiến thắng</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Nước thiếu chính xác</translation>
         </message>
     </context>
     <context>

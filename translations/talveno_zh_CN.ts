@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO 图片</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1，最后一步</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1003,6 +1007,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Comp</source>
             <translation>电脑</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>标记最后一步(&amp;K)</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1116,6 +1124,14 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>左右键选择一步棋，回车键在棋盘上显示这步棋</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>失误或错失胜机</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>缓手</translation>
         </message>
     </context>
     <context>

@@ -4,6 +4,7 @@
 // Master, the commands that change the game stop its think at once, Escape
 // cancels a review, and the Review window's "Try again from here" takes
 // the game back to before the player's mistake.
+#include <QAccessible>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
@@ -247,8 +248,13 @@ void ReviewAndThinkingTest::chartAndListAreReachableByKeys() {
     QTest::keyClick(chart, Qt::Key_Right);
     QCOMPARE(chart->current(), 2);
     QCOMPARE(list->currentRow(), 0);
-    QCOMPARE(chart->accessibleDescription(),
-             QStringLiteral("Move 3, your C3: a mistake; now O wins by force in 4 moves."));
+    // The chosen move's sentence: the name of the chart's focused item, read
+    // by a screen reader, and the line under the chart.
+    const QString third = QStringLiteral("Move 3, your C3: a mistake; now O wins by force in 4 moves.");
+    QAccessibleInterface* chosen = QAccessible::queryAccessibleInterface(chart)->focusChild();
+    QVERIFY(chosen != nullptr);
+    QCOMPARE(chosen->text(QAccessible::Name), third);
+    QCOMPARE(window.findChild<QLabel*>("ReviewChosen")->text(), third);
     QVERIFY(tryAgain->isEnabled());
     QTest::keyClick(chart, Qt::Key_Return);
     QCOMPARE(shown.count(), 1);

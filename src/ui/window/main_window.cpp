@@ -219,6 +219,7 @@ void MainWindow::createMenus() {
     masterAction_->setCheckable(true);
     connect(masterAction_, &QAction::triggered, this, &MainWindow::setMasterComputer);
     createMasterTimeMenu(settings);
+    createLastMoveItem(settings);
     addItem(settings, names::ResetItem, QT_TR_NOOP("&Reset!"), &MainWindow::resetSettings, QKeySequence());
     AddLanguageMenu(*settings, settings_, this);
 
@@ -415,8 +416,10 @@ void MainWindow::DrawWinLine(int column, int row, int direction) {
 void MainWindow::SetStatusText(const char* text) { setStatusLine(translateReason(text)); }
 
 void MainWindow::setStatusLine(const QString& text) {
+    const bool changed = text != statusLine_->text();
     statusLine_->setText(text);
     client_->RefitPictureWidget(statusLine_);
+    if (changed) AnnounceStatusLine(*statusLine_);
 }
 
 void MainWindow::RepaintStatus() { statusLine_->repaint(); }
@@ -471,6 +474,7 @@ void MainWindow::resetSettings() {
     useMaster(false);
     setMasterTime(0);
     if (settings_ != nullptr) settings_->ResetTo(*game_);
+    resetLastMoveMark();
 }
 
 void MainWindow::takeBack() {

@@ -80,6 +80,7 @@ public slots:
     void showKeysHelp();
     void replaySelectedMove();
     void setMasterTime(int choice);
+    void setLastMoveMarked(bool on);
     void reviewGame();
     void cancelReview();
     void boardPressed(Qt::MouseButton button, int x, int y);
@@ -127,6 +128,10 @@ private:
     void reviewFinished(bool complete);
     void showReviewedMove(int index);
     void tryAgainFrom(int index);
+    // Settings > Mark the Last Move.
+    void createLastMoveItem(QMenu* settings);
+    void showLastMoveMark(bool on);
+    void resetLastMoveMark();
     // Creates the dialogs, hidden, once the main window exists.
     void createDialogs();
 
@@ -150,6 +155,7 @@ private:
     ReviewRunner* reviewRunner_ = nullptr;
     ReviewWindow* reviewWindow_ = nullptr;
     QAction* cancelReview_ = nullptr;
+    QAction* lastMoveAction_ = nullptr;
     // While a hint is shown: the move it was given at, its status text and
     // the text the status line had before, to put back when the hint goes.
     int hintMoveCount_ = -1;
