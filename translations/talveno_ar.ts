@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>صورة TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1، آخر نقلة</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1048,6 +1052,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Master is thinking ...</source>
             <translation>الأستاذ يفكر ...</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>&amp;علّم آخر نقلة</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1161,6 +1169,14 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>اليسار واليمين يختاران نقلة، وEnter يعرضها على اللوحة</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>خطأ أو فوز ضائع</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>نقلة غير دقيقة</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>תמונת TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, המהלך האחרון</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1012,6 +1016,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Master is thinking ...</source>
             <translation>המאסטר חושב ...</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>&amp;סמן את המהלך האחרון</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1125,6 +1133,14 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>שמאלה וימינה בוחרים מהלך, Enter מציג אותו על הלוח</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>טעות או ניצחון שהוחמץ</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>אי-דיוק</translation>
         </message>
     </context>
     <context>

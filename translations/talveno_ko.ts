@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO 그림</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, 마지막 수</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1003,6 +1007,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Master is thinking ...</source>
             <translation>마스터가 생각 중...</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>마지막 수 표시(&amp;K)</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1116,6 +1124,14 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>왼쪽과 오른쪽 키로 수를 고르고, Enter로 판에 보여 줍니다</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>실수 또는 놓친 승리</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>완착</translation>
         </message>
     </context>
     <context>

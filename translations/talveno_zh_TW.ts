@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO 圖片</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1，最後一步</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1003,6 +1007,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Master is thinking ...</source>
             <translation>大師正在思考...</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>標記最後一步(&amp;K)</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1116,6 +1124,14 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>左右鍵選擇一步棋，Enter 鍵在棋盤上顯示這步棋</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>失誤或錯失勝機</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>緩手</translation>
         </message>
     </context>
     <context>
