@@ -178,11 +178,9 @@ private slots:
         form->DeleteMoveItem(39);
         QCOMPARE(list->count(), 39);
         QCOMPARE(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
-        char text[20];
-        form->ReadMoveItem(0, text, sizeof text);
-        QCOMPARE(QString::fromLatin1(text), QStringLiteral("001.Play (O) G-7 "));
-        form->ReadMoveItem(99, text, sizeof text);
-        QCOMPARE(text[0], '\0');
+        // Each item keeps the game's line as it was written.
+        QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), QStringLiteral("001.Play (O) G-7 "));
+        QVERIFY(list->item(99) == nullptr);
         form->ClearMoveList();
         QCOMPARE(list->count(), 0);
     }
