@@ -12,14 +12,13 @@ shots="${3:-}"
 here="$(cd "$(dirname "$0")" && pwd)"
 python=/usr/bin/python3
 
-# One runtime folder for the whole session, given to the session bus itself
-# so that the accessibility bus it starts keeps its socket there from the
-# first language to the last; otherwise the socket would be the one in
-# ~/.cache/at-spi, which any other AT-SPI session on the machine may remove.
+# The session bus and the accessibility bus it starts keep their sockets in
+# one private runtime folder (rerun_inside_private_bus), from the first
+# language to the last.
 if [ -z "${TALVENO_ATSPI_INNER:-}" ]; then
-  runtime="$(mktemp -d)"
-  chmod 700 "$runtime"
-  exec env TALVENO_ATSPI_INNER=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- "$0" "$@"
+  # shellcheck source=../support/x_session.sh
+  . "$here/../support/x_session.sh"
+  rerun_inside_private_bus TALVENO_ATSPI_INNER "$0" "$@"
 fi
 runtime="$XDG_RUNTIME_DIR"
 work=""
