@@ -638,6 +638,34 @@
             <source>Computer Resigns, %1</source>
             <translation>الحاسوب يستسلم، %1</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>تسد الرباعية</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>توقف الثلاثية المفتوحة</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>توقف التهديدات</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>توقف التهديد المزدوج</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>تلميح: %1، رباعية، %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>تلميح: %1، ثلاثية مفتوحة، %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>تلميح: %1، تهديد مزدوج، %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

@@ -630,6 +630,34 @@
             <source>Computer Resigns, %1</source>
             <translation>המחשב נכנע, %1</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>חוסם את הרביעייה</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>עוצר את השלישייה הפתוחה</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>עוצר את האיומים</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>עוצר את האיום הכפול</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>רמז: %1, רביעייה, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>רמז: %1, שלישייה פתוחה, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>רמז: %1, איום כפול, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

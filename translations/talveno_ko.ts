@@ -628,6 +628,34 @@
             <source>Computer Resigns, %1</source>
             <translation>컴퓨터 기권, %1</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>사를 막음</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>열린 삼을 막음</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>위협을 막음</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>이중 위협을 막음</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>힌트: %1, 사, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>힌트: %1, 열린 삼, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>힌트: %1, 이중 위협, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

@@ -628,6 +628,34 @@
             <source>Computer Resigns, %1</source>
             <translation>電腦認輸，%1</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>擋住衝四</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>擋住活三</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>化解威脅</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>化解雙重威脅</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>提示：%1，衝四，%2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>提示：%1，活三，%2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>提示：%1，雙重威脅，%2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>
