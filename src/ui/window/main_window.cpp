@@ -26,6 +26,7 @@
 #include "play/status_line.h"
 #include "ui/board/board_accessible.h"
 #include "ui/board/board_drawing.h"
+#include "ui/board/board_geometry.h"
 #include "ui/board/client_area.h"
 #include "ui/dialogs/message_boxes.h"
 #include "ui/language/app_language.h"
@@ -504,7 +505,8 @@ void MainWindow::boardPressed(Qt::MouseButton button, int x, int y) {
     MouseButton pressed = MouseButton::Right;
     if (button == Qt::LeftButton) pressed = MouseButton::Left;
     if (button == Qt::MiddleButton) pressed = MouseButton::Middle;
-    session_->Press(pressed, x, y);
+    const BoardCell cell = BoardCellAt(x, y);
+    session_->Press(pressed, cell.column, cell.row);
 }
 
 }  // namespace talveno
