@@ -118,7 +118,6 @@ MainWindow::MainWindow(QWidget* parent, UserSettings* settings) : QMainWindow(pa
     createHintKey();
     useMaster(settings_ != nullptr && settings_->Flag(Setting::MasterComputer, false));
     DrawBoard();
-    createDialogs();
     createReview();
     NameSilentControls(*this);
 }
@@ -148,6 +147,10 @@ void MainWindow::createClientArea() {
 }
 
 void MainWindow::createMenus() {
+    // The menu bar is always the window's own: asked before the bar is
+    // made, Qt does not first look for a desktop's global menu over D-Bus,
+    // which costs the start a good part of its time.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QMenuBar* bar = menuBar();
     bar->setObjectName(QString::fromLatin1(names::MainMenu));
     bar->setNativeMenuBar(false);
