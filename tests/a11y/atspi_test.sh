@@ -35,6 +35,9 @@ fail() {
 start_x_server
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The services the session bus starts (the accessibility bus) keep their
+# sockets there too, not in a folder that other tests running at once share.
+dbus-update-activation-environment XDG_RUNTIME_DIR
 # Qt speaks AT-SPI only when asked to; a desktop asks through its settings.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_talveno "$program"

@@ -21,6 +21,9 @@ fi
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
+# The services the session bus starts (the accessibility bus) keep their
+# sockets there too, not in a folder that other tests running at once share.
+dbus-update-activation-environment XDG_RUNTIME_DIR
 work=""
 # shellcheck source=../support/x_session.sh
 . "$here/../support/x_session.sh"

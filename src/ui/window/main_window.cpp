@@ -27,6 +27,7 @@
 #include "ui/board/board_accessible.h"
 #include "ui/board/board_drawing.h"
 #include "ui/board/client_area.h"
+#include "ui/board/list_without_stray_focus.h"
 #include "ui/dialogs/message_boxes.h"
 #include "ui/language/app_language.h"
 #include "ui/language/reason_translation.h"
@@ -264,7 +265,7 @@ void MainWindow::createLabel() {
 }
 
 void MainWindow::createListBox() {
-    moveList_ = new QListWidget(client_);
+    moveList_ = new ListWithoutStrayFocus(client_);
     moveList_->setObjectName(QString::fromLatin1(names::MoveList));
     moveList_->setFrameShape(QFrame::NoFrame);
     // The lines are the game's record in the board's own terms (number, sign,
