@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Obrázek TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, poslední tah</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1020,6 +1024,10 @@ Možnosti, Mistr a velikost a maximalizace okna se uchovají pro příští spu�
         <message>
             <source>Comp</source>
             <translation>Poč.</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Označit &amp;poslední tah</translation>
         </message>
     </context>
     <context>

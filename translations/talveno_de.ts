@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO-Bild</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, letzter Zug</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1011,6 +1015,10 @@ Die Optionen, der Meister sowie Größe und Maximierung des Fensters bleiben fü
         <message>
             <source>Comp</source>
             <translation>Comp</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>&amp;Letzten Zug markieren</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>[TÅLVÉÑÖ pîçtüré ~~~~]</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>[%1, låšt mövé ~~~~]</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1011,6 +1015,10 @@ Thé öptîöñš, Måštér, åñd thé wîñdöw'š šîžé åñd måxîmîš
         <message>
             <source>Comp</source>
             <translation>[Çömp ~]</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>[Mår&amp;k thé Låšt Mövé ~~~~~~]</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Imagen de TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, última jugada</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1011,6 +1015,10 @@ Las opciones, el Maestro y el tamaño y el estado maximizado de la ventana se gu
         <message>
             <source>Comp</source>
             <translation>Ord.</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Mar&amp;car la última jugada</translation>
         </message>
     </context>
     <context>

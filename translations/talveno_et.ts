@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO pilt</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, viimane käik</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1011,6 +1015,10 @@ Valikud, Meister ning akna suurus ja maksimeeritus jäävad järgmiseks käivitu
         <message>
             <source>Master is thinking ...</source>
             <translation>Meister mõtleb ...</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Mä&amp;rgi viimane käik</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Image de TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, dernier coup</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1011,6 +1015,10 @@ Les options, le Maître, la taille de la fenêtre et son état agrandi sont cons
         <message>
             <source>Comp</source>
             <translation>Ordi</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Marquer le &amp;dernier coup</translation>
         </message>
     </context>
     <context>

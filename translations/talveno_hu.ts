@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO-kép</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, utolsó lépés</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1002,6 +1006,10 @@ Az opciók, a Mester, valamint az ablak mérete és teljes méretű állapota me
         <message>
             <source>Master is thinking ...</source>
             <translation>A Mester gondolkodik ...</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Az utolsó &amp;lépés jelölése</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Immagine di TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, ultima mossa</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1011,6 +1015,10 @@ Le opzioni, il Maestro, le dimensioni della finestra e il suo stato massimizzato
         <message>
             <source>Comp</source>
             <translation>Comp</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Segna l'&amp;ultima mossa</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO の絵</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1、最後の手</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1002,6 +1006,10 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Comp</source>
             <translation>CPU</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>最後の手に印を付ける(&amp;K)</translation>
         </message>
     </context>
     <context>

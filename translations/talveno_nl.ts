@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO-afbeelding</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, laatste zet</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1011,6 +1015,10 @@ De opties, de Meester en de grootte en maximalisatie van het venster blijven bew
         <message>
             <source>Master is thinking ...</source>
             <translation>De Meester denkt na ...</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>&amp;Laatste zet markeren</translation>
         </message>
     </context>
     <context>

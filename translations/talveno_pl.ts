@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Obraz TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, ostatni ruch</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1020,6 +1024,10 @@ Opcje, Mistrz oraz rozmiar i maksymalizacja okna zostają zachowane do następne
         <message>
             <source>Comp</source>
             <translation>Komp</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>&amp;Zaznacz ostatni ruch</translation>
         </message>
     </context>
     <context>

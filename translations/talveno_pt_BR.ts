@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Imagem do TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, última jogada</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1011,6 +1015,10 @@ As opções, o Mestre e o tamanho e o estado maximizado da janela são mantidos 
         <message>
             <source>Comp</source>
             <translation>Comp</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Marcar a última &amp;jogada</translation>
         </message>
     </context>
     <context>

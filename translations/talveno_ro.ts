@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Imaginea TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, ultima mutare</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1020,6 +1024,10 @@ Opțiunile, Maestrul, mărimea ferestrei și starea ei maximizată se păstreaz�
         <message>
             <source>Master is thinking ...</source>
             <translation>Maestrul se gândește ...</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Marchează &amp;ultima mutare</translation>
         </message>
     </context>
     <context>

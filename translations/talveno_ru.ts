@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Картинка TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, последний ход</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1020,6 +1024,10 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Comp</source>
             <translation>Комп</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>&amp;Отмечать последний ход</translation>
         </message>
     </context>
     <context>

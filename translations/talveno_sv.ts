@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO-bild</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, senaste draget</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1011,6 +1015,10 @@ Alternativen, Mästaren samt fönstrets storlek och maximering sparas till näst
         <message>
             <source>Master is thinking ...</source>
             <translation>Mästaren tänker ...</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Markera &amp;senaste draget</translation>
         </message>
     </context>
     <context>

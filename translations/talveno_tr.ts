@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO resmi</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, son hamle</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1002,6 +1006,10 @@ Seçenekler, Usta ve pencerenin boyutu ile büyütülmüş durumu bir sonraki a�
         <message>
             <source>Master is thinking ...</source>
             <translation>Usta düşünüyor ...</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Son &amp;hamleyi işaretle</translation>
         </message>
     </context>
     <context>

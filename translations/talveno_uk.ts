@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Зображення TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, останній хід</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1020,6 +1024,10 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Comp</source>
             <translation>Комп</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Позначати &amp;останній хід</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Hình TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, nước đi cuối</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1002,6 +1006,10 @@ Các tùy chọn, Cao thủ, kích thước và trạng thái phóng to của c�
         <message>
             <source>Comp</source>
             <translation>Máy</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Đánh &amp;dấu nước đi cuối</translation>
         </message>
     </context>
     <context>

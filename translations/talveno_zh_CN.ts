@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO 图片</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1，最后一步</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -1002,6 +1006,10 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Comp</source>
             <translation>电脑</translation>
+        </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>标记最后一步(&amp;K)</translation>
         </message>
     </context>
     <context>

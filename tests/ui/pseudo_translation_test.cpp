@@ -189,14 +189,12 @@ private slots:
             QAccessibleInterface* item = listAccess->child(row);
             QVERIFY(item != nullptr);
             QCOMPARE(item->text(QAccessible::Name), shown);
-            char english[kMoveLineWidth];
-            form.ReadMoveItem(row, english, kMoveLineWidth);
-            QCOMPARE(QString::fromLatin1(english),
+            QCOMPARE(list->item(row)->data(Qt::UserRole).toString(),
                      QLatin1String(row == 0 ? "143.Play (O) L-12 " : "144.Comp (X) L-10 "));
         }
 
         // A move and the computer's answer, then take-back, which finds the
-        // cells through the list.
+        // cells through the game, whatever the list shows.
         form.newGame();
         QTest::mouseClick(form.centralWidget(), Qt::LeftButton, {}, QPoint(223, 223));
         QTRY_VERIFY(form.game().moveCount >= 2);

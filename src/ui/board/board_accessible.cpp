@@ -114,9 +114,13 @@ public:
     void AnnounceChanges() {
         const Game* game = area_ ? area_->ShownGame() : nullptr;
         if (game == nullptr) return;
+        const MarkedCell mark = area_->MarkedLastMove();
         for (int row = 1; row <= kBoardSize; ++row) {
             for (int column = 1; column <= kBoardSize; ++column) {
-                if (StoneAt(*game, column, row) == announced_[CellIndex(column, row)]) continue;
+                // The mark moving off or onto a cell renames it too.
+                const bool markMoved = mark != announcedMark_ && (MarkedCell{column, row} == mark ||
+                                                                  MarkedCell{column, row} == announcedMark_);
+                if (StoneAt(*game, column, row) == announced_[CellIndex(column, row)] && !markMoved) continue;
                 QAccessibleEvent event(Cell(column, row), QAccessible::NameChanged);
                 QAccessible::updateAccessibility(&event);
             }
@@ -212,12 +216,14 @@ private:
                 announced_[CellIndex(column, row)] = game != nullptr ? StoneAt(*game, column, row) : 0;
             }
         }
+        announcedMark_ = area_ ? area_->MarkedLastMove() : MarkedCell{};
     }
 
     QPointer<ClientArea> area_;
     QAccessibleInterface* parent_;
     mutable std::array<BoardCellAccessible*, kCellCount> cells_{};
     std::array<int32_t, kCellCount> announced_{};
+    MarkedCell announcedMark_;
 };
 
 bool BoardCellAccessible::isValid() const { return table_->isValid(); }
@@ -233,7 +239,11 @@ QString BoardCellAccessible::text(QAccessible::Text type) const {
     const ClientArea* area = table_->Area();
     if (area == nullptr || area->ShownGame() == nullptr)
         return QString::fromLatin1(talveno::CellName(column_, row_).text);
-    return CellName(*area->ShownGame(), column_, row_);
+    const QString name = CellName(*area->ShownGame(), column_, row_);
+    // The stone that wears the mark on the board is named with it.
+    if (area->MarkedLastMove() == MarkedCell{column_, row_})
+        return Translate(QT_TRANSLATE_NOOP("Accessibility", "%1, last move")).arg(name);
+    return name;
 }
 
 QRect BoardCellAccessible::rect() const { return table_->ScreenRect(CellArea(column_, row_)); }

@@ -23,7 +23,7 @@
 #include <cstring>
 
 #include "game/game.h"
-#include "search/search.h"
+#include "play/status_line.h"
 #include "ui/board/board_accessible.h"
 #include "ui/board/board_drawing.h"
 #include "ui/board/client_area.h"
@@ -36,8 +36,8 @@
 #include "ui/object_names.h"
 #include "ui/settings/language_menu.h"
 #include "ui/settings/user_settings.h"
-#include "ui/window/master_thinker.h"
 #include "ui/window/move_list_keys.h"
+#include "ui/window/qt_worker.h"
 #include "ui/window/window_placement.h"
 
 namespace talveno {
@@ -51,8 +51,8 @@ constexpr int kOuterWidth = 657;
 constexpr int kOuterHeight = 523;
 constexpr int kListItemHeight = 17;
 constexpr int kListFontSize = 15;
-// The line as the game wrote it ("001.Play (O) G-7 "), which take-back and
-// replay read the cell and sign from; the item's text is the line as shown.
+// The line as the game wrote it ("001.Play (O) G-7 "); the item's text is
+// the line as shown.
 constexpr int kMoveLineRole = Qt::UserRole;
 
 // Every item of the list of played moves is 17 pixels high, zoomed with the
@@ -174,10 +174,9 @@ MainWindow::~MainWindow() = default;
 
 // The Game and its catalogue exist before any window is shown.
 void MainWindow::createGame() {
-    game_ = std::make_unique<Game>();
-    InitGame(*game_);
-    if (settings_ != nullptr) settings_->ApplyTo(*game_);
-    controller_ = std::make_unique<PlayController>(*game_, *this, clock_);
+    worker_ = std::make_unique<QtWorker>();
+    session_ = std::make_unique<PlaySession>(*this, clock_, worker_.get());
+    if (settings_ != nullptr) settings_->ApplyTo(game());
 }
 
 void MainWindow::createClientArea() {
@@ -185,8 +184,8 @@ void MainWindow::createClientArea() {
     client_->setObjectName(QString::fromLatin1(names::ClientArea));
     client_->setFont(font());
     client_->GetCanvas().SetFont(SansFont(13));
-    client_->SetRedraw([this](Canvas& canvas) { talveno::DrawBoard(canvas, *game_); });
-    client_->SetGame(game_.get());
+    client_->SetRedraw([this](Canvas& canvas) { talveno::DrawBoard(canvas, game()); });
+    client_->SetGame(&game());
     connect(client_, &ClientArea::mousePressed, this, &MainWindow::boardPressed);
     connect(client_, &ClientArea::zoomChanged, this, [this] {
         FitMoveListFont(moveList_);
@@ -220,6 +219,7 @@ void MainWindow::createMenus() {
     masterAction_->setCheckable(true);
     connect(masterAction_, &QAction::triggered, this, &MainWindow::setMasterComputer);
     createMasterTimeMenu(settings);
+    createLastMoveItem(settings);
     addItem(settings, names::ResetItem, QT_TR_NOOP("&Reset!"), &MainWindow::resetSettings, QKeySequence());
     AddLanguageMenu(*settings, settings_, this);
 
@@ -379,15 +379,15 @@ void MainWindow::storeWindowSize() {
 
 // The six user settings as the game holds them after Options' OK or Reset!.
 void MainWindow::storeSettings() {
-    if (settings_ != nullptr) settings_->StoreFrom(*game_);
+    if (settings_ != nullptr) settings_->StoreFrom(game());
 }
 
-void MainWindow::ShowStatus() { talveno::ShowStatus(*game_, *this); }
+void MainWindow::ShowStatus() { session_->ShowStatus(); }
 
 void MainWindow::showDrawing() { client_->InvalidateDrawn(); }
 
 void MainWindow::DrawBoard() {
-    talveno::DrawBoard(client_->GetCanvas(), *game_);
+    talveno::DrawBoard(client_->GetCanvas(), game());
     showDrawing();
     ShowStatus();
     AnnounceBoardChanges(*client_);
@@ -434,17 +434,6 @@ void MainWindow::AppendMoveLine(const char* text) {
     moveList_->viewport()->repaint();
 }
 
-void MainWindow::ReadMoveItem(int index, char* text, int capacity) {
-    if (capacity <= 0) return;
-    text[0] = '\0';
-    const QListWidgetItem* item = moveList_->item(index);
-    if (item == nullptr) return;
-    const QByteArray bytes = item->data(kMoveLineRole).toString().toLatin1();
-    const int length = std::min<int>(static_cast<int>(bytes.size()), capacity - 1);
-    std::memcpy(text, bytes.constData(), static_cast<size_t>(length));
-    text[length] = '\0';
-}
-
 void MainWindow::DeleteMoveItem(int index) {
     delete moveList_->takeItem(index);
     moveList_->scrollToBottom();
@@ -459,41 +448,64 @@ void MainWindow::UpdateWindow() {
 
 void MainWindow::ShowMessage(const char* text) { ShowModalMessage(this, translateCoreMessage(text)); }
 
-void MainWindow::newGame() {
-    clearHint();
-    controller_->NewGame();
-    endThinkingStatus();
+// The status line's states in the player's language.
+QString MainWindow::statusText(const StatusLine& line) const {
+    switch (line.state) {
+        case StatusState::Reason:
+        case StatusState::Hint:
+            return translateReason(line.text);
+        case StatusState::Thinking:
+            return tr("Master is thinking ...");
+        case StatusState::ReviewProgress:
+            return tr("Reviewing: move %1 of %2").arg(line.move).arg(line.moves);
+        case StatusState::ReviewChecking:
+            return tr("Reviewing: checking the mistakes");
+        case StatusState::ReviewDone:
+            return tr("Review done.");
+        case StatusState::ReviewCancelled:
+            return tr("Review cancelled.");
+        case StatusState::NothingToReview:
+            return tr("There is no move to review.");
+    }
+    return QString();
 }
+
+void MainWindow::ShowStatusLine(const StatusLine& line) {
+    // Escape means "stop reviewing" only while a review runs.
+    if (cancelReview_ != nullptr) cancelReview_->setEnabled(session_->Reviewing());
+    setStatusLine(statusText(line));
+    statusLine_->repaint();
+}
+
+void MainWindow::ShowHintMarker(int column, int row) { client_->ShowHint(column, row); }
+
+void MainWindow::ClearHintMarker() { client_->ClearHint(); }
+
+void MainWindow::newGame() { session_->NewGame(); }
 
 void MainWindow::exitGame() { close(); }
 
 void MainWindow::resetSettings() {
-    clearHint();
-    controller_->ResetSettings();
-    endThinkingStatus();
+    session_->ResetSettings();
     useMaster(false);
     setMasterTime(0);
-    if (settings_ != nullptr) settings_->ResetTo(*game_);
+    if (settings_ != nullptr) settings_->ResetTo(game());
+    resetLastMoveMark();
 }
 
-void MainWindow::takeBack() {
-    controller_->TakeBack();
-    endThinkingStatus();
-    clearHintIfGameMoved();
-}
+void MainWindow::takeBack() { session_->TakeBack(); }
 
 void MainWindow::replaySelectedMove() {
     const int row = moveList_->currentRow();
     if (row < 0) return;
-    controller_->ReplayMove(row);
+    session_->Replay(row);
 }
 
 void MainWindow::boardPressed(Qt::MouseButton button, int x, int y) {
     MouseButton pressed = MouseButton::Right;
     if (button == Qt::LeftButton) pressed = MouseButton::Left;
     if (button == Qt::MiddleButton) pressed = MouseButton::Middle;
-    controller_->MouseDown(pressed, x, y);
-    clearHintIfGameMoved();
+    session_->Press(pressed, x, y);
 }
 
 }  // namespace talveno
