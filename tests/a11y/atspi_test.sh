@@ -17,7 +17,9 @@ done
 
 if [ -z "${TALVENO_ATSPI_INNER:-}" ]; then
   # Everything below runs again inside a private session bus, which ends with it.
-  exec env TALVENO_ATSPI_INNER=1 dbus-run-session -- "$0" "$@"
+  # shellcheck source=../support/x_session.sh
+  . "$here/../support/x_session.sh"
+  rerun_inside_private_bus TALVENO_ATSPI_INNER "$0" "$@"
 fi
 
 work="$(mktemp -d)"
@@ -35,9 +37,6 @@ fail() {
 start_x_server
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# The services the session bus starts (the accessibility bus) keep their
-# sockets there too, not in a folder that other tests running at once share.
-dbus-update-activation-environment XDG_RUNTIME_DIR
 # Qt speaks AT-SPI only when asked to; a desktop asks through its settings.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_talveno "$program"

@@ -28,7 +28,9 @@ done
 
 if [ -z "${TALVENO_DESKTOP_INNER:-}" ]; then
   # Everything below runs again inside a private session bus, which ends with it.
-  exec env TALVENO_DESKTOP_INNER=1 dbus-run-session -- "$0" "$@"
+  # shellcheck source=../support/x_session.sh
+  . "$here/../support/x_session.sh"
+  rerun_inside_private_bus TALVENO_DESKTOP_INNER "$0" "$@"
 fi
 
 work="$(mktemp -d)"
@@ -55,18 +57,16 @@ fail() {
 
 start_x_server
 export HOME="$work/home"
-export XDG_RUNTIME_DIR="$work/runtime"
 export XDG_DATA_HOME="$HOME/.local/share"
 export GSETTINGS_BACKEND=memory
 export NO_AT_BRIDGE=0
-mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME/orca"
+mkdir -p "$XDG_DATA_HOME/orca"
 # Orca's defaults with a speech server that does not exist: with no audio
 # device the real one hangs Orca's start, and the log holds every line anyway.
 cp "$here/orca-settings.conf" "$XDG_DATA_HOME/orca/user-settings.conf"
 # The services the session bus starts (the accessibility bus) keep their
-# sockets and settings there too, not in folders that other tests running at
-# once share.
-dbus-update-activation-environment DISPLAY HOME XDG_RUNTIME_DIR XDG_DATA_HOME GSETTINGS_BACKEND
+# settings there too, not in the user's.
+dbus-update-activation-environment DISPLAY HOME XDG_DATA_HOME GSETTINGS_BACKEND
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 manager=$!

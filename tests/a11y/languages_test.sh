@@ -13,7 +13,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 python=/usr/bin/python3
 
 if [ -z "${TALVENO_ATSPI_INNER:-}" ]; then
-  exec env TALVENO_ATSPI_INNER=1 dbus-run-session -- "$0" "$@"
+  # shellcheck source=../support/x_session.sh
+  . "$here/../support/x_session.sh"
+  rerun_inside_private_bus TALVENO_ATSPI_INNER "$0" "$@"
 fi
 
 # One runtime folder for the whole session: the accessibility bus keeps its
@@ -21,9 +23,6 @@ fi
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
-# The services the session bus starts (the accessibility bus) keep their
-# sockets there too, not in a folder that other tests running at once share.
-dbus-update-activation-environment XDG_RUNTIME_DIR
 work=""
 # shellcheck source=../support/x_session.sh
 . "$here/../support/x_session.sh"
