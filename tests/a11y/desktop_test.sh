@@ -99,6 +99,6 @@ start_tries=300 start_talveno "$program"
 
 # The registry answers again once the program's and Orca's first calls are done.
 reach_registry || fail "the accessibility registry does not answer"
-ORCA_DEBUG_LOG="$work/orca.log" "$python" "$driver" "$here/data/review_game.qgm" ||
+TALVENO_WINDOW="$window" ORCA_DEBUG_LOG="$work/orca.log" "$python" "$driver" "$here/data/review_game.qgm" ||
   fail "the Review window and the move read wrong ($mode)"
 echo "PASS"

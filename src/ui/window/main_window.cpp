@@ -415,11 +415,11 @@ void MainWindow::DrawWinLine(int column, int row, int direction) {
 
 void MainWindow::SetStatusText(const char* text) { setStatusLine(translateReason(text)); }
 
-void MainWindow::setStatusLine(const QString& text) {
+void MainWindow::setStatusLine(const QString& text, bool progress) {
     const bool changed = text != statusLine_->text();
     statusLine_->setText(text);
     client_->RefitPictureWidget(statusLine_);
-    if (changed) AnnounceStatusLine(*statusLine_);
+    if (changed) AnnounceStatusLine(*statusLine_, progress);
 }
 
 void MainWindow::RepaintStatus() { statusLine_->repaint(); }
@@ -473,7 +473,7 @@ QString MainWindow::statusText(const StatusLine& line) const {
 void MainWindow::ShowStatusLine(const StatusLine& line) {
     // Escape means "stop reviewing" only while a review runs.
     if (cancelReview_ != nullptr) cancelReview_->setEnabled(session_->Reviewing());
-    setStatusLine(statusText(line));
+    setStatusLine(statusText(line), line.state == StatusState::ReviewProgress);
     statusLine_->repaint();
 }
 
