@@ -8,6 +8,7 @@
 #include "play/hint.h"
 #include "play/open_game.h"
 #include "play/worker.h"
+#include "reason/reason_words.h"
 #include "search/search.h"
 #include "storage/game_file.h"
 
@@ -207,6 +208,11 @@ void PlaySession::Hint() {
     StatusLine line;
     line.state = StatusState::Hint;
     std::snprintf(line.text, sizeof line.text, "%s", found ? hint.text : kNoHintText);
+    if (found) {
+        line.said = hint.reason;
+        line.column = hint.column;
+        line.row = hint.row;
+    }
     ShowStatusLine(line);
 }
 
@@ -347,6 +353,13 @@ void PlaySession::SetStatusText(const char* text) {
     shown_ = StatusLine{};
     std::snprintf(shown_.text, sizeof shown_.text, "%s", text);
     view_.SetStatusText(text);
+}
+
+void PlaySession::SetMasterReason(const reason::Reason& said) {
+    shown_ = StatusLine{};
+    shown_.said = said;
+    reason::ReasonText(said, shown_.text);
+    view_.SetMasterReason(said);
 }
 
 void PlaySession::RepaintStatus() { view_.RepaintStatus(); }

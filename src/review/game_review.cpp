@@ -13,7 +13,7 @@ namespace talveno::review {
 
 namespace {
 
-constexpr int kProven = search::kWinScore - 1000;
+constexpr int kProven = search::kProvenScore;
 
 // How many times the budget of a position the longer searches get: a win
 // whose first move is not known yet, and Master's own choice in the look
@@ -40,16 +40,6 @@ search::Stone Other(search::Stone stone) {
 
 bool FiveOnBoard(const search::Engine& engine) {
     return search::HasFive(engine.Size(), engine.GetRule(), [&engine](int x, int y) { return engine.At(x, y); });
-}
-
-// Master's reasons are short texts of one size; a copy keeps the end mark.
-void CopyReason(char (&to)[64], const char* from) {
-    size_t length = 0;
-    while (length + 1 < sizeof to && from[length] != '\0') {
-        to[length] = from[length];
-        ++length;
-    }
-    to[length] = '\0';
 }
 
 bool IsProvenScore(int score) { return score >= kProven || score <= -kProven; }
@@ -118,13 +108,13 @@ struct Position {
     bool ownProof = false;       // its own search proved the verdict
     bool carriedCounted = false;  // counted once in the stats
     bool searchedLonger = false;  // for a proof move or against a win that seemed gone
-    char reason[64] = {};
+    reason::Reason reason{};
 };
 
 // The move that holds instead of a mistake, and its reason.
 struct Better {
     Cell cell;
-    char reason[64] = {};
+    reason::Reason reason{};
 };
 
 // The engines of a review: the workers' or the caller's one.
@@ -233,7 +223,7 @@ void Review::JudgePositions() {
             position.ownProof = Proven(position.verdict);
             if (result.x >= 0) position.best = Cell{result.x + 1, result.y + 1};
             position.proofMove = result.winIn > 0;
-            CopyReason(position.reason, result.reason);
+            position.reason = result.reason;
         }
         const std::lock_guard<std::mutex> lock(progressLock);
         if (Cancelled()) return;
@@ -283,7 +273,7 @@ bool Review::Carry() {
                 // The move played won: it is the proof's first move.
                 here.best = Played(i);
                 here.proofMove = true;
-                here.reason[0] = '\0';
+                here.reason = reason::Reason{};
                 changed = true;
             }
         }
@@ -313,7 +303,7 @@ bool Review::FindProofMoves() {
         position.verdict = VerdictOf(result);
         position.best = Cell{result.x + 1, result.y + 1};
         position.proofMove = true;
-        CopyReason(position.reason, result.reason);
+        position.reason = result.reason;
     };
     engines_.ForEach(count, search);
     review_.stats.longerSearches += count;
@@ -342,7 +332,7 @@ bool Review::SettleGoneWins() {
         position.verdict = VerdictOf(result);
         position.best = Cell{result.x + 1, result.y + 1};
         position.proofMove = result.winIn > 0;
-        CopyReason(position.reason, result.reason);
+        position.reason = result.reason;
     };
     engines_.ForEach(count, search);
     review_.stats.longerSearches += count;
@@ -375,7 +365,7 @@ bool Review::SettleLosses() {
         const int i = wanted[task];
         if (holds[task]) {
             better_[i].cell = positions_[i].best;
-            CopyReason(better_[i].reason, positions_[i].reason);
+            better_[i].reason = positions_[i].reason;
         } else if (ResolveLoss(i)) {
             changed = true;
         }
@@ -433,7 +423,7 @@ bool Review::ResolveLoss(int index) {
                 position.verdict = WinVerdict(lossIn + (index - p + 1) / 2);
                 position.best = Played(p);
                 position.proofMove = true;
-                position.reason[0] = '\0';
+                position.reason = reason::Reason{};
             }
         }
         return true;
@@ -457,7 +447,7 @@ Review::Holding Review::FindHoldingMove(int index, int& cellsLeft, Better& bette
         if (result.x >= 0 && result.score > -kProven && !(choice == played) &&
             WinAfter(main, moves_, index, choice, confirm, cancel_) < 0) {
             better.cell = choice;
-            CopyReason(better.reason, result.reason);
+            better.reason = result.reason;
             return Holding::Found;
         }
     }
@@ -487,7 +477,7 @@ Review::Holding Review::FindHoldingMove(int index, int& cellsLeft, Better& bette
             --cellsLeft;
             if (!holds[task] || Cancelled()) continue;
             better.cell = cells[from + task];
-            better.reason[0] = '\0';
+            better.reason = reason::Reason{};
             return Holding::Found;
         }
     }
@@ -537,7 +527,7 @@ void Review::ClassMoves() {
         move.after = After(i);
         move.bestColumn = before.best.column;
         move.bestRow = before.best.row;
-        CopyReason(move.bestReason, before.reason);
+        move.bestReason = before.reason;
         const bool isBest = Played(i) == before.best;
         if (move.before.winIn >= 1 && move.after.winIn < 0 && !isBest) {
             move.moveClass = MoveClass::MissedWin;
@@ -545,7 +535,7 @@ void Review::ClassMoves() {
             move.moveClass = MoveClass::Mistake;
             move.bestColumn = better_[i].cell.column;
             move.bestRow = better_[i].cell.row;
-            CopyReason(move.bestReason, better_[i].reason);
+            move.bestReason = better_[i].reason;
         } else {
             move.moveClass = isBest ? MoveClass::Best : MoveClass::Good;
         }
