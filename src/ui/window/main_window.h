@@ -120,7 +120,9 @@ private:
     void storeWindowSize();
     void storeSettings();
     void showDrawing();
-    void setStatusLine(const QString& text);
+    // A screen reader is told each new text; a review's progress, which
+    // changes many times a second, only now and then.
+    void setStatusLine(const QString& text, bool progress = false);
     QString statusText(const StatusLine& line) const;
     // Master: who answers; the H key of the hint.
     void useMaster(bool on);
