@@ -26,6 +26,7 @@
 #include "play/status_line.h"
 #include "ui/board/board_accessible.h"
 #include "ui/board/board_drawing.h"
+#include "ui/board/board_geometry.h"
 #include "ui/board/client_area.h"
 #include "ui/board/list_without_stray_focus.h"
 #include "ui/dialogs/message_boxes.h"
@@ -118,7 +119,6 @@ MainWindow::MainWindow(QWidget* parent, UserSettings* settings) : QMainWindow(pa
     createHintKey();
     useMaster(settings_ != nullptr && settings_->Flag(Setting::MasterComputer, false));
     DrawBoard();
-    createDialogs();
     createReview();
     NameSilentControls(*this);
 }
@@ -148,6 +148,10 @@ void MainWindow::createClientArea() {
 }
 
 void MainWindow::createMenus() {
+    // The menu bar is always the window's own: asked before the bar is
+    // made, Qt does not first look for a desktop's global menu over D-Bus,
+    // which costs the start a good part of its time.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QMenuBar* bar = menuBar();
     bar->setObjectName(QString::fromLatin1(names::MainMenu));
     bar->setNativeMenuBar(false);
@@ -461,7 +465,8 @@ void MainWindow::boardPressed(Qt::MouseButton button, int x, int y) {
     MouseButton pressed = MouseButton::Right;
     if (button == Qt::LeftButton) pressed = MouseButton::Left;
     if (button == Qt::MiddleButton) pressed = MouseButton::Middle;
-    session_->Press(pressed, x, y);
+    const BoardCell cell = BoardCellAt(x, y);
+    session_->Press(pressed, cell.column, cell.row);
 }
 
 }  // namespace talveno

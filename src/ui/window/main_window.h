@@ -23,8 +23,12 @@ class QTimer;
 
 namespace talveno {
 
+class AboutBox;
 class ClientArea;
 struct Game;
+class HelpWindow;
+class KeysHelpWindow;
+class OptionsDialog;
 class QtWorker;
 class ReviewWindow;
 class UserSettings;
@@ -46,6 +50,14 @@ public:
     ClientArea* client() { return client_; }
 
     void ShowStatus();
+
+    // The dialogs, made the first time they are wanted; makeDialogs makes
+    // them all at once, for looking at them unopened.
+    OptionsDialog& optionsDialog();
+    AboutBox& aboutBox();
+    HelpWindow& helpWindow();
+    KeysHelpWindow& keysHelpWindow();
+    void makeDialogs();
 
     // GameView
     void DrawBoard() override;
@@ -125,8 +137,10 @@ private:
     void createLastMoveItem(QMenu* settings);
     void showLastMoveMark(bool on);
     void resetLastMoveMark();
-    // Creates the dialogs, hidden, once the main window exists.
-    void createDialogs();
+    template <typename Dialog>
+    Dialog* madeDialog(const char* name);
+    template <typename Dialog>
+    Dialog& namedDialog(Dialog* dialog);
 
     UserSettings* settings_ = nullptr;
     QTimer* sizeSaver_ = nullptr;
