@@ -1,9 +1,11 @@
 #include "master/master_move.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <initializer_list>
+#include <thread>
 
 #include "game/cell_name.h"
 #include "game/game.h"
@@ -58,6 +60,11 @@ void ReasonForPlayer(const char* reason, int playerScore, char (&out)[64]) {
     const char* standing = search::StandingWords(playerScore);
     const bool even = std::strcmp(standing, search::StandingWords(0)) == 0;
     std::snprintf(out, sizeof out, "%s, %s%s", search::kBuildReason, even ? "" : "you are ", standing);
+}
+
+int MasterThreadCount() {
+    const unsigned cores = std::thread::hardware_concurrency();  // 0 when unknown
+    return cores > 1 ? static_cast<int>(std::min<unsigned>(cores - 1, search::kMaxSearchThreads)) : 1;
 }
 
 search::Limits MasterMoveLimits(uint32_t milliseconds) {

@@ -44,9 +44,13 @@ protected:
 }  // namespace
 
 // The engine's table is a few megabytes, so it is made only once Master is
-// wanted, never at start-up for a player who does not ask for it.
+// wanted, never at start-up for a player who does not ask for it. It thinks
+// on the machine's cores but one.
 search::Engine& MainWindow::masterEngine() {
-    if (!master_) master_ = std::make_unique<search::Engine>();
+    if (!master_) {
+        master_ = std::make_unique<search::Engine>();
+        master_->SetThreads(MasterThreadCount());
+    }
     return *master_;
 }
 
