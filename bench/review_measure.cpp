@@ -1,13 +1,16 @@
 // Measures the game review on whole games:
 //
 //   review_measure play --out games.txt [--games 50] [--weak 20000] [--strong 300000] [--ladder 25]
+//                       [--times 20,50,100,200] [--first 0]
 //       Plays Master at --weak nodes against Master at --strong nodes (each
-//       starting half the games, two random opening stones near the centre),
+//       starting half the games, two random opening stones near the centre;
+//       with --times, at every pair of those milliseconds a move in turn;
+//       --first numbers the games, so that runs side by side differ),
 //       then --ladder games of the ladder at "100 %" against Master at --weak
 //       nodes, and writes one game a line: "master|ladder <first mover is the
 //       player: 0/1> <cells...>". In the ladder games Master is the player.
-//   review_measure check --in games.txt [--nodes 100000] [--verify 2000000]
-//       Reviews every game at --nodes per position and counts:
+//   review_measure check --in games.txt [--nodes 100000] [--verify 2000000] [--workers 1]
+//       Reviews every game at --nodes per position on --workers engines and counts:
 //       - lost games in which the loser made no mistake (should be none);
 //       - moves called a mistake although their side kept a proven win to the
 //         end of the game (should be none);
@@ -15,8 +18,12 @@
 //         side a forced win by a search of --verify nodes (should be at most
 //         one in ten);
 //       - the score drop of the moves Master would have played itself, the
-//         noise the inaccuracy threshold has to stay above.
-//   review_measure time --in games.txt [--moves 40] [--time 200]
+//         noise the inaccuracy threshold has to stay above;
+//       - moves whose class does not follow from the verdicts around them,
+//         and positions given two verdicts (should be none);
+//       - how the review came to its verdicts (proofs carried, searched again);
+//       - winning lines that do not replay to the winner's five (should be none).
+//   review_measure time --in games.txt [--moves 40] [--time 200] [--workers 1]
 //       Times the review of the first game with at least --moves moves, cut
 //       to --moves, at --time milliseconds a position.
 #include <algorithm>
@@ -37,6 +44,7 @@
 #include "ladder/random.h"
 #include "master/master_move.h"
 #include "review/game_review.h"
+#include "review/review_workers.h"
 #include "search/five.h"
 #include "search/mix.h"
 #include "search/search.h"
@@ -51,9 +59,11 @@ namespace review = talveno::review;
 
 struct Options {
     std::string mode, in, out;
-    int games = 50, ladderGames = 25, moves = 40;
+    int games = 50, ladderGames = 25, moves = 40, first = 0;
     uint64_t weak = 20000, strong = 300000, nodes = 100000, verify = 2000000;
     uint32_t timeMs = 200;
+    int workers = 1;
+    std::vector<uint32_t> times;  // --times: Master's times a move in play, in place of --weak and --strong
 };
 
 struct PlayedGame {
@@ -90,6 +100,13 @@ PlayedGame PlayMasterGame(Engine& engine, int gameNumber, const Options& options
         } else {
             Limits limits;
             limits.nodes = weakToMove ? options.weak : options.strong;
+            if (!options.times.empty()) {
+                // Every pair of times in turn, the first for the "player".
+                const size_t count = options.times.size();
+                const size_t pair = static_cast<size_t>(gameNumber);
+                limits.nodes = 0;
+                limits.timeMs = weakToMove ? options.times[pair % count] : options.times[(pair / count) % count];
+            }
             limits.seed = static_cast<uint64_t>(gameNumber + 1);
             const Result result = engine.Think(stone, limits);
             x = result.x;
@@ -144,7 +161,7 @@ void Play(const Options& options) {
         out << '\n';
         out.flush();
     };
-    for (int g = 0; g < options.games; ++g) {
+    for (int g = options.first; g < options.first + options.games; ++g) {
         write(PlayMasterGame(*engine, g, options));
         std::fprintf(stderr, "master game %d\n", g + 1);
     }
@@ -209,6 +226,47 @@ bool BetterMoveStillLoses(const review::GameMoves& moves, int index, const revie
     return engine.Think(other, limits).winIn > 0;
 }
 
+// Whether a move's class says something other than the proven verdicts
+// around it do: a missed win is a proven win gone, a mistake a position not
+// proven lost that became proven lost; any other class is neither.
+bool ClassAgainstChart(const review::ReviewedMove& move) {
+    const bool winGone = move.before.winIn >= 1 && move.after.winIn < 0;
+    const bool lossMade = move.before.lossIn < 0 && move.before.winIn < 0 && move.after.lossIn >= 0;
+    switch (move.moveClass) {
+        case review::MoveClass::MissedWin:
+            return !winGone;
+        case review::MoveClass::Mistake:
+            return !lossMade;
+        default:
+            return winGone || lossMade;
+    }
+}
+
+// Whether the position after `move` is given another proof (or none) as the
+// position before `next`.
+bool TwoVerdicts(const review::ReviewedMove& move, const review::ReviewedMove& next) {
+    return move.after.winIn != next.before.lossIn || move.after.lossIn != next.before.winIn;
+}
+
+// Whether the winning line of move `index` replays legally from its
+// position (after a mistake, before a missed win) and ends in the five of
+// the side it is for.
+bool LineReplays(const review::GameMoves& moves, int index, const review::ReviewedMove& move, Engine& engine) {
+    const bool missed = move.moveClass == review::MoveClass::MissedWin;
+    const int from = missed ? index : index + 1;
+    engine.NewGame(12, talveno::search::Rule::Freestyle);
+    for (int i = 0; i < from; ++i) {
+        engine.Place(moves.column[i] - 1, moves.row[i] - 1, i % 2 == 0 ? Stone::Black : Stone::White);
+    }
+    const review::WinningLine& line = move.line;
+    for (int step = 0; step < line.count; ++step) {
+        const Stone stone = (from + step) % 2 == 0 ? Stone::Black : Stone::White;
+        if (!engine.Place(line.moves[step].column - 1, line.moves[step].row - 1, stone)) return false;
+        if (FiveOnBoard(engine)) return step == line.count - 1 && step % 2 == 0;
+    }
+    return false;
+}
+
 double Percentile(std::vector<int> values, double share) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
@@ -221,12 +279,19 @@ void Check(const Options& options) {
     auto verifier = std::make_unique<Engine>();
     auto result = std::make_unique<review::GameReview>();
     int lostGames = 0, lostWithoutMistake = 0, keptWinMoves = 0, keptWinMistakes = 0, mistakes = 0, mistakesRefuted = 0,
-        missedWins = 0, inaccuracies = 0, reviewedMoves = 0, mistakesWithoutBetter = 0;
+        missedWins = 0, inaccuracies = 0, reviewedMoves = 0, mistakesWithoutBetter = 0, classAgainstChart = 0,
+        twoVerdicts = 0, linesWanted = 0, linesGiven = 0, linesReplay = 0, lineMoves = 0;
+    review::ReviewStats stats;
+    review::ReviewWorkers workers(options.workers);
     std::vector<int> noise, otherDrops;
     for (size_t g = 0; g < games.size(); ++g) {
         const review::GameMoves moves = MovesOf(games[g], 144);
-        review::ReviewGame(moves, *engine, review::ReviewLimits{0, options.nodes}, *result);
+        review::ReviewGame(moves, workers, review::ReviewLimits{0, options.nodes}, *result);
         reviewedMoves += result->count;
+        stats.positions += result->stats.positions;
+        stats.carried += result->stats.carried;
+        stats.contradicted += result->stats.contradicted;
+        stats.longerSearches += result->stats.longerSearches;
         const int winner = Winner(games[g]);
         if (winner >= 0) {
             ++lostGames;
@@ -255,6 +320,24 @@ void Check(const Options& options) {
         }
         for (int i = 0; i < result->count; ++i) {
             const review::ReviewedMove& move = result->moves[i];
+            if (ClassAgainstChart(move)) {
+                ++classAgainstChart;
+                std::printf("game %zu move %d: the class %d does not follow from the chart\n", g + 1, i + 1,
+                            static_cast<int>(move.moveClass));
+            }
+            if (i + 1 < result->count && TwoVerdicts(move, result->moves[i + 1])) ++twoVerdicts;
+            if (move.moveClass == review::MoveClass::MissedWin || move.moveClass == review::MoveClass::Mistake) {
+                ++linesWanted;
+                if (move.line.count > 0) {
+                    ++linesGiven;
+                    lineMoves += move.line.count;
+                    if (LineReplays(moves, i, move, *verifier)) {
+                        ++linesReplay;
+                    } else {
+                        std::printf("game %zu move %d: the line does not replay to a five\n", g + 1, i + 1);
+                    }
+                }
+            }
             if (move.moveClass == review::MoveClass::MissedWin) ++missedWins;
             if (move.moveClass == review::MoveClass::Inaccuracy) ++inaccuracies;
             if (move.moveClass == review::MoveClass::Mistake) {
@@ -302,6 +385,13 @@ void Check(const Options& options) {
                 mistakes, mistakesWithoutBetter, mistakesRefuted, named,
                 named == 0 ? 100.0 : 100.0 * mistakesRefuted / named);
     std::printf("missed wins %d, inaccuracies %d\n", missedWins, inaccuracies);
+    std::printf("moves whose class does not follow from the chart %d; positions with two verdicts %d\n",
+                classAgainstChart, twoVerdicts);
+    std::printf("positions %d: a neighbour's proof where the own search had none %d, own and neighbour's proofs "
+                "opposite %d, searched again longer %d\n",
+                stats.positions, stats.carried, stats.contradicted, stats.longerSearches);
+    std::printf("winning lines: wanted %d, given %d, replay to the five %d, moves in them %d\n", linesWanted,
+                linesGiven, linesReplay, lineMoves);
     for (const auto& [name, drops] : {std::pair{"score noise between a budget and twice it", &noise},
                                       {"score drop of the moves not Master's own", &otherDrops}}) {
         std::printf("%s (%zu): median %.0f, 75%% %.0f, 90%% %.0f, 95%% %.0f, 99%% %.0f\n", name, drops->size(),
@@ -315,12 +405,16 @@ void Time(const Options& options) {
     for (const PlayedGame& game : games) {
         if (static_cast<int>(game.cells.size()) < options.moves) continue;
         const review::GameMoves moves = MovesOf(game, options.moves);
-        auto engine = std::make_unique<Engine>();
+        review::ReviewWorkers workers(options.workers);
         auto result = std::make_unique<review::GameReview>();
         const auto start = std::chrono::steady_clock::now();
-        review::ReviewGame(moves, *engine, review::ReviewLimits{options.timeMs, 0}, *result);
+        review::ReviewGame(moves, workers, review::ReviewLimits{options.timeMs, 0}, *result);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("review of %d moves at %u ms a position: %.2f s\n", result->count, options.timeMs, seconds);
+        std::printf("review of %d moves at %u ms a position on %d engines: %.2f s; %d mistakes, %d missed wins, "
+                    "%d searched again longer\n",
+                    result->count, options.timeMs, workers.Count(), seconds,
+                    result->player.mistakes + result->computer.mistakes,
+                    result->player.missedWins + result->computer.missedWins, result->stats.longerSearches);
         return;
     }
     std::printf("no game of %d moves\n", options.moves);
@@ -344,6 +438,8 @@ int main(int argc, char** argv) {
             options.in = value;
         else if (name == "--games")
             options.games = std::atoi(value);
+        else if (name == "--first")
+            options.first = std::atoi(value);
         else if (name == "--ladder")
             options.ladderGames = std::atoi(value);
         else if (name == "--moves")
@@ -356,8 +452,15 @@ int main(int argc, char** argv) {
             options.nodes = std::strtoull(value, nullptr, 10);
         else if (name == "--verify")
             options.verify = std::strtoull(value, nullptr, 10);
+        else if (name == "--workers")
+            options.workers = std::atoi(value);
         else if (name == "--time")
             options.timeMs = static_cast<uint32_t>(std::atoi(value));
+        else if (name == "--times") {
+            std::istringstream list(value);
+            std::string item;
+            while (std::getline(list, item, ',')) options.times.push_back(static_cast<uint32_t>(std::atoi(item.c_str())));
+        }
         else {
             std::fprintf(stderr, "unknown option %s\n", name.c_str());
             return 2;

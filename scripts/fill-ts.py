@@ -36,7 +36,7 @@ DEFAULT_MEMORY = os.path.join(ROOT, "translations", "memory")
 FORM_SEPARATOR = "||"
 # Plural forms as Qt counts them for each language (QTranslator's numerus rules).
 PLURAL_FORMS = {"de": 2, "fr": 2, "es": 2, "it": 2, "pt_BR": 2, "pl": 3, "cs": 3, "ru": 3, "uk": 3,
-                "zh_CN": 1, "ja": 1, "vi": 1}
+                "zh_CN": 1, "ja": 1, "vi": 1, "tr": 1, "nl": 2, "sv": 2, "hu": 1, "et": 2, "ro": 3}
 PLACEHOLDER = re.compile(r"%(?:L?n|[1-9])")
 
 

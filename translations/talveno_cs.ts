@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Obrázek TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, poslední tah</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -400,6 +404,13 @@
         </message>
     </context>
     <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
         <name>Reason</name>
         <message>
             <source>Random move</source>
@@ -620,6 +631,34 @@
         <message>
             <source>Master: lost, defending</source>
             <translation>Mistr: prohráno, brání se</translation>
+        </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>zablokuje čtyřku</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>zastaví otevřenou trojku</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>zastaví hrozby</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>zastaví dvojitou hrozbu</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Rada: %1, čtyřka, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Rada: %1, otevřená trojka, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Rada: %1, dvojitá hrozba, %2</translation>
         </message>
     </context>
     <context>
@@ -1014,6 +1053,10 @@ Možnosti, Mistr a velikost a maximalizace okna se uchovají pro příští spu�
             <source>Comp</source>
             <translation>Poč.</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Označit &amp;poslední tah</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1127,6 +1170,14 @@ Možnosti, Mistr a velikost a maximalizace okna se uchovají pro příští spu�
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Vlevo a Vpravo vybírají tah, Enter ho ukáže na desce</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Chyba nebo promarněná výhra</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Nepřesnost</translation>
         </message>
     </context>
     <context>

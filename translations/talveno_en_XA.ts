@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>[TÅLVÉÑÖ pîçtüré ~~~~]</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>[%1, låšt mövé ~~~~]</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -400,6 +404,13 @@
         </message>
     </context>
     <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <translation>[QT_LÅÝÖÜT_DÎRÉÇTÎÖÑ ~~~~~~]</translation>
+        </message>
+    </context>
+    <context>
         <name>Reason</name>
         <message>
             <source>Random move</source>
@@ -618,6 +629,34 @@
         <message>
             <source>Master: lost, defending</source>
             <translation>[Måštér: löšt, déféñdîñĝ ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>[blöçkš thé föür ~~~~]</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>[štöpš thé öpéñ thréé ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>[štöpš thé thréåtš ~~~~~]</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>[štöpš thé döüblé thréåt ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>[Hîñt: %1, föür, %2 ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>[Hîñt: %1, öpéñ thréé, %2 ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>[Hîñt: %1, döüblé thréåt, %2 ~~~~~~~~~]</translation>
         </message>
     </context>
     <context>
@@ -1005,6 +1044,10 @@ Thé öptîöñš, Måštér, åñd thé wîñdöw'š šîžé åñd måxîmîš
             <source>Comp</source>
             <translation>[Çömp ~]</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>[Mår&amp;k thé Låšt Mövé ~~~~~~]</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1118,6 +1161,14 @@ Thé öptîöñš, Måštér, åñd thé wîñdöw'š šîžé åñd måxîmîš
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>[Léft åñd Rîĝht çhööšé å mövé, Rétürñ šhöwš ît öñ thé böård ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>[Mîštåké ör mîššéd wîñ ~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>[Îñåççüråçý ~~]</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Imagen de TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, última jugada</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -400,6 +404,13 @@
         </message>
     </context>
     <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
         <name>Reason</name>
         <message>
             <source>Random move</source>
@@ -618,6 +629,34 @@
         <message>
             <source>Master: lost, defending</source>
             <translation>Maestro: perdido, defendiéndose</translation>
+        </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>bloquea el cuatro</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>detiene el tres abierto</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>detiene las amenazas</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>detiene la doble amenaza</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Pista: %1, cuatro, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Pista: %1, tres abierto, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Pista: %1, doble amenaza, %2</translation>
         </message>
     </context>
     <context>
@@ -1005,6 +1044,10 @@ Las opciones, el Maestro y el tamaño y el estado maximizado de la ventana se gu
             <source>Comp</source>
             <translation>Ord.</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Mar&amp;car la última jugada</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1118,6 +1161,14 @@ Las opciones, el Maestro y el tamaño y el estado maximizado de la ventana se gu
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Izquierda y Derecha eligen una jugada, Intro la muestra en el tablero</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Error o victoria perdida</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Imprecisión</translation>
         </message>
     </context>
     <context>

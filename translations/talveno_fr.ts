@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Image de TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, dernier coup</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -400,6 +404,13 @@
         </message>
     </context>
     <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
         <name>Reason</name>
         <message>
             <source>Random move</source>
@@ -618,6 +629,34 @@
         <message>
             <source>Master: lost, defending</source>
             <translation>Maître : perdu, se défend</translation>
+        </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>bloque le quatre</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>arrête le trois ouvert</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>pare les menaces</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>pare la double menace</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Conseil : %1, quatre, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Conseil : %1, trois ouvert, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Conseil : %1, double menace, %2</translation>
         </message>
     </context>
     <context>
@@ -1005,6 +1044,10 @@ Les options, le Maître, la taille de la fenêtre et son état agrandi sont cons
             <source>Comp</source>
             <translation>Ordi</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Marquer le &amp;dernier coup</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1118,6 +1161,14 @@ Les options, le Maître, la taille de la fenêtre et son état agrandi sont cons
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Gauche et Droite choisissent un coup, Entrée l'affiche sur le plateau</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Erreur ou gain manqué</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Imprécision</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Immagine di TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, ultima mossa</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -400,6 +404,13 @@
         </message>
     </context>
     <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
         <name>Reason</name>
         <message>
             <source>Random move</source>
@@ -618,6 +629,34 @@
         <message>
             <source>Master: lost, defending</source>
             <translation>Maestro: perso, in difesa</translation>
+        </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>blocca il quattro</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>ferma il tre aperto</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>ferma le minacce</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>ferma la doppia minaccia</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Suggerimento: %1, quattro, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Suggerimento: %1, tre aperto, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Suggerimento: %1, doppia minaccia, %2</translation>
         </message>
     </context>
     <context>
@@ -1005,6 +1044,10 @@ Le opzioni, il Maestro, le dimensioni della finestra e il suo stato massimizzato
             <source>Comp</source>
             <translation>Comp</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Segna l'&amp;ultima mossa</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1118,6 +1161,14 @@ Le opzioni, il Maestro, le dimensioni della finestra e il suo stato massimizzato
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Sinistra e Destra scelgono una mossa, Invio la mostra sulla scacchiera</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Errore o vittoria mancata</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Imprecisione</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO の絵</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1、最後の手</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -400,6 +404,13 @@
         </message>
     </context>
     <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
         <name>Reason</name>
         <message>
             <source>Random move</source>
@@ -616,6 +627,34 @@
         <message>
             <source>Master: lost, defending</source>
             <translation>マスター：負け、守備中</translation>
+        </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>四を止める</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>活三を止める</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>脅威を防ぐ</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>両狙いを防ぐ</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>ヒント：%1、四、%2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>ヒント：%1、活三、%2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>ヒント：%1、両狙い、%2</translation>
         </message>
     </context>
     <context>
@@ -996,6 +1035,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Comp</source>
             <translation>CPU</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>最後の手に印を付ける(&amp;K)</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1109,6 +1152,14 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>左右キーで手を選び、Enter キーで盤上に表示します</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>ミスまたは勝ちの見逃し</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>緩手</translation>
         </message>
     </context>
     <context>

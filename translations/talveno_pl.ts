@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Obraz TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, ostatni ruch</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -400,6 +404,13 @@
         </message>
     </context>
     <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
         <name>Reason</name>
         <message>
             <source>Random move</source>
@@ -620,6 +631,34 @@
         <message>
             <source>Master: lost, defending</source>
             <translation>Mistrz: przegrana, broni się</translation>
+        </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>blokuje czwórkę</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>zatrzymuje otwartą trójkę</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>zatrzymuje groźby</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>zatrzymuje podwójną groźbę</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Podpowiedź: %1, czwórka, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Podpowiedź: %1, otwarta trójka, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Podpowiedź: %1, podwójna groźba, %2</translation>
         </message>
     </context>
     <context>
@@ -1014,6 +1053,10 @@ Opcje, Mistrz oraz rozmiar i maksymalizacja okna zostają zachowane do następne
             <source>Comp</source>
             <translation>Komp</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>&amp;Zaznacz ostatni ruch</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1127,6 +1170,14 @@ Opcje, Mistrz oraz rozmiar i maksymalizacja okna zostają zachowane do następne
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Lewo i Prawo wybierają ruch, Enter pokazuje go na planszy</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Błąd lub przegapiona wygrana</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Niedokładność</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Imagem do TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, última jogada</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -400,6 +404,13 @@
         </message>
     </context>
     <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
         <name>Reason</name>
         <message>
             <source>Random move</source>
@@ -618,6 +629,34 @@
         <message>
             <source>Master: lost, defending</source>
             <translation>Mestre: perdido, defendendo</translation>
+        </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>bloqueia o quatro</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>para o três aberto</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>para as ameaças</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>para a ameaça dupla</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Dica: %1, quatro, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Dica: %1, três aberto, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Dica: %1, ameaça dupla, %2</translation>
         </message>
     </context>
     <context>
@@ -1005,6 +1044,10 @@ As opções, o Mestre e o tamanho e o estado maximizado da janela são mantidos 
             <source>Comp</source>
             <translation>Comp</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Marcar a última &amp;jogada</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1118,6 +1161,14 @@ As opções, o Mestre e o tamanho e o estado maximizado da janela são mantidos 
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Esquerda e Direita escolhem uma jogada, Enter a mostra no tabuleiro</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Erro ou vitória perdida</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Imprecisão</translation>
         </message>
     </context>
     <context>

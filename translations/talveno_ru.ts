@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Картинка TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, последний ход</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -400,6 +404,13 @@
         </message>
     </context>
     <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
         <name>Reason</name>
         <message>
             <source>Random move</source>
@@ -620,6 +631,34 @@
         <message>
             <source>Master: lost, defending</source>
             <translation>Мастер: проигрыш, защищается</translation>
+        </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>закрывает четвёрку</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>останавливает открытую тройку</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>отражает угрозы</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>отражает двойную угрозу</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Подсказка: %1, четвёрка, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Подсказка: %1, открытая тройка, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Подсказка: %1, двойная угроза, %2</translation>
         </message>
     </context>
     <context>
@@ -1014,6 +1053,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Comp</source>
             <translation>Комп</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>&amp;Отмечать последний ход</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1127,6 +1170,14 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Влево и Вправо выбирают ход, Enter показывает его на доске</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Ошибка или упущенная победа</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Неточность</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>Hình TALVENO</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1, nước đi cuối</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -400,6 +404,13 @@
         </message>
     </context>
     <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
         <name>Reason</name>
         <message>
             <source>Random move</source>
@@ -616,6 +627,34 @@
         <message>
             <source>Master: lost, defending</source>
             <translation>Cao thủ: thua, đang phòng thủ</translation>
+        </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>chặn bốn</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>chặn ba mở</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>chặn các đe dọa</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>chặn đòn kép</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Gợi ý: %1, bốn, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Gợi ý: %1, ba mở, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Gợi ý: %1, đòn kép, %2</translation>
         </message>
     </context>
     <context>
@@ -996,6 +1035,10 @@ Các tùy chọn, Cao thủ, kích thước và trạng thái phóng to của c�
             <source>Comp</source>
             <translation>Máy</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>Đánh &amp;dấu nước đi cuối</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1109,6 +1152,14 @@ Các tùy chọn, Cao thủ, kích thước và trạng thái phóng to của c�
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>Trái và Phải chọn một nước đi, Enter hiển thị nó trên bàn cờ</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>Lỗi hoặc bỏ lỡ chiến thắng</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>Nước thiếu chính xác</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,10 @@
             <source>TALVENO picture</source>
             <translation>TALVENO 图片</translation>
         </message>
+        <message>
+            <source>%1, last move</source>
+            <translation>%1，最后一步</translation>
+        </message>
     </context>
     <context>
         <name>CoreMessage</name>
@@ -400,6 +404,13 @@
         </message>
     </context>
     <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
         <name>Reason</name>
         <message>
             <source>Random move</source>
@@ -616,6 +627,34 @@
         <message>
             <source>Master: lost, defending</source>
             <translation>大师：已输，防守中</translation>
+        </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>挡住冲四</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>挡住活三</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>化解威胁</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>化解双重威胁</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>提示：%1，冲四，%2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>提示：%1，活三，%2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>提示：%1，双重威胁，%2</translation>
         </message>
     </context>
     <context>
@@ -996,6 +1035,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Comp</source>
             <translation>电脑</translation>
         </message>
+        <message>
+            <source>Mar&amp;k the Last Move</source>
+            <translation>标记最后一步(&amp;K)</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1109,6 +1152,14 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Left and Right choose a move, Return shows it on the board</source>
             <translation>左右键选择一步棋，回车键在棋盘上显示这步棋</translation>
+        </message>
+        <message>
+            <source>Mistake or missed win</source>
+            <translation>失误或错失胜机</translation>
+        </message>
+        <message>
+            <source>Inaccuracy</source>
+            <translation>缓手</translation>
         </message>
     </context>
     <context>

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -10,6 +11,8 @@
 #include "loaded_position.h"
 #include "review/game_review.h"
 #include "review/review_words.h"
+#include "review/review_workers.h"
+#include "review/winning_line.h"
 
 namespace talveno::cli {
 
@@ -20,6 +23,7 @@ struct ReviewOptions {
     bool json = false;
     review::ReviewLimits limits;
     bool nodesGiven = false;
+    unsigned threads = 0;  // 0: all cores but one
 };
 
 nlohmann::ordered_json CountOrNull(int count) {
@@ -48,6 +52,31 @@ std::string CellName(int column, int row) {
     return name;
 }
 
+// The forced win of a mistake or missed win, its cells and its words; null
+// on the other moves and where no line was found.
+void AddLine(const review::ReviewedMove& move, nlohmann::ordered_json& entry) {
+    const review::WinningLine& line = move.line;
+    if (line.count == 0) {
+        entry["line"] = nullptr;
+        entry["lineText"] = nullptr;
+        return;
+    }
+    const bool missed = move.moveClass == review::MoveClass::MissedWin;
+    const char attacker = missed ? move.sign : (move.sign == 'X' ? 'O' : 'X');
+    nlohmann::ordered_json cells = nlohmann::ordered_json::array();
+    nlohmann::ordered_json words = nlohmann::ordered_json::array();
+    for (int i = 0; i < line.count; ++i) {
+        cells.push_back(CellName(line.moves[i].column, line.moves[i].row));
+        if (i % 2 == 0) {
+            char text[96];
+            review::DescribeLineStep(line, i, attacker, text);
+            words.push_back(text);
+        }
+    }
+    entry["line"] = cells;
+    entry["lineText"] = words;
+}
+
 void PrintJson(const review::GameReview& result) {
     nlohmann::ordered_json out;
     out["engine"] = "master";
@@ -70,6 +99,7 @@ void PrintJson(const review::GameReview& result) {
         entry["before"] = VerdictJson(move.before);
         entry["after"] = VerdictJson(move.after);
         entry["text"] = move.text;
+        AddLine(move, entry);
         out["moves"].push_back(entry);
     }
     out["summary"] = {{"player", TallyJson(result.player)}, {"computer", TallyJson(result.computer)}};
@@ -87,9 +117,9 @@ int Review(const ReviewOptions& options) {
     review::ReviewLimits limits = options.limits;
     // --nodes alone makes the review repeat exactly: no clock then.
     if (options.nodesGiven) limits.timeMs = 0;
-    search::Engine engine;
+    review::ReviewWorkers workers(options.threads > 0 ? static_cast<int>(std::min(options.threads, 64u)) : review::DefaultWorkerCount());
     auto result = std::make_unique<review::GameReview>();
-    review::ReviewGame(*moves, engine, limits, *result);
+    review::ReviewGame(*moves, workers, limits, *result);
     if (options.json) {
         PrintJson(*result);
     } else {
@@ -113,6 +143,8 @@ void AddReviewCommand(CLI::App& app, int& exitCode) {
     CLI::Option* nodes = AddDecimalOption(command, "--nodes", options->limits.nodes,
                                           "Master's budget in positions for each position; a repeatable review");
     time->excludes(nodes);
+    AddDecimalOption(command, "--threads", options->threads,
+                     "How many positions are judged at once (default: all cores but one)");
     command->callback([&exitCode, options, nodes] {
         options->nodesGiven = nodes->count() > 0;
         exitCode = Review(*options);

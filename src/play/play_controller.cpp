@@ -25,8 +25,14 @@ bool IsEmptyPlayableCell(const Game& game, int column, int row) {
 }  // namespace
 
 void ShowStatus(const Game& game, GameView& view) {
-    const char* reason = game.computerMove.reason;
-    if (GetThinking(game) == 1 || IsOutcomeText(reason)) view.SetStatusText(reason);
+    const ComputerMove& move = game.computerMove;
+    if (GetThinking(game) == 1 || IsOutcomeText(move.reason)) {
+        if (move.said.kind != reason::Kind::None) {
+            view.SetMasterReason(move.said);
+        } else {
+            view.SetStatusText(move.reason);
+        }
+    }
     view.RepaintStatus();
 }
 
@@ -38,7 +44,7 @@ void PlayController::ShowStatus() { talveno::ShowStatus(game_, view_); }
 void PlayController::NewGame() {
     StopThinking();
     ClearGame(game_);
-    game_.computerMove.reason[0] = '\0';
+    SetReason(game_, "");
     ShowStatus();
     view_.DrawBoard();
     view_.ClearMoveList();
@@ -76,19 +82,28 @@ void PlayController::StopThinking() {
 void PlayController::ResetSettings() {
     StopThinking();
     InitGame(game_);
-    game_.computerMove.reason[0] = '\0';
+    SetReason(game_, "");
     ShowStatus();
     view_.ClearMoveList();
     view_.DrawBoard();
 }
 
 void PlayController::MouseDown(MouseButton button, int x, int y) {
-    if (IsThinking()) return;
-    if (button == MouseButton::Left) {
-        PlayerMove(x, y);
-    } else {
+    // Any other button is Take Back, which also takes an unanswered stone
+    // back while Master thinks; a stone waits for the answer.
+    if (button != MouseButton::Left) {
         TakeBack();
+    } else if (!IsThinking()) {
+        PlayerMove(x, y);
     }
+}
+
+void PlayController::ContinueGame() {
+    if (IsThinking() || GetStatus(game_) != InProgress || IsPlayerToMove(game_)) return;
+    if (GetMoveCount(game_) < 1 || GetMoveCount(game_) >= kMaxMoves) return;
+    if (StartAnswer(Pending::Answer)) return;
+    ChooseAnswer();
+    AnswerPlayerMove();
 }
 
 // A recorded stone with the window between its steps: the count, the sign,
@@ -201,16 +216,14 @@ bool PlayController::TakeBackTo(int moveCount) {
     return true;
 }
 
-// Reads the cell of the last move back from the last list line. A line that
-// does not name a stone on the board leaves the game and the list untouched.
+// Reads the cell of the last move from the game's last move line. A line
+// that does not name a stone on the board leaves the game and the list untouched.
 bool PlayController::TakeBackLastMove() {
     const int count = GetMoveCount(game_);
     if (count < 1) return false;
-    char text[kMoveLineWidth];
-    view_.ReadMoveItem(count - 1, text, kMoveLineWidth);
     int column = 0;
     int row = 0;
-    if (std::strlen(text) < kMoveTextLength || !ParseMoveLineCell(text, column, row)) return false;
+    if (!ParseListedMove(count, column, row)) return false;
     if (GetCell(game_, column, row) <= BorderCell) return false;
     view_.DeleteMoveItem(count - 1);
     view_.EraseCell(column, row);
@@ -220,14 +233,18 @@ bool PlayController::TakeBackLastMove() {
 }
 
 void PlayController::ReplayMove(int index) {
-    if (index < 0) return;
-    char text[kMoveLineWidth];
-    view_.ReadMoveItem(index, text, kMoveLineWidth);
+    if (index < 0 || index >= GetMoveCount(game_)) return;
     int column = 0;
     int row = 0;
-    if (std::strlen(text) < kMoveTextLength || !ParseMoveLineCell(text, column, row)) return;
-    BlinkMoveSign(column, row, text[10]);
+    if (!ParseListedMove(index + 1, column, row)) return;
+    BlinkMoveSign(column, row, game_.moveLines[index + 1][10]);
     view_.DrawBoard();
+}
+
+bool PlayController::ParseListedMove(int move, int& column, int& row) const {
+    const char* line = game_.moveLines[move];
+    return strnlen(line, kMoveLineWidth) >= static_cast<size_t>(kMoveTextLength) &&
+           ParseMoveLineCell(line, column, row);
 }
 
 void PlayController::DrawLastMoveSign(int column, int row) { DrawMoveSign(column, row, LastMoveSignLetter()); }

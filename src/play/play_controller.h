@@ -45,15 +45,19 @@ public:
     // "New!": a cleared game; the computer opens it when it is first to move.
     void NewGame();
     // A mouse button pressed on the window's free client area, in client pixels.
-    // The left button places the player's stone; any other takes moves back.
+    // The left button places the player's stone; any other takes moves back,
+    // as Take Back does, also while Master thinks.
     void MouseDown(MouseButton button, int x, int y);
     // "Reset!": every setting back to its default and a cleared game.
     void ResetSettings();
     // "Take Back": the last move, or the last two, so that the player is to
     // move again; a right click does the same.
     void TakeBack();
-    // Blinks the sign written in item `index` of the move list, then repaints the board.
+    // Blinks the sign of move `index` (from 0) as the game lists it, then repaints the board.
     void ReplayMove(int index);
+    // The computer's move in a game opened with the computer to move: it
+    // answers as after the player's stone (through the runner, if any).
+    void ContinueGame();
 
     // Who answers the player: Master with this engine, or the ladder of the
     // levels when null. The engine must outlive its use here.
@@ -85,6 +89,8 @@ public:
 
 private:
     char LastMoveSignLetter() const;
+    // The cell of move `move` (from 1) from the game's move line.
+    bool ParseListedMove(int move, int& column, int& row) const;
     enum class SignShow : uint8_t { Draw, Blink };
 
     void PlaceStone(int column, int row, int32_t stone, SignShow show, bool showStatusBeforeListing);

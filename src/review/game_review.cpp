@@ -1,16 +1,36 @@
 #include "review/game_review.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 #include "game/moves.h"
 #include "review/review_words.h"
+#include "review/review_workers.h"
 #include "search/five.h"
 
 namespace talveno::review {
 
 namespace {
 
-constexpr int kProven = search::kWinScore - 1000;
+constexpr int kProven = search::kProvenScore;
+
+// How many times the budget of a position the longer searches get: a win
+// whose first move is not known yet, and Master's own choice in the look
+// back for a lost side's mistake.
+constexpr uint32_t kLongerTimes = 4;
+// A win that seems gone, and a better move, are settled with ten times the
+// budget (two seconds at the default): a move that holds only against a
+// short search would make a mistake of a move played in a position lost
+// already.
+constexpr uint32_t kConfirmTimes = 10;
+// How many of a lost side's moves the look back for its mistake looks at,
+// and how many cells it may try in all.
+constexpr int kLookBackMoves = 3;
+constexpr int kLookBackCells = 120;
+// The settling goes round while a longer search changes a verdict; each
+// round only settles what the one before could not, so a few are enough.
+constexpr int kMostRounds = 8;
 
 // Move i (from 0) is the first mover's when i is even; the first mover plays Black.
 search::Stone MoverOf(int index) { return index % 2 == 0 ? search::Stone::Black : search::Stone::White; }
@@ -22,6 +42,8 @@ bool FiveOnBoard(const search::Engine& engine) {
     return search::HasFive(engine.Size(), engine.GetRule(), [&engine](int x, int y) { return engine.At(x, y); });
 }
 
+bool IsProvenScore(int score) { return score >= kProven || score <= -kProven; }
+
 Verdict VerdictOf(const search::Result& result) {
     Verdict verdict;
     verdict.score = result.score;
@@ -31,6 +53,9 @@ Verdict VerdictOf(const search::Result& result) {
     if (result.score <= -kProven) verdict.lossIn = (search::kWinScore + result.score) / 2;
     return verdict;
 }
+
+Verdict WinVerdict(int winIn) { return Verdict{search::kWinScore - (2 * winIn - 1), winIn, -1}; }
+Verdict LossVerdict(int lossIn) { return Verdict{-(search::kWinScore - 2 * lossIn), -1, lossIn}; }
 
 // The verdict of the side that just moved, from the one of the side to move.
 Verdict Flipped(const Verdict& verdict) {
@@ -63,12 +88,6 @@ int PlayableCount(search::Engine& engine, const GameMoves& moves) {
     return moves.count;
 }
 
-struct Position {
-    Verdict verdict;  // from the side to move
-    int bestColumn = 0, bestRow = 0;
-    char reason[64] = {};
-};
-
 search::Limits BudgetOf(const ReviewLimits& limits, uint32_t times) {
     search::Limits budget;
     budget.timeMs = limits.timeMs * times;
@@ -76,20 +95,60 @@ search::Limits BudgetOf(const ReviewLimits& limits, uint32_t times) {
     return budget;
 }
 
+struct Cell {
+    int column = 0, row = 0;  // column 0: none
+    bool operator==(const Cell& other) const { return column == other.column && row == other.row; }
+};
+
+// What the review knows of one position.
+struct Position {
+    Verdict verdict;  // from the side to move: the one truth, whichever move it is looked at from
+    Cell best;        // Master's choice; with proofMove, the first move of the side to move's proven win
+    bool proofMove = false;
+    bool ownProof = false;       // its own search proved the verdict
+    bool carriedCounted = false;  // counted once in the stats
+    bool searchedLonger = false;  // for a proof move or against a win that seemed gone
+    reason::Reason reason{};
+};
+
+// The move that holds instead of a mistake, and its reason.
+struct Better {
+    Cell cell;
+    reason::Reason reason{};
+};
+
+// The engines of a review: the workers' or the caller's one.
+class Engines {
+public:
+    Engines(ReviewWorkers* workers, search::Engine* single) : workers_(workers), single_(single) {}
+    int Count() const { return workers_ != nullptr ? workers_->Count() : 1; }
+    search::Engine& Main() { return workers_ != nullptr ? workers_->EngineAt(0) : *single_; }
+    template <typename Job>
+    void ForEach(int tasks, Job& job) {
+        if (workers_ != nullptr) {
+            workers_->ForEach(tasks, job);
+        } else {
+            for (int task = 0; task < tasks; ++task) job(task, *single_);
+        }
+    }
+
+private:
+    ReviewWorkers* workers_;
+    search::Engine* single_;
+};
+
 // The other side's forced win (its moves to the five) after move `index` is
-// replaced by the stone at column, row; -1 when the search finds none.
-int WinAfter(search::Engine& engine, const GameMoves& moves, int index, int column, int row,
-             const search::Limits& budget, const std::atomic<bool>* cancel, int* otherScore = nullptr) {
-    if (otherScore != nullptr) *otherScore = -search::kWinScore;
-    if (column == 0 || !PlaceMoves(engine, moves, index)) return -1;
-    if (!engine.Place(column - 1, row - 1, MoverOf(index)) || FiveOnBoard(engine)) return -1;
+// replaced by the stone at `cell`; -1 when the search finds none.
+int WinAfter(search::Engine& engine, const GameMoves& moves, int index, Cell cell, const search::Limits& budget,
+             const std::atomic<bool>* cancel) {
+    if (cell.column == 0 || !PlaceMoves(engine, moves, index)) return -1;
+    if (!engine.Place(cell.column - 1, cell.row - 1, MoverOf(index)) || FiveOnBoard(engine)) return -1;
     const search::Result result = engine.Think(Other(MoverOf(index)), budget, cancel);
-    if (otherScore != nullptr) *otherScore = result.score;
     return result.winIn > 0 ? result.winIn : -1;
 }
 
-// The cells next to the stones (two cells at most away) in position `index`.
-int NearbyCells(search::Engine& engine, const GameMoves& moves, int index, int (&cells)[kMaxMoves][2]) {
+// The empty cells next to the stones (two cells at most away) in position `index`.
+int NearbyCells(search::Engine& engine, const GameMoves& moves, int index, Cell (&cells)[kMaxMoves]) {
     int count = 0;
     if (!PlaceMoves(engine, moves, index)) return 0;
     for (int x = 0; x < kBoardSize; ++x) {
@@ -99,22 +158,331 @@ int NearbyCells(search::Engine& engine, const GameMoves& moves, int index, int (
             for (int dx = -2; dx <= 2 && !near; ++dx) {
                 for (int dy = -2; dy <= 2 && !near; ++dy) near = engine.At(x + dx, y + dy) != search::Stone::Empty;
             }
-            if (near && count < kMaxMoves) {
-                cells[count][0] = x + 1;
-                cells[count][1] = y + 1;
-                ++count;
-            }
+            if (near && count < kMaxMoves) cells[count++] = Cell{x + 1, y + 1};
         }
     }
     return count;
 }
 
-// Whether the other side still has a forced win after Master's own choice
-// in position `index`: then the position was lost already and the move
-// played there cannot be the mistake that lost it.
-bool BestMoveLosesToo(search::Engine& engine, const GameMoves& moves, int index, const Position& position,
-                      const search::Limits& budget, const std::atomic<bool>* cancel) {
-    return WinAfter(engine, moves, index, position.bestColumn, position.bestRow, budget, cancel) > 0;
+class Review {
+public:
+    Review(const GameMoves& moves, Engines& engines, const ReviewLimits& limits, GameReview& review,
+           const ReviewProgress& progress, const std::atomic<bool>* cancel)
+        : moves_(moves), engines_(engines), limits_(limits), review_(review), progress_(progress), cancel_(cancel) {}
+
+    void Run();
+
+private:
+    bool Cancelled() const { return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed); }
+    Cell Played(int index) const { return Cell{moves_.column[index], moves_.row[index]}; }
+    // The verdict of move `index` from its mover's side, after it.
+    Verdict After(int index) const { return Flipped(positions_[index + 1].verdict); }
+
+    void JudgePositions();
+    bool Carry();
+    bool FindProofMoves();
+    bool SettleGoneWins();
+    bool SettleLosses();
+    bool ResolveLoss(int index);
+    enum class Holding : uint8_t { Found, NoneHolds, OutOfCells };
+    Holding FindHoldingMove(int index, int& cellsLeft, Better& better);
+    void ClassMoves();
+    void FindScoreDrops();
+    void BuildLines();
+    void Tally();
+
+    const GameMoves& moves_;
+    Engines& engines_;
+    const ReviewLimits& limits_;
+    GameReview& review_;
+    const ReviewProgress& progress_;
+    const std::atomic<bool>* cancel_;
+    int count_ = 0;
+    // Positions 0..count: before each move and after the last.
+    Position positions_[kMaxMoves + 1];
+    Better better_[kMaxMoves];
+    bool lossTried_[kMaxMoves] = {};
+};
+
+// Every position with its side to move, shared out among the engines.
+void Review::JudgePositions() {
+    const search::Limits budget = BudgetOf(limits_, 1);
+    std::mutex progressLock;
+    int done = 0;
+    auto judge = [&](int i, search::Engine& engine) {
+        if (Cancelled()) return;
+        Position& position = positions_[i];
+        position = Position{};
+        PlaceMoves(engine, moves_, i);
+        if (FiveOnBoard(engine)) {
+            position.verdict = LossVerdict(0);
+            position.ownProof = true;
+        } else if (i < kMaxMoves) {
+            const search::Result result = engine.Think(MoverOf(i), budget, cancel_);
+            position.verdict = VerdictOf(result);
+            position.ownProof = Proven(position.verdict);
+            if (result.x >= 0) position.best = Cell{result.x + 1, result.y + 1};
+            position.proofMove = result.winIn > 0;
+            position.reason = result.reason;
+        }
+        const std::lock_guard<std::mutex> lock(progressLock);
+        if (Cancelled()) return;
+        ++done;
+        if (progress_) progress_(done, count_ + 1);
+    };
+    engines_.ForEach(count_ + 1, judge);
+    review_.stats.positions = count_ + 1;
+}
+
+// A proof holds for the positions next to it: a side proven lost stays lost
+// whatever it plays; a side with a proven win keeps it by playing the move
+// the proof starts with; a move into a position lost for the other side is
+// a proven win. Applied both ways until nothing changes. True if a verdict
+// changed.
+bool Review::Carry() {
+    bool changed = false;
+    const auto take = [this, &changed](Position& here, const Verdict& carried) {
+        const Verdict& own = here.verdict;
+        if (!Proven(own)) {
+            here.verdict = carried;
+            changed = true;
+            if (!here.carriedCounted) ++review_.stats.carried;
+            here.carriedCounted = true;
+        } else if ((own.winIn >= 0) != (carried.winIn >= 0) && !here.carriedCounted) {
+            ++review_.stats.contradicted;
+            here.carriedCounted = true;
+        }
+    };
+    bool any = false;
+    for (;;) {
+        changed = false;
+        for (int p = 1; p <= count_; ++p) {
+            const Position& previous = positions_[p - 1];
+            if (previous.verdict.lossIn >= 1) {
+                take(positions_[p], WinVerdict(previous.verdict.lossIn));
+            } else if (previous.verdict.winIn >= 1 && previous.proofMove && Played(p - 1) == previous.best) {
+                take(positions_[p], LossVerdict(previous.verdict.winIn - 1));
+            }
+        }
+        for (int i = count_ - 1; i >= 0; --i) {
+            const Verdict& next = positions_[i + 1].verdict;
+            Position& here = positions_[i];
+            if (next.lossIn < 0) continue;
+            take(here, WinVerdict(next.lossIn + 1));
+            if (here.verdict.winIn >= 0 && !here.proofMove) {
+                // The move played won: it is the proof's first move.
+                here.best = Played(i);
+                here.proofMove = true;
+                here.reason = reason::Reason{};
+                changed = true;
+            }
+        }
+        if (!changed) return any;
+        any = true;
+    }
+}
+
+// A win carried to a position whose own search did not find it: a longer
+// search finds the move it starts with, so that the mover's next move can be
+// judged against it.
+bool Review::FindProofMoves() {
+    int wanted[kMaxMoves];
+    int count = 0;
+    for (int p = 0; p < count_; ++p) {
+        const Position& position = positions_[p];
+        if (position.verdict.winIn >= 1 && !position.proofMove && !position.searchedLonger) wanted[count++] = p;
+    }
+    if (count == 0) return false;
+    const search::Limits longer = BudgetOf(limits_, kLongerTimes);
+    auto search = [&](int task, search::Engine& engine) {
+        Position& position = positions_[wanted[task]];
+        position.searchedLonger = true;
+        if (Cancelled() || !PlaceMoves(engine, moves_, wanted[task])) return;
+        const search::Result result = engine.Think(MoverOf(wanted[task]), longer, cancel_);
+        if (result.winIn < 1) return;
+        position.verdict = VerdictOf(result);
+        position.best = Cell{result.x + 1, result.y + 1};
+        position.proofMove = true;
+        position.reason = result.reason;
+    };
+    engines_.ForEach(count, search);
+    review_.stats.longerSearches += count;
+    return true;
+}
+
+// A move after which a proven win seems gone: the position after it is
+// searched again, longer, before the move is called a missed win.
+bool Review::SettleGoneWins() {
+    int wanted[kMaxMoves];
+    int count = 0;
+    for (int i = 0; i < count_; ++i) {
+        const Position& after = positions_[i + 1];
+        if (positions_[i].verdict.winIn >= 1 && After(i).winIn < 0 && !after.searchedLonger && i + 1 < kMaxMoves) {
+            wanted[count++] = i + 1;
+        }
+    }
+    if (count == 0) return false;
+    const search::Limits confirm = BudgetOf(limits_, kConfirmTimes);
+    auto search = [&](int task, search::Engine& engine) {
+        Position& position = positions_[wanted[task]];
+        position.searchedLonger = true;
+        if (Cancelled() || !PlaceMoves(engine, moves_, wanted[task])) return;
+        const search::Result result = engine.Think(MoverOf(wanted[task]), confirm, cancel_);
+        if (!IsProvenScore(result.score) || Proven(position.verdict)) return;
+        position.verdict = VerdictOf(result);
+        position.best = Cell{result.x + 1, result.y + 1};
+        position.proofMove = result.winIn > 0;
+        position.reason = result.reason;
+    };
+    engines_.ForEach(count, search);
+    review_.stats.longerSearches += count;
+    return true;
+}
+
+// Moves that take a position not proven lost to a proven loss: Master's own
+// choice there is confirmed to hold, all of them at once; the ones where it
+// does not are looked back from one by one.
+bool Review::SettleLosses() {
+    int wanted[kMaxMoves];
+    int count = 0;
+    for (int i = 0; i < count_; ++i) {
+        if (!lossTried_[i] && !Proven(positions_[i].verdict) && After(i).lossIn >= 1) wanted[count++] = i;
+    }
+    if (count == 0) return false;
+    bool holds[kMaxMoves] = {};
+    const search::Limits confirm = BudgetOf(limits_, kConfirmTimes);
+    auto confirmBest = [&](int task, search::Engine& engine) {
+        const int i = wanted[task];
+        lossTried_[i] = true;
+        const Position& before = positions_[i];
+        if (Cancelled() || before.best.column == 0 || before.best == Played(i)) return;
+        holds[task] = WinAfter(engine, moves_, i, before.best, confirm, cancel_) < 0;
+    };
+    engines_.ForEach(count, confirmBest);
+    review_.stats.longerSearches += count;
+    bool changed = false;
+    for (int task = 0; task < count && !Cancelled(); ++task) {
+        const int i = wanted[task];
+        if (holds[task]) {
+            better_[i].cell = positions_[i].best;
+            better_[i].reason = positions_[i].reason;
+        } else if (ResolveLoss(i)) {
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+// Master's own choice lost too: either another move held there, and the
+// move played is the mistake, or every move lost, the position was lost
+// already and the side's move before it, which let the other side reach it,
+// is looked at the same way. The positions in between are then proven lost
+// for the side; true if they changed. When no move that holds is found, the
+// move into the loss stays the mistake, with no better move named.
+bool Review::ResolveLoss(int index) {
+    int cellsLeft = kLookBackCells;
+    const int lossIn = After(index).lossIn;
+    // Whether every cell of every position looked at so far lost.
+    bool allLost = true;
+    for (int at = index, step = 0; at >= 0 && step < kLookBackMoves; at -= 2, ++step) {
+        Better better;
+        bool found = false;
+        if (at < index && Proven(positions_[at].verdict)) {
+            // Lost already there: then so is every position up to the loss,
+            // if no move held in any of them. Won there: the look back ends.
+            if (positions_[at].verdict.lossIn < 0 || !allLost) return false;
+        } else if (at < index && better_[at].cell.column != 0) {
+            // A move of the side settled before as a mistake already has the
+            // move that holds: the side's later losses came after it.
+            better = better_[at];
+            found = true;
+        } else {
+            const Holding holding = FindHoldingMove(at, cellsLeft, better);
+            if (Cancelled()) return false;
+            if (holding != Holding::Found) {
+                allLost = allLost && holding == Holding::NoneHolds;
+                continue;
+            }
+            found = true;
+        }
+        if (found) better_[at] = better;
+        if (at == index) return false;
+        // Every position from the one after `at` to the loss is lost for the
+        // side, unless a proof says otherwise.
+        for (int p = at + 1; p <= index; ++p) {
+            const Verdict& verdict = positions_[p].verdict;
+            const bool sideToMove = (p - at) % 2 == 0;
+            if (Proven(verdict) && (verdict.lossIn >= 0) != sideToMove) return false;
+        }
+        for (int p = at + 1; p <= index; ++p) {
+            Position& position = positions_[p];
+            if (Proven(position.verdict)) continue;
+            if ((p - at) % 2 == 0) {
+                position.verdict = LossVerdict(lossIn + (index - p) / 2);
+            } else {
+                position.verdict = WinVerdict(lossIn + (index - p + 1) / 2);
+                position.best = Played(p);
+                position.proofMove = true;
+                position.reason = reason::Reason{};
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+// A move of position `index` that still holds: after it the other side has
+// no forced win the search finds. Master's choice with a larger budget is
+// tried first, then the cells near the stones, a batch at a time on all the
+// engines; the first cell in order that holds is taken, so the answer does
+// not depend on how many engines there are.
+Review::Holding Review::FindHoldingMove(int index, int& cellsLeft, Better& better) {
+    search::Engine& main = engines_.Main();
+    const search::Limits larger = BudgetOf(limits_, kLongerTimes);
+    const search::Limits confirm = BudgetOf(limits_, kConfirmTimes);
+    const Cell played = Played(index);
+    if (PlaceMoves(main, moves_, index)) {
+        const search::Result result = main.Think(MoverOf(index), larger, cancel_);
+        const Cell choice{result.x + 1, result.y + 1};
+        if (result.x >= 0 && result.score > -kProven && !(choice == played) &&
+            WinAfter(main, moves_, index, choice, confirm, cancel_) < 0) {
+            better.cell = choice;
+            better.reason = result.reason;
+            return Holding::Found;
+        }
+    }
+    Cell cells[kMaxMoves];
+    int cellCount = NearbyCells(main, moves_, index, cells);
+    int kept = 0;
+    for (int c = 0; c < cellCount; ++c) {
+        if (!(cells[c] == played)) cells[kept++] = cells[c];
+    }
+    cellCount = kept;
+    const search::Limits single = BudgetOf(limits_, 1);
+    const int batch = 2 * engines_.Count();
+    int lastTried = 0;
+    for (int from = 0; from < cellCount && cellsLeft > 0 && !Cancelled(); from += batch) {
+        const int size = std::min(std::min(batch, cellCount - from), cellsLeft);
+        bool holds[kMaxMoves] = {};
+        // The quick search weeds out the losing cells; the ones that seem to
+        // hold are confirmed as Master's own choice is.
+        auto tryCell = [&](int task, search::Engine& engine) {
+            const Cell cell = cells[from + task];
+            holds[task] = WinAfter(engine, moves_, index, cell, single, cancel_) < 0 &&
+                          WinAfter(engine, moves_, index, cell, confirm, cancel_) < 0;
+        };
+        engines_.ForEach(size, tryCell);
+        lastTried = from + size;
+        for (int task = 0; task < size; ++task) {
+            --cellsLeft;
+            if (!holds[task] || Cancelled()) continue;
+            better.cell = cells[from + task];
+            better.reason = reason::Reason{};
+            return Holding::Found;
+        }
+    }
+    const bool triedAll = lastTried == cellCount;
+    return triedAll && !Cancelled() ? Holding::NoneHolds : Holding::OutOfCells;
 }
 
 // How much worse the move played leaves the mover than Master's choice, both
@@ -122,117 +490,131 @@ bool BestMoveLosesToo(search::Engine& engine, const GameMoves& moves, int index,
 // before the move is no yardstick: it comes from a search with the mover to
 // move, and Master's scores differ by hundreds between the two sides of one
 // position. 0 when the choice is proven either way.
-int ScoreDrop(search::Engine& engine, const GameMoves& moves, int index, const Position& before, const Verdict& after,
-              const search::Limits& budget, const std::atomic<bool>* cancel) {
-    if (before.bestColumn == 0 || !PlaceMoves(engine, moves, index)) return 0;
-    if (!engine.Place(before.bestColumn - 1, before.bestRow - 1, MoverOf(index)) || FiveOnBoard(engine)) return 0;
-    const search::Result result = engine.Think(Other(MoverOf(index)), budget, cancel);
-    if (result.score >= kProven || result.score <= -kProven) return 0;
-    return -result.score - after.score;
+void Review::FindScoreDrops() {
+    int wanted[kMaxMoves];
+    int count = 0;
+    for (int i = 0; i < count_; ++i) {
+        const ReviewedMove& move = review_.moves[i];
+        if (move.moveClass == MoveClass::Good && !Proven(move.before) && !Proven(move.after)) wanted[count++] = i;
+    }
+    const search::Limits budget = BudgetOf(limits_, 1);
+    auto drop = [&](int task, search::Engine& engine) {
+        const int i = wanted[task];
+        ReviewedMove& move = review_.moves[i];
+        const Position& before = positions_[i];
+        if (Cancelled() || before.best.column == 0 || !PlaceMoves(engine, moves_, i)) return;
+        if (!engine.Place(before.best.column - 1, before.best.row - 1, MoverOf(i)) || FiveOnBoard(engine)) return;
+        const search::Result result = engine.Think(Other(MoverOf(i)), budget, cancel_);
+        if (IsProvenScore(result.score)) return;
+        move.scoreDrop = -result.score - move.after.score;
+        if (move.scoreDrop >= kInaccuracyDrop) move.moveClass = MoveClass::Inaccuracy;
+    };
+    engines_.ForEach(count, drop);
 }
 
-// How many times the budget of a position the look back for a lost side's
-// mistake may spend on Master's own choice, how many of the side's moves it
-// looks at and how many cells it may try in all.
-constexpr uint32_t kLookBackTimes = 4;
-// A better move is confirmed with ten times the budget of a position (two
-// seconds at the default): a move that holds only against a short search
-// would make a mistake of a move played in a position lost already.
-constexpr uint32_t kConfirmTimes = 10;
-constexpr int kLookBackMoves = 3;
-constexpr int kLookBackCells = 120;
-
-// A move of position `index` that still holds: after it the other side has
-// no forced win the search finds. Master's choice with a larger budget is
-// tried first, then the cells near the stones; false when all of them lose.
-bool FindHoldingMove(search::Engine& engine, const GameMoves& moves, int index, const ReviewLimits& limits,
-                     int& cellsLeft, ReviewedMove& move, const std::atomic<bool>* cancel) {
-    const search::Limits larger = BudgetOf(limits, kLookBackTimes);
-    const search::Limits confirm = BudgetOf(limits, kConfirmTimes);
-    if (PlaceMoves(engine, moves, index)) {
-        const search::Result result = engine.Think(MoverOf(index), larger, cancel);
-        const int column = result.x + 1, row = result.y + 1;
-        if (result.x >= 0 && result.score > -kProven && (column != move.column || row != move.row) &&
-            WinAfter(engine, moves, index, column, row, confirm, cancel) < 0) {
-            move.bestColumn = column;
-            move.bestRow = row;
-            std::snprintf(move.bestReason, sizeof move.bestReason, "%s", result.reason);
-            return true;
-        }
-    }
-    int cells[kMaxMoves][2];
-    const int cellCount = NearbyCells(engine, moves, index, cells);
-    const search::Limits single = BudgetOf(limits, 1);
-    for (int c = 0; c < cellCount && cellsLeft > 0; ++c) {
-        if (cells[c][0] == move.column && cells[c][1] == move.row) continue;
-        --cellsLeft;
-        // The quick search weeds out the losing cells; the one that seems to
-        // hold is confirmed as Master's own choice is.
-        if (WinAfter(engine, moves, index, cells[c][0], cells[c][1], single, cancel) >= 0) continue;
-        if (WinAfter(engine, moves, index, cells[c][0], cells[c][1], confirm, cancel) >= 0) continue;
-        move.bestColumn = cells[c][0];
-        move.bestRow = cells[c][1];
-        move.bestReason[0] = '\0';
-        return true;
-    }
-    return false;
-}
-
-// A side's first proven loss may follow a move that did not lose it by the
-// classes above: Master itself would have played it, or its better move
-// loses too. Then either another move held there, and the move played is
-// the mistake, or every move lost, the position was lost already and the
-// side's move before it, which let the other side reach it, is looked at
-// the same way.
-void LookBackForMistake(search::Engine& engine, const GameMoves& moves, int count, int side, const ReviewLimits& limits,
-                        GameReview& review, const std::atomic<bool>* cancel) {
-    int first = side;
-    while (first < count && review.moves[first].after.lossIn < 1) first += 2;
-    if (first >= count) return;
-    for (int i = side; i <= first; i += 2) {
-        const MoveClass moveClass = review.moves[i].moveClass;
-        if (moveClass == MoveClass::Mistake || moveClass == MoveClass::MissedWin) return;
-    }
-    int cellsLeft = kLookBackCells;
-    int lossIn = review.moves[first].after.lossIn;
-    for (int at = first, step = 0; at >= 0 && step < kLookBackMoves; at -= 2, ++step) {
-        ReviewedMove& move = review.moves[at];
-        if (move.before.winIn >= 0) return;
-        if (move.before.lossIn < 0 && FindHoldingMove(engine, moves, at, limits, cellsLeft, move, cancel)) {
+// The class of every move follows from the verdicts before and after it.
+void Review::ClassMoves() {
+    for (int i = 0; i < count_; ++i) {
+        ReviewedMove& move = review_.moves[i];
+        move = ReviewedMove{};
+        move.column = moves_.column[i];
+        move.row = moves_.row[i];
+        move.byPlayer = (i % 2 == 0) == moves_.playerFirst;
+        const char otherSign = moves_.playerSign == 'X' ? 'O' : 'X';
+        move.sign = move.byPlayer ? moves_.playerSign : otherSign;
+        const Position& before = positions_[i];
+        move.before = before.verdict;
+        move.after = After(i);
+        move.bestColumn = before.best.column;
+        move.bestRow = before.best.row;
+        move.bestReason = before.reason;
+        const bool isBest = Played(i) == before.best;
+        if (move.before.winIn >= 1 && move.after.winIn < 0 && !isBest) {
+            move.moveClass = MoveClass::MissedWin;
+        } else if (!Proven(move.before) && move.after.lossIn >= 0) {
             move.moveClass = MoveClass::Mistake;
-            move.after.lossIn = lossIn;
-            move.after.winIn = -1;
-            move.after.score = -(search::kWinScore - 2 * lossIn);
-            return;
+            move.bestColumn = better_[i].cell.column;
+            move.bestRow = better_[i].cell.row;
+            move.bestReason = better_[i].reason;
+        } else {
+            move.moveClass = isBest ? MoveClass::Best : MoveClass::Good;
         }
-        // Lost whatever it played: the other side won by its move before.
-        lossIn += 1;
     }
-    // No move that holds was found, but nothing proves the side lost before
-    // its first proven loss either: by the classes that move is the mistake.
-    // No better move is named: every one tried lost too.
-    ReviewedMove& move = review.moves[first];
-    if (move.before.winIn >= 0 || move.before.lossIn >= 0) return;
-    move.moveClass = MoveClass::Mistake;
-    move.bestColumn = 0;
-    move.bestRow = 0;
-    move.bestReason[0] = '\0';
 }
 
-// A proof found one position earlier still holds after the move that was
-// played there, even when a search from the new side cannot find it again
-// in its budget: a side proven lost stays lost whatever it played, and a
-// side with a proven win keeps it by playing the move the proof starts with.
-void CarryProof(const Position& previous, int playedColumn, int playedRow, Verdict& verdict) {
-    if (verdict.winIn >= 0 || verdict.lossIn >= 0) return;
-    const Verdict& earlier = previous.verdict;
-    if (earlier.lossIn >= 1) {
-        verdict.winIn = earlier.lossIn;
-        verdict.score = search::kWinScore - (2 * verdict.winIn - 1);
-    } else if (earlier.winIn >= 2 && playedColumn == previous.bestColumn && playedRow == previous.bestRow) {
-        verdict.lossIn = earlier.winIn - 1;
-        verdict.score = -(search::kWinScore - 2 * verdict.lossIn);
+// The forced line of every mistake (the other side's, after it) and missed
+// win (the mover's, before it, from the better move), all at once.
+void Review::BuildLines() {
+    int wanted[kMaxMoves];
+    int count = 0;
+    for (int i = 0; i < count_; ++i) {
+        const MoveClass moveClass = review_.moves[i].moveClass;
+        if (moveClass == MoveClass::Mistake || moveClass == MoveClass::MissedWin) wanted[count++] = i;
     }
+    const search::Limits budget = BudgetOf(limits_, 1);
+    auto build = [&](int task, search::Engine& engine) {
+        const int i = wanted[task];
+        ReviewedMove& move = review_.moves[i];
+        const bool missed = move.moveClass == MoveClass::MissedWin;
+        const int from = missed ? i : i + 1;
+        const Position& start = positions_[from];
+        if (Cancelled() || !PlaceMoves(engine, moves_, from)) return;
+        const Cell first = start.proofMove ? start.best : Cell{};
+        if (!BuildWinningLine(engine, MoverOf(from), first.column, first.row, budget, cancel_, move.line) &&
+            first.column != 0) {
+            // The first move alone may not be enough for a short search: let it choose.
+            BuildWinningLine(engine, MoverOf(from), 0, 0, budget, cancel_, move.line);
+        }
+    };
+    engines_.ForEach(count, build);
+}
+
+void Review::Tally() {
+    for (int i = 0; i < count_; ++i) {
+        ReviewedMove& move = review_.moves[i];
+        talveno::review::Tally& tally = move.byPlayer ? review_.player : review_.computer;
+        if (move.moveClass == MoveClass::MissedWin) ++tally.missedWins;
+        if (move.moveClass == MoveClass::Mistake) ++tally.mistakes;
+        if (move.moveClass == MoveClass::Inaccuracy) ++tally.inaccuracies;
+        DescribeReviewedMove(move, i + 1, move.text);
+    }
+}
+
+void Review::Run() {
+    count_ = PlayableCount(engines_.Main(), moves_);
+    JudgePositions();
+    if (Cancelled()) return;
+    Carry();
+    for (int round = 0; round < kMostRounds && !Cancelled(); ++round) {
+        bool changed = FindProofMoves();
+        Carry();
+        changed = SettleGoneWins() || changed;
+        Carry();
+        changed = SettleLosses() || changed;
+        Carry();
+        if (!changed) break;
+    }
+    if (Cancelled()) return;
+    ClassMoves();
+    FindScoreDrops();
+    BuildLines();
+    if (Cancelled()) return;
+    Tally();
+    review_.count = count_;
+    review_.complete = true;
+    DescribeSummary(review_.player, review_.computer, review_.summary);
+}
+
+void ReviewWith(const GameMoves& moves, Engines& engines, const ReviewLimits& limits, GameReview& review,
+                const ReviewProgress& progress, const std::atomic<bool>* cancel) {
+    review.count = 0;
+    review.complete = false;
+    review.player = talveno::review::Tally{};
+    review.computer = talveno::review::Tally{};
+    review.summary[0] = '\0';
+    review.stats = ReviewStats{};
+    Review judge(moves, engines, limits, review, progress, cancel);
+    judge.Run();
 }
 
 }  // namespace
@@ -249,105 +631,16 @@ bool GameMovesOf(const Game& game, GameMoves& moves) {
     return true;
 }
 
+void ReviewGame(const GameMoves& moves, ReviewWorkers& workers, const ReviewLimits& limits, GameReview& review,
+                const ReviewProgress& progress, const std::atomic<bool>* cancel) {
+    Engines engines(&workers, nullptr);
+    ReviewWith(moves, engines, limits, review, progress, cancel);
+}
+
 void ReviewGame(const GameMoves& moves, search::Engine& engine, const ReviewLimits& limits, GameReview& review,
                 const ReviewProgress& progress, const std::atomic<bool>* cancel) {
-    review.count = 0;
-    review.complete = false;
-    review.player = Tally{};
-    review.computer = Tally{};
-    review.summary[0] = '\0';
-    const auto cancelled = [cancel] { return cancel != nullptr && cancel->load(std::memory_order_relaxed); };
-
-    const int count = PlayableCount(engine, moves);
-    search::Limits budget;
-    budget.timeMs = limits.timeMs;
-    budget.nodes = limits.nodes;
-
-    // Positions 0..count: before each move and after the last.
-    Position positions[kMaxMoves + 1];
-    engine.NewGame(kBoardSize, search::Rule::Freestyle);
-    for (int i = 0; i <= count; ++i) {
-        if (i > 0) engine.Place(moves.column[i - 1] - 1, moves.row[i - 1] - 1, MoverOf(i - 1));
-        Position& position = positions[i];
-        position = Position{};
-        if (FiveOnBoard(engine)) {
-            position.verdict.score = -search::kWinScore;
-            position.verdict.lossIn = 0;
-        } else if (i < kMaxMoves) {
-            const search::Result result = engine.Think(MoverOf(i), budget, cancel);
-            position.verdict = VerdictOf(result);
-            if (result.x >= 0) {
-                position.bestColumn = result.x + 1;
-                position.bestRow = result.y + 1;
-            }
-            std::snprintf(position.reason, sizeof position.reason, "%s", result.reason);
-        }
-        if (cancelled()) return;
-        if (i > 0) CarryProof(positions[i - 1], moves.column[i - 1], moves.row[i - 1], position.verdict);
-        if (progress) progress(i + 1, count + 1);
-    }
-
-    // A side whose move left the other side proven lost had a proven win
-    // before it: that move, then the proof after it. Later searches thus
-    // prove earlier positions the budget could not.
-    for (int i = count - 1; i >= 0; --i) {
-        const Verdict& next = positions[i + 1].verdict;
-        Verdict& here = positions[i].verdict;
-        if (next.lossIn >= 0 && here.winIn < 0 && here.lossIn < 0) {
-            here.winIn = next.lossIn + 1;
-            here.score = search::kWinScore - (2 * here.winIn - 1);
-        }
-    }
-
-    for (int i = 0; i < count; ++i) {
-        ReviewedMove& move = review.moves[i];
-        move = ReviewedMove{};
-        move.column = moves.column[i];
-        move.row = moves.row[i];
-        move.byPlayer = (i % 2 == 0) == moves.playerFirst;
-        const char otherSign = moves.playerSign == 'X' ? 'O' : 'X';
-        move.sign = move.byPlayer ? moves.playerSign : otherSign;
-        const Position& before = positions[i];
-        move.before = before.verdict;
-        move.after = Flipped(positions[i + 1].verdict);
-        move.bestColumn = before.bestColumn;
-        move.bestRow = before.bestRow;
-        std::snprintf(move.bestReason, sizeof move.bestReason, "%s", before.reason);
-
-        const bool isBest = move.column == before.bestColumn && move.row == before.bestRow;
-        // A win the search finds again after the other side's reply was kept,
-        // even if the search after the move could not prove it.
-        const bool winKeptAfterReply = i + 2 <= count && positions[i + 2].verdict.winIn >= 0;
-        if (!isBest && move.before.winIn >= 1 && move.after.winIn < 0 && !winKeptAfterReply) {
-            move.moveClass = MoveClass::MissedWin;
-        } else if (!isBest && move.before.lossIn < 0 && move.after.lossIn >= 1 &&
-                   !BestMoveLosesToo(engine, moves, i, before, BudgetOf(limits, kConfirmTimes), cancel)) {
-            move.moveClass = MoveClass::Mistake;
-        } else if (!isBest && !Proven(move.before) && !Proven(move.after) &&
-                   (move.scoreDrop = ScoreDrop(engine, moves, i, before, move.after, budget, cancel)) >=
-                       kInaccuracyDrop) {
-            move.moveClass = MoveClass::Inaccuracy;
-        } else {
-            move.moveClass = isBest ? MoveClass::Best : MoveClass::Good;
-        }
-        if (cancelled()) return;
-    }
-    for (int side = 0; side < 2; ++side) {
-        LookBackForMistake(engine, moves, count, side, limits, review, cancel);
-        if (cancelled()) return;
-    }
-
-    for (int i = 0; i < count; ++i) {
-        ReviewedMove& move = review.moves[i];
-        Tally& tally = move.byPlayer ? review.player : review.computer;
-        if (move.moveClass == MoveClass::MissedWin) ++tally.missedWins;
-        if (move.moveClass == MoveClass::Mistake) ++tally.mistakes;
-        if (move.moveClass == MoveClass::Inaccuracy) ++tally.inaccuracies;
-        DescribeReviewedMove(move, i + 1, move.text);
-    }
-    review.count = count;
-    review.complete = true;
-    DescribeSummary(review.player, review.computer, review.summary);
+    Engines engines(nullptr, &engine);
+    ReviewWith(moves, engines, limits, review, progress, cancel);
 }
 
 }  // namespace talveno::review

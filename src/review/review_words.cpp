@@ -1,58 +1,17 @@
 #include "review/review_words.h"
 
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
+
+#include "reason/reason_words.h"
 
 namespace talveno::review {
 
 namespace {
 
-struct ReasonWords {
-    const char* reason;
-    BetterWords words;
-    const char* english;  // as the end of "Better was G8, ..."
-};
-constexpr ReasonWords kReasonWords[] = {
-    {"Master: five", BetterWords::Five, "which makes five"},
-    {"Master: block four", BetterWords::BlockFour, "which blocks the four"},
-    {"Master: stop open three", BetterWords::StopOpenThree, "which stops the open three"},
-    {"Master: stop threats", BetterWords::StopThreats, "which stops the threats"},
-    {"Master: double threat", BetterWords::DoubleThreat, "which makes a double threat"},
-    {"Master: stop double threat", BetterWords::StopDoubleThreat, "which stops the double threat"},
-    {"Master: four", BetterWords::Four, "which makes a four"},
-    {"Master: open three", BetterWords::OpenThree, "which makes an open three"},
-    {"Master: best defence", BetterWords::BestDefence, "the best defence"},
-};
-
 const char* Plural(int count, const char* one, const char* many) { return count == 1 ? one : many; }
 
-// ", which blocks the four" for the better move, or nothing.
-void BetterWordsText(const ReviewedMove& move, char (&words)[64]) {
-    words[0] = '\0';
-    int winIn = 0;
-    const BetterWords kind = BetterWordsOf(move.bestReason, winIn);
-    if (kind == BetterWords::WinIn) {
-        std::snprintf(words, sizeof words, ", which wins in %d moves", winIn);
-        return;
-    }
-    for (const ReasonWords& entry : kReasonWords) {
-        if (entry.words == kind) {
-            std::snprintf(words, sizeof words, ", %s", entry.english);
-            return;
-        }
-    }
-}
-
 }  // namespace
-
-BetterWords BetterWordsOf(const char* reason, int& winIn) {
-    if (std::sscanf(reason, "Master: win in %d moves", &winIn) == 1) return BetterWords::WinIn;
-    for (const ReasonWords& entry : kReasonWords) {
-        if (std::strcmp(reason, entry.reason) == 0) return entry.words;
-    }
-    return BetterWords::None;
-}
 
 void CellName(int column, int row, char (&name)[8]) {
     std::snprintf(name, sizeof name, "%c%d", static_cast<char>('A' + column - 1), row % 100);
@@ -79,8 +38,8 @@ void DescribeReviewedMove(const ReviewedMove& move, int ply, char (&text)[192]) 
     CellName(move.column, move.row, cell);
     char better[8];
     CellName(move.bestColumn, move.bestRow, better);
-    char betterWords[64];
-    BetterWordsText(move, betterWords);
+    char betterWords[reason::kCapacity];
+    reason::BetterMoveText(move.bestReason, betterWords);
     char who[48];
     std::snprintf(who, sizeof who, "Move %d, %s %s", ply, move.byPlayer ? "your" : "the computer's", cell);
     const char otherSign = move.sign == 'X' ? 'O' : 'X';

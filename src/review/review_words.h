@@ -8,26 +8,6 @@
 
 namespace talveno::review {
 
-// What Master's reason says about its move, which ends "Better was G8, ...":
-// the window words it in the player's language from this, the core in English.
-enum class BetterWords : uint8_t {
-    None,  // a reason without a tactical word (building up) adds nothing
-    WinIn,
-    Five,
-    BlockFour,
-    StopOpenThree,
-    StopThreats,
-    DoubleThreat,
-    StopDoubleThreat,
-    Four,
-    OpenThree,
-    BestDefence,
-};
-
-// The words for Master's `reason` ("Master: stop open three"); `winIn` is
-// set for BetterWords::WinIn.
-BetterWords BetterWordsOf(const char* reason, int& winIn);
-
 // "F6", as the move list names a cell (column 1..12, row 1..12).
 void CellName(int column, int row, char (&name)[8]);
 

@@ -36,6 +36,7 @@ inline constexpr char OptionsItem[] = "Options1";
 inline constexpr char MasterItem[] = "Master1";
 inline constexpr char MasterTimeMenu[] = "MasterTime1";
 inline constexpr char MasterTimeItems[3][13] = {"MasterTime01", "MasterTime1s", "MasterTime5s"};
+inline constexpr char LastMoveItem[] = "LastMove1";
 inline constexpr char ResetItem[] = "Reset1";
 // Settings > Language: "System Language", then one item per language.
 inline constexpr char LanguageMenu[] = "Language1";
@@ -48,6 +49,7 @@ inline constexpr char KeysHelpItem[] = "KeysHelp1";
 // The Review window.
 inline constexpr char ReviewWindow[] = "ReviewWindow";
 inline constexpr char ReviewChart[] = "ReviewChart";
+inline constexpr char ReviewChosen[] = "ReviewChosen";
 inline constexpr char ReviewList[] = "ReviewList";
 inline constexpr char ReviewSummary[] = "ReviewSummary";
 inline constexpr char ReviewTryAgain[] = "ReviewTryAgain";

@@ -13,7 +13,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 python=/usr/bin/python3
 
 if [ -z "${TALVENO_ATSPI_INNER:-}" ]; then
-  exec env TALVENO_ATSPI_INNER=1 dbus-run-session -- "$0" "$@"
+  # shellcheck source=../support/x_session.sh
+  . "$here/../support/x_session.sh"
+  rerun_inside_private_bus TALVENO_ATSPI_INNER "$0" "$@"
 fi
 
 # One runtime folder for the whole session: the accessibility bus keeps its
@@ -26,7 +28,7 @@ work=""
 . "$here/../support/x_session.sh"
 trap 'finish_x_session; rm -rf "$runtime"' EXIT
 failures=0
-for language in en de fr es it pt_BR pl cs ru uk zh_CN ja vi; do
+for language in en de fr es it pt_BR pl cs ru uk zh_CN ja vi tr nl sv hu et ro; do
   work="$(mktemp -d)"
   # shellcheck source=../support/x_session.sh
   . "$here/../support/x_session.sh"

@@ -117,9 +117,9 @@ def main():
 
     check(focused[:2] == ["H7, empty", "G7, empty"], f"the cursor's focus events read {focused}")
     check("Simple Move !" in renamed, f"the status bar announced {renamed}")
-    check(sorted(cells_renamed) == ["F6, computer's X", "G7, your O"], f"the cells announced {cells_renamed}")
+    check(sorted(cells_renamed) == ["F6, computer's X, last move", "G7, your O"], f"the cells announced {cells_renamed}")
     check(status.name == "Simple Move !", f"the status bar reads {status.name!r}")
-    expected = {"G7": "G7, your O", "F6": "F6, computer's X", "H8": "H8, empty"}
+    expected = {"G7": "G7, your O", "F6": "F6, computer's X, last move", "H8": "H8, empty"}
     for cell, name in expected.items():
         check(cell_name(table, cell) == name, f"{cell} reads {cell_name(table, cell)!r}, not {name!r}")
     stones = [cell_name(table, f"{chr(65 + c)}{r + 1}") for r in range(12) for c in range(12)]

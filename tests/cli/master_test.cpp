@@ -224,7 +224,8 @@ TEST_F(ReviewCliTest, JsonNamesEveryMoveItsClassAndVerdicts) {
     ASSERT_TRUE(out.is_object()) << out;
     EXPECT_EQ(out["engine"], "master");
     ASSERT_EQ(out["moves"].size(), 10u);
-    const std::vector<std::string> keys = {"after", "before", "better", "by", "cell", "class", "ply", "text"};
+    const std::vector<std::string> keys = {"after", "before", "better", "by",  "cell",
+                                           "class", "line",   "lineText", "ply", "text"};
     for (size_t i = 0; i < out["moves"].size(); ++i) {
         const json& move = out["moves"][i];
         std::vector<std::string> names;
@@ -244,6 +245,9 @@ TEST_F(ReviewCliTest, JsonNamesEveryMoveItsClassAndVerdicts) {
         const std::string moveClass = move["class"];
         const bool hasBetter = moveClass == "mistake" || moveClass == "missed win" || moveClass == "inaccuracy";
         EXPECT_EQ(move["better"].is_string(), hasBetter) << move;
+        const bool hasLine = moveClass == "mistake" || moveClass == "missed win";
+        EXPECT_EQ(move["line"].is_array(), hasLine) << move;
+        EXPECT_EQ(move["lineText"].is_array(), hasLine) << move;
         EXPECT_EQ(move["text"].get<std::string>().rfind("Move " + std::to_string(i + 1) + ", ", 0), 0u) << move;
     }
     EXPECT_EQ(out["moves"][0]["cell"], "D6");
@@ -258,6 +262,10 @@ TEST_F(ReviewCliTest, JsonNamesEveryMoveItsClassAndVerdicts) {
     EXPECT_EQ(missed["better"], "H6");
     EXPECT_EQ(missed["before"]["winIn"], 1);
     EXPECT_TRUE(missed["after"]["winIn"].is_null());
+    // Both lines are the one five: after the mistake O's, before the missed win the player's own.
+    EXPECT_EQ(mistake["line"], json::parse(R"(["H6"])"));
+    EXPECT_EQ(mistake["lineText"], json::parse(R"(["O makes five at H6"])"));
+    EXPECT_EQ(missed["line"], json::parse(R"(["H6"])"));
 
     int inaccuracies[2] = {0, 0};
     for (size_t i = 0; i < out["moves"].size(); ++i) inaccuracies[i % 2] += out["moves"][i]["class"] == "inaccuracy";

@@ -54,7 +54,6 @@ TEST_F(AnswerRunnerTest, TheBoardWaitsForTheAnswerAndTakesItAsIfThoughtInPlace) 
     EXPECT_EQ(runner.starts, 1);
     EXPECT_EQ(GetMoveCount(*game), 1);
     ClickCell(7, 7);
-    RightClick();
     EXPECT_EQ(GetMoveCount(*game), 1) << "a click while Master thinks does nothing";
     Decide();
     EXPECT_FALSE(controller.IsThinking());
@@ -110,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(Commands, StopTest,
                                            StopCase{"ResetSettings", [](PlayController& c) { c.ResetSettings(); }, 0},
                                            // The player's unanswered stone alone goes.
                                            StopCase{"TakeBack", [](PlayController& c) { c.TakeBack(); }, 4},
+                                           // Right click and Backspace (a right click on the cursor's
+                                           // cell) are Take Back, as is the middle button.
+                                           StopCase{"RightClick",
+                                                    [](PlayController& c) { c.MouseDown(MouseButton::Right, 0, 0); }, 4},
+                                           StopCase{"MiddleClick",
+                                                    [](PlayController& c) { c.MouseDown(MouseButton::Middle, 0, 0); }, 4},
                                            StopCase{"TakeBackTo", [](PlayController& c) { c.TakeBackTo(2); }, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 

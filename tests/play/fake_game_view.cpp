@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "ladder/threat_table.h"
 #include "game/moves.h"
 #include "game/neighbours.h"
+#include "reason/reason_words.h"
 
 namespace talveno::testing {
 namespace {
@@ -26,7 +28,7 @@ std::unique_ptr<Game> NewGame() {
 
 void FakeGameView::DrawBoard() {
     Note("DrawBoard");
-    ShowStatus(game_, *this);
+    ShowStatus(*game_, *this);
 }
 
 void FakeGameView::DrawCross(int column, int row) { Note("DrawCross " + Cell(column, row)); }
@@ -39,7 +41,16 @@ void FakeGameView::DrawWinLine(int column, int row, int direction) {
 
 void FakeGameView::SetStatusText(const char* text) {
     statusText = text;
+    statusLine = StatusLine{};
+    std::snprintf(statusLine.text, sizeof statusLine.text, "%s", text);
     Note(std::string("SetStatusText ") + text);
+}
+
+// Noted in its English words, as the game's reason text holds them.
+void FakeGameView::SetMasterReason(const reason::Reason& said) {
+    char words[reason::kCapacity];
+    reason::ReasonText(said, words);
+    SetStatusText(words);
 }
 
 void FakeGameView::RepaintStatus() { Note("RepaintStatus"); }
@@ -54,14 +65,6 @@ void FakeGameView::AppendMoveLine(const char* text) {
     Note(std::string("Append ") + text);
 }
 
-void FakeGameView::ReadMoveItem(int index, char* text, int capacity) {
-    text[0] = '\0';
-    if (index < 0 || index >= static_cast<int>(items.size()) || capacity <= 0) return;
-    const std::string& item = items[static_cast<std::size_t>(index)];
-    const std::size_t length = std::min(item.size(), static_cast<std::size_t>(capacity - 1));
-    std::memcpy(text, item.data(), length);
-    text[length] = '\0';
-}
 
 void FakeGameView::DeleteMoveItem(int index) {
     if (index >= 0 && index < static_cast<int>(items.size())) items.erase(items.begin() + index);
@@ -71,6 +74,36 @@ void FakeGameView::DeleteMoveItem(int index) {
 void FakeGameView::ShowMessage(const char* text) {
     messages.emplace_back(text);
     Note(std::string("ShowMessage ") + text);
+}
+
+void FakeGameView::ShowStatusLine(const StatusLine& line) {
+    statusLine = line;
+    statusText = line.state == StatusState::Reason || line.state == StatusState::Hint ? line.text : "";
+    Note("ShowStatusLine " + std::to_string(static_cast<int>(line.state)) + " " + line.text + " " +
+         std::to_string(line.move) + " " + std::to_string(line.moves));
+}
+
+void FakeGameView::ShowHintMarker(int column, int row) {
+    hintColumn = column;
+    hintRow = row;
+    Note("ShowHintMarker " + Cell(column, row));
+}
+
+void FakeGameView::ClearHintMarker() {
+    hintColumn = 0;
+    hintRow = 0;
+    Note("ClearHintMarker");
+}
+
+void FakeGameView::ShowReview(const review::GameReview&) {
+    ++reviewsShown;
+    reviewOpen = true;
+    Note("ShowReview");
+}
+
+void FakeGameView::CloseReview() {
+    reviewOpen = false;
+    Note("CloseReview");
 }
 
 PlayFixture::PlayFixture() : game(NewGame()), view(*game), controller(*game, view, clock) { FixRandomSeed(7); }

@@ -11,13 +11,16 @@
 #include "game/game.h"
 #include "play/game_view.h"
 #include "play/play_controller.h"
+#include "play/status_line.h"
 #include "play/wait_clock.h"
 
 namespace talveno::testing {
 
 class FakeGameView : public GameView {
 public:
-    explicit FakeGameView(const Game& game) : game_(game) {}
+    explicit FakeGameView(const Game& game) : game_(&game) {}
+    // The game whose status DrawBoard shows, when it is made after the view.
+    void SetGame(const Game& game) { game_ = &game; }
 
     void DrawBoard() override;
     void DrawCross(int column, int row) override;
@@ -25,25 +28,37 @@ public:
     void EraseCell(int column, int row) override;
     void DrawWinLine(int column, int row, int direction) override;
     void SetStatusText(const char* text) override;
+    void SetMasterReason(const reason::Reason& said) override;
     void RepaintStatus() override;
     void ClearMoveList() override;
     void AppendMoveLine(const char* text) override;
-    void ReadMoveItem(int index, char* text, int capacity) override;
     void DeleteMoveItem(int index) override;
     void UpdateWindow() override { ++updates; }
     void ShowMessage(const char* text) override;
+    void ShowStatusLine(const StatusLine& line) override;
+    void ShowHintMarker(int column, int row) override;
+    void ClearHintMarker() override;
+    void ShowReview(const review::GameReview& review) override;
+    void CloseReview() override;
 
     // Every call but UpdateWindow, in order, e.g. "DrawCross 6 6" or "Append 002.Comp (X) F-6 ".
     std::vector<std::string> calls;
     std::vector<std::string> items;
     std::vector<std::string> messages;
     std::string statusText;
+    // The last line shown in one of the status line's states.
+    StatusLine statusLine;
     int updates = 0;
+    // The hint's marker, column 0 while none is shown; the review shown.
+    int hintColumn = 0;
+    int hintRow = 0;
+    int reviewsShown = 0;
+    bool reviewOpen = false;
 
 private:
     void Note(const std::string& call) { calls.push_back(call); }
 
-    const Game& game_;
+    const Game* game_;
 };
 
 class FakeClock : public WaitClock {

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "fake_game_view.h"
 #include "game/moves.h"
 
@@ -128,14 +130,14 @@ TEST_F(TakeBackTest, ReadsTheCellOfTwoDigitRowsFromTheList) {
     ExpectConsistent(*game, view);
 }
 
-TEST_F(TakeBackTest, AListLineThatNamesNoStoneChangesNothing) {
+TEST_F(TakeBackTest, AMoveLineThatNamesNoStoneChangesNothing) {
     ClickCell(7, 7);
     ASSERT_EQ(game->moveCount, 2);
-    view.items[1] = "002.Comp (X) A-1 ";  // (1, 1) holds no stone
+    std::strcpy(game->moveLines[2], "002.Comp (X) A-1 ");  // (1, 1) holds no stone
     RightClick();
     EXPECT_EQ(game->moveCount, 2);
     EXPECT_EQ(Items(), 2);
-    view.items[1] = "garbage";
+    std::strcpy(game->moveLines[2], "garbage");
     RightClick();
     EXPECT_EQ(game->moveCount, 2);
     EXPECT_EQ(Items(), 2);

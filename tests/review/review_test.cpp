@@ -1,6 +1,7 @@
 // The classes of the review on small hand-made games, and cancelling it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -8,10 +9,13 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "review/game_review.h"
 #include "review/review_words.h"
+#include "review/review_workers.h"
+#include "review/winning_line.h"
 
 namespace talveno::review {
 namespace {
@@ -108,6 +112,145 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"QuietGame", "F6 G7 G6 F7 E6 H6 E7 E8 D8", true, 1, MoveClass::Best, "F6",
                   "Move 1, your F6: the best move."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Plays the line of move `index` from its position and says whether every
+// stone goes on an empty cell and the last, and only the last, makes five
+// for the side the line is for.
+::testing::AssertionResult LineReplays(const GameMoves& moves, int index, const ReviewedMove& move) {
+    const bool missed = move.moveClass == MoveClass::MissedWin;
+    const int from = missed ? index : index + 1;
+    search::Engine engine(size_t{1} << 20);
+    engine.NewGame(kBoardSize, search::Rule::Freestyle);
+    const auto stoneOf = [](int ply) { return ply % 2 == 0 ? search::Stone::Black : search::Stone::White; };
+    for (int i = 0; i < from; ++i) engine.Place(moves.column[i] - 1, moves.row[i] - 1, stoneOf(i));
+    const WinningLine& line = move.line;
+    if (line.count == 0 || line.count % 2 == 0) return ::testing::AssertionFailure() << "count " << line.count;
+    for (int step = 0; step < line.count; ++step) {
+        const LineMove& cell = line.moves[step];
+        const search::Stone stone = stoneOf(from + step);
+        if (!engine.Place(cell.column - 1, cell.row - 1, stone)) {
+            return ::testing::AssertionFailure() << "step " << step << " is not legal";
+        }
+        const bool five = ThreatOfStone(engine, cell.column - 1, cell.row - 1, stone) == LineThreat::Five;
+        if (five != (step == line.count - 1)) return ::testing::AssertionFailure() << "five at step " << step;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Every mistake and missed win of the class cases has its winning line, and
+// each replays to the winner's five; a missed win's starts with the better move.
+TEST(ReviewLineTest, EveryLineReplaysToTheWinnersFive) {
+    auto engine = std::make_unique<search::Engine>();
+    auto review = std::make_unique<GameReview>();
+    int lines = 0, longest = 0;
+    for (const char* cells : {"D6 C6 E6 J10 F6 J11 G6 A12 A1 H6", "E6 A12 F6 A11 G6 A10 L1 H6",
+                              "C3 B3 D3 D2 E3 G6 F5 E5 F4 J12 F3"}) {
+        const GameMoves moves = MovesOf(cells, true);
+        ReviewGame(moves, *engine, kNodes, *review);
+        for (int i = 0; i < review->count; ++i) {
+            const ReviewedMove& move = review->moves[i];
+            const bool wanted = move.moveClass == MoveClass::Mistake || move.moveClass == MoveClass::MissedWin;
+            if (!wanted) {
+                EXPECT_EQ(move.line.count, 0) << move.text;
+                continue;
+            }
+            EXPECT_TRUE(LineReplays(moves, i, move)) << move.text;
+            if (move.moveClass == MoveClass::MissedWin) {
+                EXPECT_EQ(move.line.moves[0].column, move.bestColumn) << move.text;
+                EXPECT_EQ(move.line.moves[0].row, move.bestRow) << move.text;
+            } else {
+                // The other side's moves to its five, as the verdict counts them.
+                EXPECT_EQ((move.line.count + 1) / 2, move.after.lossIn) << move.text;
+            }
+            ++lines;
+            longest = std::max(longest, move.line.count);
+        }
+    }
+    EXPECT_GE(lines, 4);
+    EXPECT_GE(longest, 5);  // the fork: a four and a three, a block, the open four, a block, the five
+}
+
+// The words of each step: what the attacker's stone makes and how the defender must answer.
+TEST(ReviewLineTest, StepsSayTheThreatAndTheForcedReply) {
+    WinningLine line;
+    const auto add = [&line](int column, int row, LineThreat threat) {
+        line.moves[line.count++] = LineMove{static_cast<uint8_t>(column), static_cast<uint8_t>(row), threat};
+    };
+    add(5, 6, LineThreat::Four);
+    add(6, 7, LineThreat::Quiet);
+    add(3, 3, LineThreat::Three);
+    add(2, 2, LineThreat::Quiet);
+    add(4, 4, LineThreat::OpenFour);
+    add(7, 7, LineThreat::Quiet);
+    add(8, 8, LineThreat::Five);
+    char text[96];
+    const std::pair<int, const char*> steps[] = {{0, "X plays E6: a four; O must block at F7"},
+                                                 {2, "X plays C3: an open three; O answers at B2"},
+                                                 {4, "X plays D4: an open four; O answers at G7"},
+                                                 {6, "X makes five at H8"}};
+    for (const auto& [index, words] : steps) {
+        DescribeLineStep(line, index, 'X', text);
+        EXPECT_STREQ(text, words);
+    }
+}
+
+// The threat of a stone on a small board of its own.
+TEST(ReviewLineTest, ThreatOfAStone) {
+    struct Case {
+        const char* black;  // the stones, the last one the stone judged
+        const char* white;
+        LineThreat threat;
+    };
+    const Case cases[] = {
+        {"D6 E6 F6 G6 H6", "", LineThreat::Five},
+        {"D6 E6 F6 G6", "", LineThreat::OpenFour},
+        {"D6 E6 F6 G6", "C6", LineThreat::Four},
+        {"E6 F6 G6", "", LineThreat::Three},
+        {"E6 F6 G6", "D6", LineThreat::Quiet},
+        {"C3 D3 E3 F5 F4 F3", "B3", LineThreat::FourThree},
+        {"C3 D3 E3 F5 F4 F3", "B3 F6", LineThreat::Four},
+        {"E4 E5 G6 H6 E6", "", LineThreat::TwoThrees},
+    };
+    for (const Case& c : cases) {
+        search::Engine engine(size_t{1} << 20);
+        engine.NewGame(kBoardSize, search::Rule::Freestyle);
+        int lastColumn = 0, lastRow = 0;
+        for (const auto& [cells, stone] : {std::pair{c.white, search::Stone::White}, {c.black, search::Stone::Black}}) {
+            std::istringstream words(cells);
+            std::string cell;
+            while (words >> cell) {
+                lastColumn = cell[0] - 'A';
+                lastRow = std::stoi(cell.substr(1)) - 1;
+                engine.Place(lastColumn, lastRow, stone);
+            }
+        }
+        EXPECT_EQ(static_cast<int>(ThreatOfStone(engine, lastColumn, lastRow, search::Stone::Black)),
+                  static_cast<int>(c.threat))
+            << c.black;
+    }
+}
+
+// The positions are shared out among the engines; with a node budget the
+// review is the same on any number of them.
+TEST(ReviewWorkersTest, SameReviewOnOneEngineAndOnFour) {
+    const GameMoves moves = MovesOf("C3 B3 D3 D2 E3 G6 F5 E5 F4 J12 F3", false);
+    auto one = std::make_unique<GameReview>();
+    auto four = std::make_unique<GameReview>();
+    auto engine = std::make_unique<search::Engine>();
+    ReviewGame(moves, *engine, kNodes, *one);
+    ReviewWorkers workers(4, size_t{4} << 20);
+    std::vector<int> done;
+    ReviewGame(moves, workers, kNodes, *four, [&done](int position, int) { done.push_back(position); });
+    ASSERT_TRUE(four->complete);
+    ASSERT_EQ(four->count, one->count);
+    EXPECT_EQ(done.size(), static_cast<size_t>(moves.count + 1));
+    EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+    for (int i = 0; i < one->count; ++i) {
+        EXPECT_STREQ(four->moves[i].text, one->moves[i].text);
+        EXPECT_EQ(four->moves[i].after.score, one->moves[i].after.score);
+        EXPECT_EQ(four->moves[i].line.count, one->moves[i].line.count);
+    }
+}
 
 TEST(ReviewTest, AQuietGameHasNoMistakeAndNoMissedWin) {
     auto engine = std::make_unique<search::Engine>();

@@ -7,6 +7,17 @@ server=""
 game=""
 window=""
 
+# Runs the calling script ($0 with its arguments) again inside a private
+# session bus, with $1 set to 1 so that it knows it is inside. The bus starts
+# its services, the accessibility bus among them, with the environment it is
+# given here: a private runtime folder keeps that bus's socket out of
+# ~/.cache/at-spi, where a test running beside this one could take it.
+rerun_inside_private_bus() {
+  local marker="$1"
+  shift
+  exec env "$marker=1" XDG_RUNTIME_DIR="$(mktemp -d)" dbus-run-session -- "$@"
+}
+
 finish_x_session() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
   [ -n "$server" ] && kill "$server" 2>/dev/null || true

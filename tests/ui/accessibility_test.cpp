@@ -109,9 +109,9 @@ private slots:
         QTest::addColumn<QString>("g7");
         QTest::addColumn<QString>("f6");
         QTest::newRow("the player on O's") << 1 << "G7, your O"
-                                           << "F6, computer's X";
+                                           << "F6, computer's X, last move";
         QTest::newRow("the player on X's") << 0 << "G7, your X"
-                                           << "F6, computer's O";
+                                           << "F6, computer's O, last move";
     }
 
     void cellsNameWhoseStoneTheyHold() {
@@ -185,7 +185,7 @@ private slots:
 
     void menusReadTheirCaptions() {
         const QStringList expected{"Game: New!, Open ..., Save ..., Hint, Review, Take Back, Exit!",
-                                   "Settings: Options, Master Computer, Master's Time, Reset!, Language",
+                                   "Settings: Options, Master Computer, Master's Time, Mark the Last Move, Reset!, Language",
                                    "Help: About, Help, Keys and Master"};
         QStringList read;
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->menuBar());

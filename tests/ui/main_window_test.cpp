@@ -92,14 +92,14 @@ private slots:
         const QStringList titles{"Game", "Settings", "Help"};
         const QStringList menuNames{"Game1", "Settings1", "Help1"};
         const QList<QStringList> captions{{"New!", "Open ...", "Save ...", "Hint", "Review", "Take Back", "-", "Exit!"},
-                                          {"Options", "Master Computer", "Master's Time", "Reset!", "Language"},
+                                          {"Options", "Master Computer", "Master's Time", "Mark the Last Move", "Reset!", "Language"},
                                           {"About", "-", "Help", "Keys and Master"}};
         const QList<QStringList> names{{"New1", "Open1", "Save1", "Hint1", "Review1", "TakeBack1", "N1", "Exit1"},
-                                       {"Options1", "Master1", "MasterTime1", "Reset1", "Language1"},
+                                       {"Options1", "Master1", "MasterTime1", "LastMove1", "Reset1", "Language1"},
                                        {"About1", "N2", "Help2", "KeysHelp1"}};
         // The standard shortcuts, H for Hint and Ctrl+R for Review; the other items have none.
         const QList<QStringList> shortcuts{{"Ctrl+N", "Ctrl+O", "Ctrl+S", "H", "Ctrl+R", "Ctrl+Z", "", "Ctrl+Q"},
-                                           {"", "", "", "", ""},
+                                           {"", "", "", "", "", ""},
                                            {"", "", "F1", ""}};
         // Captions are shown without the "&" that marks the underlined letter.
         const auto shown = [](const QAction* action) { return QString(action->text()).remove(QLatin1Char('&')); };
@@ -178,11 +178,9 @@ private slots:
         form->DeleteMoveItem(39);
         QCOMPARE(list->count(), 39);
         QCOMPARE(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
-        char text[20];
-        form->ReadMoveItem(0, text, sizeof text);
-        QCOMPARE(QString::fromLatin1(text), QStringLiteral("001.Play (O) G-7 "));
-        form->ReadMoveItem(99, text, sizeof text);
-        QCOMPARE(text[0], '\0');
+        // Each item keeps the game's line as it was written.
+        QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), QStringLiteral("001.Play (O) G-7 "));
+        QVERIFY(list->item(99) == nullptr);
         form->ClearMoveList();
         QCOMPARE(list->count(), 0);
     }

@@ -47,11 +47,12 @@ struct GameFileLines {
     }
 };
 
-// Move lines for cells such as "F-6" or "C-10", the player on O's moving first.
-QList<QByteArray> MoveLines(const QStringList& cells) {
+// Move lines for cells such as "F-6" or "C-10", the player on O's moving
+// first unless the computer does.
+QList<QByteArray> MoveLines(const QStringList& cells, bool computerFirst = false) {
     QList<QByteArray> lines;
     for (int index = 0; index < cells.size(); ++index) {
-        const char* mover = index % 2 == 0 ? "Play (O)" : "Comp (X)";
+        const char* mover = (index % 2 == 0) != computerFirst ? "Play (O)" : "Comp (X)";
         lines
             << QStringLiteral("%1.%2 %3").arg(index + 1, 3, 10, QChar('0')).arg(mover).arg(cells[index], -4).toLatin1();
     }
@@ -131,6 +132,9 @@ private slots:
     void openWithNoMovesEmptiesListAndBoard();
     void openLeavesTheStatusLineToThinking_data();
     void openLeavesTheStatusLineToThinking();
+    void theComputerMovesInAGameSavedOnItsTurn_data();
+    void theComputerMovesInAGameSavedOnItsTurn();
+    void openCancelledWhileMasterThinksChangesNothing();
     void savedGameOpensAsItWasPlayed();
     void theFileDialogsGiveTheChosenName();
     void failedSaveIsReportedAndDamagesNothing_data();
@@ -191,9 +195,11 @@ void OpenSaveTest::Save(MainWindow& window, const QString& path) {
     window.saveGame();
 }
 
+// Three moves with the player to move: the computer opened the game.
 void OpenSaveTest::LoadThreeMoves(MainWindow& window) {
     GameFileLines lines;
-    lines.moves = MoveLines({"F-6", "G-7", "F-7"});
+    lines.first = "FIRSTMOVE=COMPUTER";
+    lines.moves = MoveLines({"F-6", "G-7", "F-7"}, true);
     Open(window, Write("three.qgm", lines.Text()));
     QCOMPARE(window.moveList()->count(), 3);
     messages_.clear();
@@ -384,6 +390,57 @@ void OpenSaveTest::openLeavesTheStatusLineToThinking() {
     lines.thinking = thinking;
     Open(window, Write("thinking.qgm", lines.Text()));
     QCOMPARE(window.findChild<QLabel*>("Panel2")->text(), status);
+}
+
+// A game saved with the computer to move goes on when it is opened: the
+// computer moves, with the ladder at once and with Master once it has
+// thought, and Take Back then gives the player the move back as after any
+// answer.
+void OpenSaveTest::theComputerMovesInAGameSavedOnItsTurn_data() {
+    QTest::addColumn<bool>("master");
+    QTest::newRow("ladder") << false;
+    QTest::newRow("Master") << true;
+}
+
+void OpenSaveTest::theComputerMovesInAGameSavedOnItsTurn() {
+    QFETCH(bool, master);
+    MainWindow window;
+    if (master) window.setMasterComputer(true);
+    GameFileLines lines;
+    lines.moves = MoveLines({"G-7", "F-6", "H-7"});
+    Open(window, Write("computer to move.qgm", lines.Text()));
+    QVERIFY(messages_.isEmpty());
+    QTRY_VERIFY(!window.controller().IsThinking());
+    QCOMPARE(window.game().moveCount, 4);
+    QCOMPARE(window.moveList()->count(), 4);
+    QVERIFY(IsPlayerToMove(window.game()));
+    QCOMPARE(window.client()->GetCanvas().Image(), Drawn(window.game()));
+    window.takeBack();
+    QCOMPARE(window.game().moveCount, 2);
+    QCOMPARE(window.moveList()->count(), 2);
+    QVERIFY(IsPlayerToMove(window.game()));
+}
+
+// Master thinks on while the Open dialog is open: Cancel loses no stone,
+// and the answer comes as if no dialog had been shown.
+void OpenSaveTest::openCancelledWhileMasterThinksChangesNothing() {
+    MainWindow window;
+    window.setMasterComputer(true);
+    window.setMasterTime(1);
+    window.controller().MouseDown(MouseButton::Left, 223, 223);
+    QVERIFY(window.controller().IsThinking());
+    SetFileNameProvider([this](QFileDialog& dialog) -> std::optional<QString> {
+        dialogsShown_ << dialog.objectName();
+        return std::nullopt;
+    });
+    window.openGame();
+    QCOMPARE(dialogsShown_, QStringList{"OpenDialog1"});
+    QVERIFY(window.game().moveCount >= 1);
+    QCOMPARE(GetCell(window.game(), 7, 7), PlayerStone);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.controller().IsThinking(), 5000);
+    QCOMPARE(window.game().moveCount, 2);
+    QCOMPARE(window.moveList()->count(), 2);
+    QVERIFY(IsPlayerToMove(window.game()));
 }
 
 // A game played in one window, saved, and opened in another looks the same

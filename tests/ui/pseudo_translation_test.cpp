@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,15 +22,19 @@
 #include <optional>
 
 #include "game/game.h"
+#include "ui/board/client_area.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/help_window.h"
+#include "ui/dialogs/keys_help_window.h"
 #include "ui/dialogs/message_boxes.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/language/app_language.h"
 #include "ui/language/fit_texts.h"
+#include "ui/language/language_fonts.h"
 #include "ui/language/reason_translation.h"
 #include "ui/object_names.h"
+#include "ui/review/review_window.h"
 #include "ui/settings/language_menu.h"
 #include "ui/settings/user_settings.h"
 #include "ui/window/main_window.h"
@@ -49,8 +54,9 @@ bool IsUntranslatedName(const QString& text) {
     return text == QLatin1String("TALVENO") || text == QLatin1String("Ostrel Software Design");
 }
 
-// Every text control under `root`: translated, and as wide as its text needs.
-void CheckTextsOf(QWidget& root) {
+// Every text control under `root`: translated (pseudo-translated, unless
+// `pseudo` is false for a real language), and as wide as its text needs.
+void CheckTextsOf(QWidget& root, bool pseudo = true) {
     for (QWidget* widget : root.findChildren<QWidget*>()) {
         QString text;
         if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
@@ -58,7 +64,7 @@ void CheckTextsOf(QWidget& root) {
         if (auto* box = qobject_cast<QGroupBox*>(widget)) text = box->title();
         if (text.isEmpty() || IsUntranslatedName(text)) continue;
         const QByteArray where = widget->objectName().toUtf8() + ": " + text.toUtf8();
-        QVERIFY2(IsPseudo(text), where.constData());
+        if (pseudo) QVERIFY2(IsPseudo(text), where.constData());
         QVERIFY2(NeededTextWidth(*widget) <= widget->width(), where.constData());
         // Inside its parent and its window, not under the frame's edge.
         const QRect inWindow(widget->mapTo(&root, QPoint(0, 0)), widget->size());
@@ -74,10 +80,10 @@ void CheckTextsOf(QWidget& root) {
 // box's own fonts. A wrapped label must hold each word on a line and all its
 // lines in its height. The standard buttons are Qt's texts, which have no
 // pseudo-translation; they are only measured.
-QStringList ProblemsOf(QMessageBox& box) {
+QStringList ProblemsOf(QMessageBox& box, bool pseudo = true) {
     QStringList problems;
-    if (!IsPseudo(box.text())) problems << QStringLiteral("text in English: ") + box.text();
-    if (!box.windowTitle().isEmpty() && !IsPseudo(box.windowTitle())) {
+    if (pseudo && !IsPseudo(box.text())) problems << QStringLiteral("text in English: ") + box.text();
+    if (pseudo && !box.windowTitle().isEmpty() && !IsPseudo(box.windowTitle())) {
         problems << QStringLiteral("title in English: ") + box.windowTitle();
     }
     for (QLabel* label : box.findChildren<QLabel*>()) {
@@ -184,14 +190,12 @@ private slots:
             QAccessibleInterface* item = listAccess->child(row);
             QVERIFY(item != nullptr);
             QCOMPARE(item->text(QAccessible::Name), shown);
-            char english[kMoveLineWidth];
-            form.ReadMoveItem(row, english, kMoveLineWidth);
-            QCOMPARE(QString::fromLatin1(english),
+            QCOMPARE(list->item(row)->data(Qt::UserRole).toString(),
                      QLatin1String(row == 0 ? "143.Play (O) L-12 " : "144.Comp (X) L-10 "));
         }
 
         // A move and the computer's answer, then take-back, which finds the
-        // cells through the list.
+        // cells through the game, whatever the list shows.
         form.newGame();
         QTest::mouseClick(form.centralWidget(), Qt::LeftButton, {}, QPoint(223, 223));
         QTRY_VERIFY(form.game().moveCount >= 2);
@@ -202,24 +206,62 @@ private slots:
         QCOMPARE(list->count(), 0);
     }
 
+    // The English, then Master's reason as data (kind, winIn, standing,
+    // threat made) and the cell of a hint; kind -1 for a fixed text.
     void statusLineTextsAreTranslatedAndWhole_data() {
         QTest::addColumn<QByteArray>("english");
-        for (const char* text :
-             {"No Winner !", "Computer Win !", "Player Win !", "Break Set Mate in 3 Moves",
-              "Computer Resigns, Avoid mate in 3 moves", "Master: win in 12 moves", "Master: stop double threat",
-              "Hint: L12, stop double threat", "Hint: L12, build, you are slightly behind",
-              "Master: build, you are slightly behind", "Master: lost, defending", "Hint: no move to suggest"}) {
-            QTest::newRow(text) << QByteArray(text);
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("winIn");
+        QTest::addColumn<int>("standing");
+        QTest::addColumn<int>("makes");
+        QTest::addColumn<QString>("cell");
+        for (const char* text : {"No Winner !", "Computer Win !", "Player Win !", "Break Set Mate in 3 Moves",
+                                 "Computer Resigns, Avoid mate in 3 moves", "Hint: no move to suggest"}) {
+            QTest::newRow(text) << QByteArray(text) << -1 << 0 << 0 << 0 << QString();
         }
+        using reason::Kind;
+        const auto master = [](const char* text, Kind kind, int winIn, int standing, reason::Makes makes,
+                               const char* cell) {
+            QTest::newRow(text) << QByteArray(text) << int(kind) << winIn << standing << int(makes)
+                                << QString::fromLatin1(cell);
+        };
+        const reason::Makes none = reason::Makes::Nothing;
+        master("Master: win in 12 moves", Kind::WinIn, 12, 0, none, "");
+        master("Master: stop double threat", Kind::StopDoubleThreat, 0, 0, none, "");
+        master("Hint: L12, stop double threat", Kind::StopDoubleThreat, 0, 0, none, "L12");
+        master("Hint: L12, build, you are slightly behind", Kind::Build, 0, -1, none, "L12");
+        master("Master: build, you are slightly behind", Kind::Build, 0, -1, none, "");
+        master("Master: lost, defending", Kind::Lost, 0, 0, none, "");
+        master("Hint: L12, double threat, stops the double threat", Kind::StopDoubleThreat, 0, 0,
+               reason::Makes::DoubleThreat, "L12");
     }
     void statusLineTextsAreTranslatedAndWhole() {
         QFETCH(QByteArray, english);
+        QFETCH(int, kind);
+        QFETCH(int, winIn);
+        QFETCH(int, standing);
+        QFETCH(int, makes);
+        QFETCH(QString, cell);
         MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         GameView& view = form;
-        view.SetStatusText(english.constData());
         auto* status = form.findChild<QLabel*>(QString::fromLatin1(names::StatusLine));
+        reason::Reason said{};
+        said.kind = static_cast<reason::Kind>(kind);
+        said.winIn = static_cast<int16_t>(winIn);
+        said.standing = static_cast<int8_t>(standing);
+        said.makes = static_cast<reason::Makes>(makes);
+        said.whose = reason::Whose::Player;
+        if (kind < 0) {
+            view.SetStatusText(english.constData());
+        } else if (cell.isEmpty()) {
+            view.SetMasterReason(said);
+        } else {
+            // A hint's text, as the window puts it on the status line.
+            status->setText(translateHint(said, cell));
+            form.client()->RefitPictureWidget(status);
+        }
         QVERIFY2(IsPseudo(status->text()), qPrintable(status->text()));
         QVERIFY2(status->fontMetrics().horizontalAdvance(status->text()) <= status->contentsRect().width(),
                  qPrintable(status->text()));
@@ -302,6 +344,106 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QVERIFY(IsPseudo(about.windowTitle()));
         CheckTextsOf(about);
+    }
+
+    // Every real language, in the faces it is drawn in: the menus, the move
+    // list, the status line's longest texts, the dialogs and a message box
+    // hold their whole texts; Arabic and Hebrew lay the window out right to
+    // left, the dialogs mirrored, the move list still left to right.
+    void everyLanguageFits_data() {
+        QTest::addColumn<QString>("code");
+        for (const AppLanguage& language : AppLanguages()) {
+            if (qstrcmp(language.code, "en") != 0) QTest::newRow(language.code) << QString::fromLatin1(language.code);
+        }
+    }
+    void everyLanguageFits() {
+        QFETCH(QString, code);
+        QVERIFY(InstallTranslations(*QCoreApplication::instance(), code, QStringLiteral(":/translations")));
+        UseFontsFor(code);
+        const auto restore = qScopeGuard([] {
+            InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en_XA"), QStringLiteral(":/translations"));
+            UseFontsFor(QStringLiteral("en_XA"));
+        });
+        const bool rightToLeft = code == QLatin1String("ar") || code == QLatin1String("he");
+        QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (QAction* title : form.menuBar()->actions()) {
+            QMenu* menu = title->menu();
+            menu->popup(QPoint(0, 0));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            for (QAction* item : menu->actions()) {
+                if (item->isSeparator()) continue;
+                const int need = menu->fontMetrics().horizontalAdvance(QString(item->text()).remove('&'));
+                QVERIFY2(need < menu->actionGeometry(item).width(), qPrintable(item->text()));
+            }
+            menu->hide();
+        }
+        const QList<QAction*> menus = form.menuBar()->actions();
+        const QRect first = form.menuBar()->actionGeometry(menus.front());
+        const QRect last = form.menuBar()->actionGeometry(menus.back());
+        QVERIFY2(rightToLeft ? first.left() > last.right() : first.right() < last.left(), qPrintable(code));
+
+        auto* title = form.findChild<QLabel*>(QString::fromLatin1(names::MoveListTitle));
+        QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->width(), qPrintable(title->text()));
+        QListWidget* list = form.moveList();
+        QCOMPARE(list->layoutDirection(), Qt::LeftToRight);
+        for (const char* line : {"143.Play (O) L-12 ", "144.Comp (X) L-10 "}) form.AppendMoveLine(line);
+        for (int row = 0; row < 2; ++row) {
+            const QString shown = list->item(row)->text();
+            QVERIFY2(list->fontMetrics().horizontalAdvance(shown) <= list->viewport()->width(), qPrintable(shown));
+        }
+        auto* status = form.findChild<QLabel*>(QString::fromLatin1(names::StatusLine));
+        GameView& view = form;
+        for (const char* text :
+             {"Computer Resigns, Break Set Mate in 3 Moves", "Computer Resigns, Avoid mate in 3 moves",
+              "Master: win in 12 moves", "Master: stop double threat", "Hint: L12, stop double threat",
+              "Hint: L12, build, you are slightly behind", "Hint: L12, build, you are well behind",
+              "Master: lost, defending", "Hint: no move to suggest", "Insufficient Number of Moves !"}) {
+            view.SetStatusText(text);
+            QVERIFY2(status->fontMetrics().horizontalAdvance(status->text()) <= status->contentsRect().width(),
+                     qPrintable(status->text()));
+        }
+
+        OptionsDialog options(form.game(), &form);
+        options.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        CheckTextsOf(options, false);
+        // Right to left, OK and Cancel stand on the left, the groups' titles
+        // and choices read from the right.
+        auto* ok = options.findChild<QAbstractButton*>(QStringLiteral("Button1"));
+        QVERIFY(ok != nullptr);
+        QCOMPARE(ok->geometry().center().x() < options.width() / 2, rightToLeft);
+        AboutBox about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        CheckTextsOf(about, false);
+        HelpWindow help;
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        CheckTextsOf(help, false);
+        KeysHelpWindow keys;
+        keys.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&keys));
+        CheckTextsOf(keys, false);
+        ReviewWindow review;
+        review.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&review));
+        QCOMPARE(review.isRightToLeft(), rightToLeft);
+        CheckTextsOf(review, false);
+
+        QStringList problems;
+        SetMessagePresenter([&](QMessageBox& box) {
+            box.show();
+            if (!QTest::qWaitForWindowExposed(&box)) problems << QStringLiteral("never shown");
+            problems << ProblemsOf(box, false);
+            return QMessageBox::Ok;
+        });
+        view.ShowMessage("Insufficient Number of Moves !");
+        SetMessagePresenter({});
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
     }
 
     void helpIsTranslated() {

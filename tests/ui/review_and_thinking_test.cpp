@@ -4,6 +4,7 @@
 // Master, the commands that change the game stop its think at once, Escape
 // cancels a review, and the Review window's "Try again from here" takes
 // the game back to before the player's mistake.
+#include <QAccessible>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,6 +21,8 @@
 #include "game/game.h"
 #include "review/game_review.h"
 #include "ui/board/client_area.h"
+#include "ui/dialogs/message_boxes.h"
+#include "ui/dialogs/options_dialog.h"
 #include "ui/review/review_chart.h"
 #include "ui/review/review_window.h"
 #include "ui/settings/user_settings.h"
@@ -68,11 +71,21 @@ private slots:
     void escapeCancelsAReview();
     void reviewWindowShowsTheGameAndTriesAgain();
     void chartAndListAreReachableByKeys();
+    void rightClickAndBackspaceTakeBackWhileMasterThinks();
+    void optionsOkWhileMasterThinksKeepsTheNewGame();
+    void aChangedGameCancelsTheReview_data();
+    void aChangedGameCancelsTheReview();
+    void reviewProgressCountsTheGamesMoves();
+    void anOldReviewActsNotOnANewGame();
 
 private:
     void click(int column, int row) { QTest::mouseClick(form->client(), Qt::LeftButton, {}, CellCentre(column, row)); }
     // A player who fills row 12 from the left against Master, who wins.
     void loseQuickly();
+    // Master at 5 s thinking on the player's G7.
+    void masterThinksOnG7();
+    // A quick review through the window's session, and its window once shown.
+    ReviewWindow* reviewQuickly();
 
     QTemporaryDir folder;
     std::unique_ptr<UserSettings> settings;
@@ -247,8 +260,13 @@ void ReviewAndThinkingTest::chartAndListAreReachableByKeys() {
     QTest::keyClick(chart, Qt::Key_Right);
     QCOMPARE(chart->current(), 2);
     QCOMPARE(list->currentRow(), 0);
-    QCOMPARE(chart->accessibleDescription(),
-             QStringLiteral("Move 3, your C3: a mistake; now O wins by force in 4 moves."));
+    // The chosen move's sentence: the name of the chart's focused item, read
+    // by a screen reader, and the line under the chart.
+    const QString third = QStringLiteral("Move 3, your C3: a mistake; now O wins by force in 4 moves.");
+    QAccessibleInterface* chosen = QAccessible::queryAccessibleInterface(chart)->focusChild();
+    QVERIFY(chosen != nullptr);
+    QCOMPARE(chosen->text(QAccessible::Name), third);
+    QCOMPARE(window.findChild<QLabel*>("ReviewChosen")->text(), third);
     QVERIFY(tryAgain->isEnabled());
     QTest::keyClick(chart, Qt::Key_Return);
     QCOMPARE(shown.count(), 1);
@@ -265,6 +283,126 @@ void ReviewAndThinkingTest::chartAndListAreReachableByKeys() {
     QTest::keyClick(tryAgain, Qt::Key_Space);
     QCOMPARE(tried.count(), 1);
     QCOMPARE(tried.at(0).at(0).toInt(), 2);
+}
+
+void ReviewAndThinkingTest::masterThinksOnG7() {
+    ActionOf(*form, "Master1")->trigger();
+    ActionOf(*form, "MasterTime5s")->trigger();
+    click(7, 7);
+    QVERIFY(form->controller().IsThinking());
+}
+
+ReviewWindow* ReviewAndThinkingTest::reviewQuickly() {
+    review::ReviewLimits limits;
+    limits.nodes = 3000;
+    form->session().StartReview(limits);
+    QElapsedTimer clock;
+    clock.start();
+    ReviewWindow* window = nullptr;
+    while (((window = form->findChild<ReviewWindow*>()) == nullptr || !window->isVisible()) && clock.elapsed() < 30000) {
+        QTest::qWait(10);
+    }
+    return window != nullptr && window->isVisible() ? window : nullptr;
+}
+
+// A right click and Backspace are Take Back, also while Master thinks.
+void ReviewAndThinkingTest::rightClickAndBackspaceTakeBackWhileMasterThinks() {
+    masterThinksOnG7();
+    QTest::mouseClick(form->client(), Qt::RightButton, {}, CellCentre(3, 3));
+    QVERIFY(!form->controller().IsThinking());
+    QCOMPARE(GetMoveCount(form->game()), 0);
+    QCOMPARE(form->moveList()->count(), 0);
+    QVERIFY(!StatusOf(*form).contains("thinking"));
+    click(7, 7);
+    QVERIFY(form->controller().IsThinking());
+    form->client()->setFocus();
+    QTest::keyClick(form->client(), Qt::Key_Backspace);
+    QVERIFY(!form->controller().IsThinking());
+    QCOMPARE(GetMoveCount(form->game()), 0);
+    QCOMPARE(form->moveList()->count(), 0);
+}
+
+// Options' OK ("Restart the Game?" Yes) while Master thinks: the think
+// stops first, and its answer never brings the old game back.
+void ReviewAndThinkingTest::optionsOkWhileMasterThinksKeepsTheNewGame() {
+    masterThinksOnG7();
+    SetMessagePresenter([](QMessageBox&) { return QMessageBox::Yes; });
+    auto* options = form->findChild<OptionsDialog*>();
+    QVERIFY(options != nullptr);
+    options->showGameSettings();
+    options->applyOptions();
+    SetMessagePresenter({});
+    QVERIFY(!form->controller().IsThinking());
+    QTest::qWait(200);
+    QCOMPARE(GetMoveCount(form->game()), 0);
+    QCOMPARE(GetCell(form->game(), 7, 7), 0);
+    QCOMPARE(form->moveList()->count(), 0);
+    click(7, 7);
+    QCOMPARE(GetCell(form->game(), 7, 7), PlayerStone);
+}
+
+void ReviewAndThinkingTest::aChangedGameCancelsTheReview_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("New!") << "New1";
+    QTest::newRow("Reset!") << "Reset1";
+    QTest::newRow("Take Back") << "TakeBack1";
+}
+
+// Ctrl+R, then at once a command that changes the game: the review stops
+// and no Review window opens for the game that is gone.
+void ReviewAndThinkingTest::aChangedGameCancelsTheReview() {
+    QFETCH(QString, command);
+    loseQuickly();
+    ActionOf(*form, "Review1")->trigger();
+    QVERIFY(form->session().Reviewing());
+    ActionOf(*form, qPrintable(command))->trigger();
+    QVERIFY(!form->session().Reviewing());
+    QTest::qWait(300);
+    auto* window = form->findChild<ReviewWindow*>();
+    QVERIFY(window == nullptr || !window->isVisible());
+}
+
+// "Reviewing: move N of M" counts the game's moves: M is the number
+// played and N never passes it.
+void ReviewAndThinkingTest::reviewProgressCountsTheGamesMoves() {
+    loseQuickly();
+    const int played = GetMoveCount(form->game());
+    QStringList seen;
+    review::ReviewLimits limits;
+    limits.nodes = 3000;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QString text = StatusOf(*form);
+        if (text.startsWith("Reviewing: move ") && (seen.isEmpty() || seen.last() != text)) seen << text;
+    });
+    watch.start(0);
+    form->session().StartReview(limits);
+    seen << StatusOf(*form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->session().Reviewing(), 30000);
+    QVERIFY(!seen.isEmpty());
+    for (const QString& text : seen) {
+        const QStringList words = text.split(' ');
+        QCOMPARE(words.size(), 5);
+        QCOMPARE(words[4].toInt(), played);
+        QVERIFY2(words[2].toInt() <= played, qPrintable(text));
+    }
+}
+
+// After New! and new stones, the old game's Review window is gone, and
+// its "Try again from here" takes nothing back.
+void ReviewAndThinkingTest::anOldReviewActsNotOnANewGame() {
+    loseQuickly();
+    ReviewWindow* window = reviewQuickly();
+    QVERIFY(window != nullptr);
+    ActionOf(*form, "New1")->trigger();
+    QVERIFY(!window->isVisible());
+    for (int column = 1; column <= 12 && GetMoveCount(form->game()) < 6; ++column) click(column, 1);
+    const int now = GetMoveCount(form->game());
+    QVERIFY(now >= 6);
+    emit window->tryAgain(2);
+    QCOMPARE(GetMoveCount(form->game()), now);
+    emit window->showMove(1);
+    QCOMPARE(GetMoveCount(form->game()), now);
 }
 
 QTEST_MAIN(ReviewAndThinkingTest)

@@ -3,8 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -112,9 +114,13 @@ public:
     void AnnounceChanges() {
         const Game* game = area_ ? area_->ShownGame() : nullptr;
         if (game == nullptr) return;
+        const MarkedCell mark = area_->MarkedLastMove();
         for (int row = 1; row <= kBoardSize; ++row) {
             for (int column = 1; column <= kBoardSize; ++column) {
-                if (StoneAt(*game, column, row) == announced_[CellIndex(column, row)]) continue;
+                // The mark moving off or onto a cell renames it too.
+                const bool markMoved = mark != announcedMark_ && (MarkedCell{column, row} == mark ||
+                                                                  MarkedCell{column, row} == announcedMark_);
+                if (StoneAt(*game, column, row) == announced_[CellIndex(column, row)] && !markMoved) continue;
                 QAccessibleEvent event(Cell(column, row), QAccessible::NameChanged);
                 QAccessible::updateAccessibility(&event);
             }
@@ -210,12 +216,14 @@ private:
                 announced_[CellIndex(column, row)] = game != nullptr ? StoneAt(*game, column, row) : 0;
             }
         }
+        announcedMark_ = area_ ? area_->MarkedLastMove() : MarkedCell{};
     }
 
     QPointer<ClientArea> area_;
     QAccessibleInterface* parent_;
     mutable std::array<BoardCellAccessible*, kCellCount> cells_{};
     std::array<int32_t, kCellCount> announced_{};
+    MarkedCell announcedMark_;
 };
 
 bool BoardCellAccessible::isValid() const { return table_->isValid(); }
@@ -231,7 +239,11 @@ QString BoardCellAccessible::text(QAccessible::Text type) const {
     const ClientArea* area = table_->Area();
     if (area == nullptr || area->ShownGame() == nullptr)
         return QString::fromLatin1(talveno::CellName(column_, row_).text);
-    return CellName(*area->ShownGame(), column_, row_);
+    const QString name = CellName(*area->ShownGame(), column_, row_);
+    // The stone that wears the mark on the board is named with it.
+    if (area->MarkedLastMove() == MarkedCell{column_, row_})
+        return Translate(QT_TRANSLATE_NOOP("Accessibility", "%1, last move")).arg(name);
+    return name;
 }
 
 QRect BoardCellAccessible::rect() const { return table_->ScreenRect(CellArea(column_, row_)); }
@@ -295,16 +307,88 @@ private:
     BoardTableAccessible* board_ = nullptr;
 };
 
+class StatusLineAccessible;
+
+// The status line's text once more, as a notification: a screen reader
+// speaks a notification that shows, wherever the focus is, but only the
+// focused object's name changes.
+class StatusNoticeAccessible : public QAccessibleInterface {
+public:
+    explicit StatusNoticeAccessible(QAccessibleInterface* statusLine) : statusLine_(statusLine) {}
+
+    bool isValid() const override { return statusLine_->isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return statusLine_->window(); }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return statusLine_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Name ? statusLine_->text(QAccessible::Name) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return statusLine_->rect(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    QAccessibleInterface* statusLine_;
+};
+
 // The status line is read as a status bar whose name is the text it shows;
 // the label reports each change of its text as a name change.
 class StatusLineAccessible : public QAccessibleWidget {
 public:
-    explicit StatusLineAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
+    explicit StatusLineAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {
+        notice_ = new StatusNoticeAccessible(this);
+        QAccessible::registerAccessibleInterface(notice_);
+    }
+    ~StatusLineAccessible() override { QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(notice_)); }
+
+    // A new text is told at once, unless the last was told within a second:
+    // then the newest text is told when that second is over, so that a
+    // screen reader says each text whole while the review counts the moves.
+    void Announce() {
+        if (pending_) return;
+        const qint64 since = told_.isValid() ? told_.elapsed() : kAnnounceGap;
+        if (since >= kAnnounceGap) {
+            Tell();
+            return;
+        }
+        pending_ = true;
+        QTimer::singleShot(kAnnounceGap - since, widget(), [this] {
+            pending_ = false;
+            Tell();
+        });
+    }
+
     QString text(QAccessible::Text type) const override {
         if (type == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
         if (type == QAccessible::Description) return Translate(QT_TRANSLATE_NOOP("Accessibility", "Status line"));
         return QAccessibleWidget::text(type);
     }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? notice_ : nullptr; }
+    int indexOfChild(const QAccessibleInterface* child) const override { return child == notice_ ? 0 : -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+private:
+    static constexpr qint64 kAnnounceGap = 1000;
+
+    void Tell() {
+        told_.start();
+        QAccessibleEvent event(notice_, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
+    }
+
+    StatusNoticeAccessible* notice_ = nullptr;
+    QElapsedTimer told_;
+    bool pending_ = false;
 };
 
 QAccessibleInterface* BoardAccessibleFactory(const QString&, QObject* object) {
@@ -357,6 +441,12 @@ void AnnounceCursorFocus(ClientArea& area) {
 void AnnounceBoardChanges(ClientArea& area) {
     if (!QAccessible::isActive()) return;
     if (BoardTableAccessible* board = BoardOf(area)) board->AnnounceChanges();
+}
+
+void AnnounceStatusLine(QLabel& statusLine) {
+    if (!QAccessible::isActive() || statusLine.text().isEmpty()) return;
+    auto* line = dynamic_cast<StatusLineAccessible*>(QAccessible::queryAccessibleInterface(&statusLine));
+    if (line != nullptr) line->Announce();
 }
 
 void NameSilentControls(QWidget& root) {

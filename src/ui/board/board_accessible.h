@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace talveno {
@@ -28,6 +29,10 @@ void AnnounceCursorFocus(ClientArea& board);
 // Tells assistive tools of every cell whose stone came or went since the
 // last call.
 void AnnounceBoardChanges(ClientArea& board);
+
+// Tells assistive tools the status line's new text as a notification, which
+// a screen reader speaks wherever the focus is.
+void AnnounceStatusLine(QLabel& statusLine);
 
 // Names the controls under `root` that have no text of their own: the list
 // of played moves, the help text, the About picture.

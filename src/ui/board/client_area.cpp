@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 #include <cmath>
 
 #include "ui/board/board_accessible.h"
@@ -82,6 +83,7 @@ QRect ClientArea::deviceToWidget(const QRect& device) const {
 }
 
 void ClientArea::InvalidateDrawn() {
+    followLastMove();
     const QRect drawn = canvas_.TakeDirtyRect();
     if (drawn.isEmpty()) return;
     const QRect area = deviceToWidget(drawn);
@@ -97,6 +99,7 @@ void ClientArea::PaintPendingNow() {
 void ClientArea::paintEvent(QPaintEvent* event) {
     // Moved to a screen of another device pixel ratio.
     if (devicePixelRatioF() != zoom_.DevicePixelRatio()) applyZoom();
+    followLastMove();
 
     QPainter painter(this);
     const double ratio = zoom_.DevicePixelRatio();
@@ -122,11 +125,12 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     paintOverlays(painter);
 }
 
-// The hint marker, then the cursor around it. The cursor shows only while
+// The last move's mark, the hint marker, then the cursor around them. The cursor shows only while
 // the board is where the window's keys go. That
 // is asked of the window, not of the application: without a window manager
 // the window is never made active, yet the keys still reach the board.
 void ClientArea::paintOverlays(QPainter& painter) {
+    if (markShown_) DrawLastMoveMark(painter, markShown_.column, markShown_.row);
     if (HasHint()) DrawHintMarker(painter, hintColumn_, hintRow_);
     if (cursor_.IsShown() && window()->focusWidget() == this) DrawBoardCursor(painter, cursor_.Column(), cursor_.Row());
 }
@@ -189,7 +193,9 @@ void ClientArea::focusInEvent(QFocusEvent* event) {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) cursor_.Show();
     updateCursorCell();
     QWidget::focusInEvent(event);
-    AnnounceCursorFocus(*this);
+    // Qt tells of the board's own focus after this, an object with no name
+    // to read; the cursor's cell takes the focus back after that.
+    QTimer::singleShot(0, this, [this] { AnnounceCursorFocus(*this); });
 }
 
 void ClientArea::focusOutEvent(QFocusEvent* event) {
@@ -210,6 +216,30 @@ void ClientArea::ClearHint() {
     update(LayoutToWidget(HintMarkerRect(hintColumn_, hintRow_).adjusted(-1, -1, 1, 1)));
     hintColumn_ = 0;
     hintRow_ = 0;
+}
+
+void ClientArea::SetLastMoveMarked(bool on) {
+    if (on == markLastMove_) return;
+    markLastMove_ = on;
+    followLastMove();
+}
+
+MarkedCell ClientArea::MarkedLastMove() const {
+    return markLastMove_ && game_ != nullptr ? LastMoveCell(*game_) : MarkedCell{};
+}
+
+// The game changes between paints (a stone set after its blink, a move taken
+// back); the mark follows at the next paint at the latest.
+void ClientArea::followLastMove() {
+    const MarkedCell now = MarkedLastMove();
+    if (now == markShown_) return;
+    updateMarkCell(markShown_);
+    markShown_ = now;
+    updateMarkCell(markShown_);
+}
+
+void ClientArea::updateMarkCell(MarkedCell cell) {
+    if (cell) update(LayoutToWidget(LastMoveMarkRect(cell.column, cell.row).adjusted(-1, -1, 1, 1)));
 }
 
 void ClientArea::updateCursorCell() { update(LayoutToWidget(CursorOutlineRect(cursor_.Column(), cursor_.Row()))); }

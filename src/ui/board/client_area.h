@@ -17,6 +17,7 @@
 
 #include "ui/board/board_cursor.h"
 #include "ui/board/canvas.h"
+#include "ui/board/last_move_mark.h"
 #include "ui/board/picture_zoom.h"
 
 namespace talveno {
@@ -68,6 +69,13 @@ public:
     int HintColumn() const { return hintColumn_; }
     int HintRow() const { return hintRow_; }
 
+    // The mark on the last move's stone, shown while on; off, the board is
+    // the bare picture of the game.
+    void SetLastMoveMarked(bool on);
+    bool MarksLastMove() const { return markLastMove_; }
+    // The cell that wears the mark now, or none.
+    MarkedCell MarkedLastMove() const;
+
 signals:
     void mousePressed(Qt::MouseButton button, int x, int y);
     // The zoom changed and the picture widgets have been placed anew.
@@ -96,6 +104,10 @@ private:
     void paintOverlays(QPainter& painter);
     void updateCursorCell();
     void cursorMoved();
+    // Asks for the old and the new place of the last-move mark to be painted
+    // when the game's last move is no longer the one marked.
+    void followLastMove();
+    void updateMarkCell(MarkedCell cell);
 
     Canvas canvas_;
     PictureZoom zoom_;
@@ -106,6 +118,8 @@ private:
     BoardCursor cursor_;
     int hintColumn_ = 0;  // 0: no hint shown
     int hintRow_ = 0;
+    bool markLastMove_ = false;
+    MarkedCell markShown_;
 };
 
 }  // namespace talveno

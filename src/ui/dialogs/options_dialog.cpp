@@ -203,8 +203,11 @@ void OptionsDialog::applyOptions() {
             reject();
             return;
         }
+        emit aboutToRestart();
         BeginRestart(game_);
         emit reasonCleared();
+    } else {
+        emit aboutToRestart();
     }
     ApplyOptions(game_, chosenOptions());
     emit gameCleared();

@@ -26,6 +26,8 @@ public:
     void showGameSettings();
 
 signals:
+    // The options are about to change the game: whatever works on it stops first.
+    void aboutToRestart();
     // The reason was emptied: the status line should follow it.
     void reasonCleared();
     // The settings were applied and the game cleared: empty the list, repaint the board.

@@ -30,6 +30,12 @@ bool IsTranslated(const QString& code) {
 // finding texts left in English or cut off. Chosen only on purpose.
 constexpr char kPseudoCode[] = "en_XA";
 
+// Qt lays every window out right to left when the translations installed
+// answer this text with "RTL" (Arabic, Hebrew) and left to right otherwise.
+// Qt's own translations say so too, but the game's carry it as well, so the
+// direction follows the game's language even where Qt's file is missing.
+[[maybe_unused]] constexpr const char* kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 bool IsLoadable(const QString& code) { return IsTranslated(code) || code == QLatin1String(kPseudoCode); }
 
 // The code of AppLanguages() for one entry of uiLanguages ("de-AT",
@@ -37,19 +43,23 @@ bool IsLoadable(const QString& code) { return IsTranslated(code) || code == QLat
 QString CodeFor(QString uiLanguage) {
     uiLanguage.replace(QLatin1Char('-'), QLatin1Char('_'));
     const QStringList parts = uiLanguage.split(QLatin1Char('_'));
-    const QString language = parts.front().toLower();
-    if (language == QLatin1String("zh")) {
+    QString code = parts.front().toLower();
+    if (code == QLatin1String("en") || code == QLatin1String("c")) return QStringLiteral("en");
+    if (code == QLatin1String("zh")) {
+        // Traditional characters for Taiwan, Hong Kong and Macau, whatever
+        // the script subtag says; simplified ones everywhere else.
+        code = QStringLiteral("zh_CN");
         for (const QString& part : parts.mid(1)) {
             if (part == QLatin1String("Hant") || part == QLatin1String("TW") || part == QLatin1String("HK") ||
                 part == QLatin1String("MO")) {
-                return QString();
+                code = QStringLiteral("zh_TW");
             }
         }
-        return QStringLiteral("zh_CN");
     }
-    if (language == QLatin1String("pt")) return QStringLiteral("pt_BR");
-    if (language == QLatin1String("en") || language == QLatin1String("c")) return QStringLiteral("en");
-    return IsTranslated(language) ? language : QString();
+    if (code == QLatin1String("pt")) code = QStringLiteral("pt_BR");
+    // Hebrew's old code, which some systems still give.
+    if (code == QLatin1String("iw")) code = QStringLiteral("he");
+    return IsTranslated(code) ? code : QString();
 }
 
 }  // namespace
@@ -60,7 +70,9 @@ const std::vector<AppLanguage>& AppLanguages() {
         {"es", "Español"},    {"it", "Italiano"},    {"pt_BR", "Português (Brasil)"},
         {"pl", "Polski"},     {"cs", "Čeština"},     {"ru", "Русский"},
         {"uk", "Українська"}, {"zh_CN", "简体中文"}, {"ja", "日本語"},
-        {"vi", "Tiếng Việt"},
+        {"vi", "Tiếng Việt"}, {"tr", "Türkçe"},      {"nl", "Nederlands"},
+        {"sv", "Svenska"},    {"hu", "Magyar"},      {"et", "Eesti"},
+        {"ro", "Română"},
     };
     return languages;
 }

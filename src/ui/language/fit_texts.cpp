@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
@@ -58,6 +60,35 @@ void Fit(QWidget& widget) {
     }
 }
 
+// Right to left (Arabic, Hebrew), a fixed layout reads from the right: each
+// control takes the place of its mirror image in its parent, the way Qt's
+// layouts place them. Only the window, its group boxes and plain panels are
+// laid out by hand; other widgets (a text field's scroll bars) place their
+// own parts and mirror them themselves, and a layout does its own mirroring.
+bool IsHandLaidContainer(const QWidget& widget) {
+    return widget.isWindow() || qobject_cast<const QGroupBox*>(&widget) != nullptr ||
+           widget.metaObject() == &QWidget::staticMetaObject;
+}
+
+void Mirror(QWidget& parent) {
+    for (QWidget* child : ChildWidgets(parent)) {
+        if (child->isWindow()) continue;
+        if (IsHandLaidContainer(*child)) Mirror(*child);
+        if (parent.layout() != nullptr && parent.layout()->indexOf(child) >= 0) continue;
+        child->move(parent.width() - child->x() - child->width(), child->y());
+    }
+}
+
+// Set on a window once its controls are mirrored, so a second FitTexts does
+// not mirror them back.
+constexpr char kMirroredProperty[] = "talvenoMirrored";
+
+void MirrorIfRightToLeft(QWidget& window) {
+    if (!window.isRightToLeft() || window.property(kMirroredProperty).toBool()) return;
+    Mirror(window);
+    window.setProperty(kMirroredProperty, true);
+}
+
 }  // namespace
 
 int NeededTextWidth(const QWidget& widget) {
@@ -87,12 +118,14 @@ void FitTexts(QWidget& window) {
         margin = std::min(margin, child->geometry().left());
     }
     const int width = extent + margin;
-    if (width <= window.width()) return;
-    if (window.minimumWidth() == window.maximumWidth()) {
-        window.setFixedSize(width, window.height());
-    } else {
-        window.resize(width, window.height());
+    if (width > window.width()) {
+        if (window.minimumWidth() == window.maximumWidth()) {
+            window.setFixedSize(width, window.height());
+        } else {
+            window.resize(width, window.height());
+        }
     }
+    MirrorIfRightToLeft(window);
 }
 
 }  // namespace talveno

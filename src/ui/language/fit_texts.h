@@ -14,8 +14,9 @@ namespace talveno {
 int NeededTextWidth(const QWidget& widget);
 
 // Grows the controls under `window` whose text does not fit, then the
-// window itself (also a fixed-size one). Does nothing while the program
-// speaks English (no translation of the game installed).
+// window itself (also a fixed-size one); in a language written right to
+// left, then mirrors the controls it lays out by hand. Does nothing while
+// the program speaks English (no translation of the game installed).
 void FitTexts(QWidget& window);
 
 }  // namespace talveno

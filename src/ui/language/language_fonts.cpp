@@ -17,6 +17,12 @@ constexpr LanguageFace kFaces[] = {
     {"zh_CN", {"Noto Sans CJK SC", "Noto Sans Mono CJK SC"}},
     {"ja", {"Noto Sans CJK JP", "Noto Sans Mono CJK JP"}},
     {"vi", {"DejaVu Sans", "DejaVu Sans Mono"}},
+    {"ko", {"Noto Sans CJK KR", "Noto Sans Mono CJK KR"}},
+    {"zh_TW", {"Noto Sans CJK TC", "Noto Sans Mono CJK TC"}},
+    // Arabic and Hebrew letters have no monospaced Noto face; the move list's
+    // Latin part stays in Liberation Mono, only its one word takes these.
+    {"ar", {"Noto Sans Arabic", "Noto Sans Arabic"}},
+    {"he", {"Noto Sans Hebrew", "Noto Sans Hebrew"}},
 };
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The typefaces each language's texts are drawn in. English and the
 // languages written in Latin letters of Liberation's range or in Cyrillic
 // keep Liberation Sans and Mono, whose metrics the layout was made for;
-// Chinese and Japanese take the Noto CJK faces of their own region (the same
-// character has different shapes in each), and Vietnamese, whose stacked
-// accents Liberation lacks, takes DejaVu.
+// Chinese (simplified and traditional), Japanese and Korean take the Noto CJK
+// faces of their own region (the same character has different shapes in
+// each), Arabic and Hebrew the Noto face of their script, and Vietnamese,
+// whose stacked accents Liberation lacks, takes DejaVu. A face of a script
+// other than Latin draws only what Liberation lacks: the cell names, digits
+// and Latin names in its texts stay in Liberation.
 #pragma once
 
 #include <QString>

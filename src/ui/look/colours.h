@@ -17,6 +17,8 @@ inline constexpr QRgb YellowColour = qRgb(255, 255, 0);
 inline constexpr QRgb CursorColour = qRgb(0, 255, 255);
 // Master's hint marker; used for nothing else either.
 inline constexpr QRgb HintColour = qRgb(0, 255, 0);
+// The mark on the last move; used for nothing else.
+inline constexpr QRgb LastMoveColour = qRgb(255, 160, 0);
 
 // The faces of the dialogs and the colour of their texts.
 inline constexpr QRgb ButtonFaceColour = qRgb(240, 240, 240);

@@ -1,46 +1,74 @@
 #include "ui/review/review_chart.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "review/review_curve.h"
-#include "ui/review/review_sentences.h"
+#include "ui/review/review_accessible.h"
 
 namespace talveno {
 namespace {
 
 constexpr double kMargin = 8.0;
 constexpr double kDotRadius = 4.5;
+// A diamond as tall as the dot looks as heavy as it.
+constexpr double kDiamondRadius = 6.0;
+constexpr double kKeyGap = 12.0;
+
+// A mistake or missed win as a red diamond, an inaccuracy as an orange dot:
+// the shape tells them apart also to a player who does not see the colours.
+void DrawMark(QPainter& painter, QPointF centre, bool serious) {
+    if (serious) {
+        painter.setBrush(QColor(210, 30, 30));
+        const QPolygonF diamond({centre + QPointF(0, -kDiamondRadius), centre + QPointF(kDiamondRadius, 0),
+                                 centre + QPointF(0, kDiamondRadius), centre + QPointF(-kDiamondRadius, 0)});
+        painter.drawPolygon(diamond);
+    } else {
+        painter.setBrush(QColor(235, 150, 20));
+        painter.drawEllipse(centre, kDotRadius, kDotRadius);
+    }
+}
 
 }  // namespace
 
 ReviewChart::ReviewChart(QWidget* parent) : QWidget(parent) {
+    InstallReviewAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Winning chances"));
+    setAccessibleDescription(tr("Left and Right choose a move, Return shows it on the board"));
     setMinimumHeight(120);
 }
 
 void ReviewChart::setReview(const review::GameReview* review) {
     review_ = review;
     current_ = -1;
-    describe();
     update();
 }
 
 void ReviewChart::setCurrent(int index) {
     if (review_ == nullptr || index < 0 || index >= review_->count || index == current_) return;
     current_ = index;
-    describe();
     update();
     emit currentChanged(index);
+    AnnounceChosenMove(*this);
 }
 
 QSize ReviewChart::sizeHint() const { return {480, 180}; }
 QSize ReviewChart::minimumSizeHint() const { return {160, 120}; }
+
+QRect ReviewChart::pointArea(int index) const {
+    const double reach = kDotRadius + 3;
+    const QPointF at = pointOf(index);
+    return QRectF(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach).toAlignedRect();
+}
 
 QRectF ReviewChart::plotArea() const {
     const double label = fontMetrics().height() + 2.0;
@@ -83,8 +111,8 @@ void ReviewChart::paintEvent(QPaintEvent*) {
     painter.drawLine(QPointF(area.left(), area.center().y()), QPointF(area.right(), area.center().y()));
     painter.setPen(text);
     const double line = fontMetrics().height();
-    painter.drawText(QRectF(area.left(), area.top() - line - 2, area.width(), line), Qt::AlignLeft | Qt::AlignBottom,
-                     tr("You win"));
+    const QRectF top(area.left(), area.top() - line - 2, area.width(), line);
+    painter.drawText(top, Qt::AlignLeft | Qt::AlignBottom, tr("You win"));
     painter.drawText(QRectF(area.left(), area.bottom() + 2, area.width(), line), Qt::AlignLeft | Qt::AlignTop,
                      tr("The computer wins"));
     if (review_ == nullptr || review_->count < 1) return;
@@ -95,14 +123,8 @@ void ReviewChart::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(curve);
 
-    painter.setPen(QPen(text, 1.0));
-    for (int index = 0; index < review_->count; ++index) {
-        const review::ReviewedMove& move = review_->moves[index];
-        if (!review::IsTurningPoint(move)) continue;
-        const bool serious = move.moveClass != review::MoveClass::Inaccuracy;
-        painter.setBrush(serious ? QColor(210, 30, 30) : QColor(235, 150, 20));
-        painter.drawEllipse(pointOf(index), kDotRadius, kDotRadius);
-    }
+    drawMarks(painter);
+    drawKey(painter, top);
     if (current_ >= 0) {
         const QPointF at = pointOf(current_);
         painter.setPen(QPen(text, 1.0, Qt::DotLine));
@@ -115,6 +137,35 @@ void ReviewChart::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(colours.color(QPalette::Highlight), 1.0, Qt::DotLine));
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+void ReviewChart::drawMarks(QPainter& painter) const {
+    painter.setPen(QPen(palette().color(QPalette::Text), 1.0));
+    for (int index = 0; index < review_->count; ++index) {
+        const review::ReviewedMove& move = review_->moves[index];
+        if (review::IsTurningPoint(move)) DrawMark(painter, pointOf(index), move.moveClass != review::MoveClass::Inaccuracy);
+    }
+}
+
+// The two marks and their meanings at the right of the top line, when they
+// fit beside "You win".
+void ReviewChart::drawKey(QPainter& painter, const QRectF& line) const {
+    const QString serious = tr("Mistake or missed win");
+    const QString inaccuracy = tr("Inaccuracy");
+    const QFontMetricsF metrics(font());
+    const double mark = 2 * kDiamondRadius + 4;
+    const double width = mark + metrics.horizontalAdvance(serious) + kKeyGap + mark + metrics.horizontalAdvance(inaccuracy);
+    if (width + kKeyGap + metrics.horizontalAdvance(tr("You win")) > line.width()) return;
+    double x = line.right() - width;
+    const double middle = line.center().y();
+    for (const auto& [isSerious, words] : {std::pair{true, serious}, std::pair{false, inaccuracy}}) {
+        painter.setPen(QPen(palette().color(QPalette::Text), 1.0));
+        DrawMark(painter, QPointF(x + kDiamondRadius, middle), isSerious);
+        x += mark;
+        const double advance = metrics.horizontalAdvance(words);
+        painter.drawText(QRectF(x, line.top(), advance + 1, line.height()), Qt::AlignLeft | Qt::AlignBottom, words);
+        x += advance + kKeyGap;
     }
 }
 
@@ -155,13 +206,11 @@ void ReviewChart::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-// A screen reader hears the chosen move's sentence.
-void ReviewChart::describe() {
-    if (review_ == nullptr || current_ < 0) {
-        setAccessibleDescription(tr("Left and Right choose a move, Return shows it on the board"));
-        return;
-    }
-    setAccessibleDescription(reviewSentence(review_->moves[current_], current_ + 1));
+// Qt tells of the chart's own focus after this; the chosen move's item takes
+// it back after that, so that a screen reader reads the move.
+void ReviewChart::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    QTimer::singleShot(0, this, [this] { AnnounceChosenMove(*this); });
 }
 
 }  // namespace talveno

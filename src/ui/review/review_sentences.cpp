@@ -4,6 +4,7 @@
 
 #include "review/game_review.h"
 #include "review/review_words.h"
+#include "ui/language/reason_translation.h"
 
 namespace talveno {
 namespace {
@@ -15,34 +16,7 @@ QString cellName(int column, int row) {
 }
 
 // ", which blocks the four" for Master's better move, or nothing.
-QString betterWords(const review::ReviewedMove& move) {
-    int winIn = 0;
-    switch (review::BetterWordsOf(move.bestReason, winIn)) {
-        case review::BetterWords::None:
-            return QString();
-        case review::BetterWords::WinIn:
-            return QCoreApplication::translate("ReviewWords", ", which wins in %n moves", nullptr, winIn);
-        case review::BetterWords::Five:
-            return QCoreApplication::translate("ReviewWords", ", which makes five");
-        case review::BetterWords::BlockFour:
-            return QCoreApplication::translate("ReviewWords", ", which blocks the four");
-        case review::BetterWords::StopOpenThree:
-            return QCoreApplication::translate("ReviewWords", ", which stops the open three");
-        case review::BetterWords::StopThreats:
-            return QCoreApplication::translate("ReviewWords", ", which stops the threats");
-        case review::BetterWords::DoubleThreat:
-            return QCoreApplication::translate("ReviewWords", ", which makes a double threat");
-        case review::BetterWords::StopDoubleThreat:
-            return QCoreApplication::translate("ReviewWords", ", which stops the double threat");
-        case review::BetterWords::Four:
-            return QCoreApplication::translate("ReviewWords", ", which makes a four");
-        case review::BetterWords::OpenThree:
-            return QCoreApplication::translate("ReviewWords", ", which makes an open three");
-        case review::BetterWords::BestDefence:
-            return QCoreApplication::translate("ReviewWords", ", the best defence");
-    }
-    return QString();
-}
+QString betterWords(const review::ReviewedMove& move) { return translateBetterMove(move.bestReason); }
 
 // "2 mistakes", "1 inaccuracy": English has a word for one apart from the
 // plural, so one has its own text with no number to count.

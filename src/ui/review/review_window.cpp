@@ -1,16 +1,20 @@
 #include "ui/review/review_window.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "review/game_review.h"
 #include "review/review_curve.h"
 #include "ui/object_names.h"
+#include "ui/review/review_accessible.h"
 #include "ui/review/review_chart.h"
 #include "ui/review/review_sentences.h"
 
@@ -23,6 +27,8 @@ constexpr int kMoveRole = Qt::UserRole;
 
 ReviewWindow::ReviewWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), review_(std::make_unique<review::GameReview>()) {
+    // Before the title is set, which asks for the window's interface.
+    InstallReviewAccessibility();
     setObjectName(QString::fromLatin1(names::ReviewWindow));
     setWindowTitle(tr("Review"));
     setAccessibleName(tr("Review"));
@@ -31,6 +37,12 @@ ReviewWindow::ReviewWindow(QWidget* parent)
     chart_ = new ReviewChart(this);
     chart_->setObjectName(QString::fromLatin1(names::ReviewChart));
     chartLabel->setBuddy(chart_);
+    chosen_ = new QLabel(chart_->accessibleDescription(), this);
+    chosen_->setObjectName(QString::fromLatin1(names::ReviewChosen));
+    chosen_->setWordWrap(true);
+    // Room for a long sentence, so that the chart does not jump as it changes.
+    chosen_->setMinimumHeight(2 * chosen_->fontMetrics().lineSpacing());
+    chosen_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* listLabel = new QLabel(tr("T&urning points:"), this);
     list_ = new QListWidget(this);
@@ -38,13 +50,15 @@ ReviewWindow::ReviewWindow(QWidget* parent)
     list_->setAccessibleName(tr("Turning points"));
     list_->setWordWrap(true);
     listLabel->setBuddy(list_);
+    list_->installEventFilter(this);
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QString::fromLatin1(names::ReviewSummary));
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     summary_->setFocusPolicy(Qt::StrongFocus);
-    summary_->setAccessibleName(tr("Summary"));
+    // Its name is the sentence it shows, so that a screen reader reads it.
+    summary_->setAccessibleDescription(tr("Summary"));
 
     tryAgain_ = new QPushButton(tr("&Try again from here"), this);
     tryAgain_->setObjectName(QString::fromLatin1(names::ReviewTryAgain));
@@ -58,6 +72,7 @@ ReviewWindow::ReviewWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chartLabel);
     layout->addWidget(chart_, 2);
+    layout->addWidget(chosen_);
     layout->addWidget(listLabel);
     layout->addWidget(list_, 3);
     layout->addWidget(summary_);
@@ -96,12 +111,47 @@ void ReviewWindow::setReview(const review::GameReview& review) {
     if (list_->count() == 0) new QListWidgetItem(tr("No turning points: neither side made a mistake."), list_);
     summary_->setText(review_->complete ? reviewSummary(review_->player, review_->computer) : QString());
     chart_->setReview(review_.get());
+    chosen_->setText(chart_->accessibleDescription());
     updateTryAgain();
+    chart_->setFocus(Qt::OtherFocusReason);
+}
+
+void ReviewWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    chart_->setFocus(Qt::OtherFocusReason);
+}
+
+bool ReviewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::FocusIn) enterList();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The list is entered on a chosen line, which a screen reader reads after
+// it names the list: the chosen move's when it is a turning point, else the
+// last one before it, else the first.
+void ReviewWindow::enterList() {
+    if (list_->currentRow() < 0 || !list_->currentItem()->isSelected()) list_->setCurrentRow(rowOnEntry());
+    QTimer::singleShot(0, list_, [this] {
+        if (!QAccessible::isActive() || !list_->hasFocus() || list_->currentRow() < 0) return;
+        QAccessibleEvent focus(list_, QAccessible::Focus);
+        focus.setChild(list_->currentRow());
+        QAccessible::updateAccessibility(&focus);
+    });
+}
+
+int ReviewWindow::rowOnEntry() const {
+    int entry = 0;
+    for (int row = 0; row < list_->count(); ++row) {
+        const QVariant move = list_->item(row)->data(kMoveRole);
+        if (move.isValid() && move.toInt() <= chart_->current()) entry = row;
+    }
+    return entry;
 }
 
 // The chart and the list follow each other; the list's line is chosen only
 // for a turning point.
 void ReviewWindow::chooseMove(int index) {
+    chosen_->setText(reviewSentence(review_->moves[index], index + 1));
     const int row = listRowOf(index);
     if (row >= 0) {
         list_->setCurrentRow(row);

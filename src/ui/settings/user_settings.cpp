@@ -40,6 +40,7 @@ constexpr SettingKey kSettingKeys[] = {
     {Setting::Level, "Game/level", 0, 5, &GameSettings::level},
     {Setting::MasterComputer, "Game/masterComputer", 0, 1, nullptr},
     {Setting::MasterTime, "Game/masterTime", 0, 2, nullptr},
+    {Setting::MarkLastMove, "Game/markLastMove", 0, 1, nullptr},
     {Setting::WindowWidth, "Window/width", kMinWindowSide, kMaxWindowSide, nullptr},
     {Setting::WindowHeight, "Window/height", kMinWindowSide, kMaxWindowSide, nullptr},
     {Setting::WindowMaximized, "Window/maximized", 0, 1, nullptr},

@@ -31,6 +31,7 @@ enum class Setting : int {
     Level,
     MasterComputer,  // Master answers instead of the ladder of levels
     MasterTime,      // Master's thinking time per move, an index of kMasterTimeChoices
+    MarkLastMove,    // the last stone played wears a small mark on the board
     WindowWidth,
     WindowHeight,
     WindowMaximized,  // the window was maximised when last closed or resized

@@ -16,14 +16,14 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "game/cell_name.h"
 #include "game/game.h"
-#include "search/search.h"
+#include "play/status_line.h"
 #include "ui/board/board_accessible.h"
 #include "ui/board/board_drawing.h"
 #include "ui/board/client_area.h"
@@ -35,8 +35,9 @@
 #include "ui/object_names.h"
 #include "ui/settings/language_menu.h"
 #include "ui/settings/user_settings.h"
-#include "ui/window/master_thinker.h"
+#include "ui/window/move_list_delegate.h"
 #include "ui/window/move_list_keys.h"
+#include "ui/window/qt_worker.h"
 #include "ui/window/window_placement.h"
 
 namespace talveno {
@@ -48,59 +49,16 @@ constexpr int kClientHeight = 465;
 // The outer size the window is centred with.
 constexpr int kOuterWidth = 657;
 constexpr int kOuterHeight = 523;
-constexpr int kListItemHeight = 17;
 constexpr int kListFontSize = 15;
-// The line as the game wrote it ("001.Play (O) G-7 "), which take-back and
-// replay read the cell and sign from; the item's text is the line as shown.
-constexpr int kMoveLineRole = Qt::UserRole;
-
-// Every item of the list of played moves is 17 pixels high, zoomed with the
-// window, and shows no focus frame or hover highlight: the list keeps the
-// focus from a click in an earlier game, and when the window is entered again
-// Qt makes line 001 the current one, which would otherwise wear a frame nobody
-// gave it.
-class MoveItemDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void SetZoom(double zoom) { height_ = std::max(1, static_cast<int>(std::lround(kListItemHeight * zoom))); }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height_);
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-    }
-
-private:
-    int height_ = kListItemHeight;
-};
 
 // The items take their zoomed height; a list that showed its last item still does.
 void ZoomListItems(QListWidget* list, double zoom) {
-    auto* delegate = dynamic_cast<MoveItemDelegate*>(list->itemDelegate());
+    auto* delegate = dynamic_cast<MoveListDelegate*>(list->itemDelegate());
     if (delegate == nullptr) return;
     const bool atBottom = list->verticalScrollBar()->value() == list->verticalScrollBar()->maximum();
     delegate->SetZoom(zoom);
     list->doItemsLayout();
     if (atBottom) list->scrollToBottom();
-}
-
-// "001.Play (O) G-7 " with the mover's label, "Play" or "Comp", in the
-// player's language; in English, and for a line of another form, as it is.
-QString ShownMoveLine(const QString& line) {
-    if (SpeaksEnglish() || line.size() < kMoveTextLength || line.at(3) != QLatin1Char('.')) return line;
-    const QStringView label = QStringView(line).mid(4, 4);
-    QString shown;
-    if (label == QLatin1String("Play")) {
-        shown = MainWindow::tr("Play");
-    } else if (label == QLatin1String("Comp")) {
-        shown = MainWindow::tr("Comp");
-    } else {
-        return line;
-    }
-    return line.left(4) + shown + line.mid(8);
 }
 
 // English keeps the move list's font. In another language the widest line,
@@ -112,13 +70,8 @@ void FitMoveListFont(QListWidget* list) {
     const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
     const int room = list->width() - 2 * list->frameWidth() -
                      style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) - margins;
-    const auto widest = [](const QFont& font) {
-        const QFontMetrics metrics(font);
-        return std::max(metrics.horizontalAdvance(ShownMoveLine(QStringLiteral("144.Play (O) L-12 "))),
-                        metrics.horizontalAdvance(ShownMoveLine(QStringLiteral("144.Comp (X) L-12 "))));
-    };
     QFont font = list->font();
-    while (font.pixelSize() > 1 && widest(font) > room) font.setPixelSize(font.pixelSize() - 1);
+    while (font.pixelSize() > 1 && WidestMoveLine(font) > room) font.setPixelSize(font.pixelSize() - 1);
     list->setFont(font);
 }
 
@@ -173,10 +126,9 @@ MainWindow::~MainWindow() = default;
 
 // The Game and its catalogue exist before any window is shown.
 void MainWindow::createGame() {
-    game_ = std::make_unique<Game>();
-    InitGame(*game_);
-    if (settings_ != nullptr) settings_->ApplyTo(*game_);
-    controller_ = std::make_unique<PlayController>(*game_, *this, clock_);
+    worker_ = std::make_unique<QtWorker>();
+    session_ = std::make_unique<PlaySession>(*this, clock_, worker_.get());
+    if (settings_ != nullptr) settings_->ApplyTo(game());
 }
 
 void MainWindow::createClientArea() {
@@ -184,8 +136,8 @@ void MainWindow::createClientArea() {
     client_->setObjectName(QString::fromLatin1(names::ClientArea));
     client_->setFont(font());
     client_->GetCanvas().SetFont(SansFont(13));
-    client_->SetRedraw([this](Canvas& canvas) { talveno::DrawBoard(canvas, *game_); });
-    client_->SetGame(game_.get());
+    client_->SetRedraw([this](Canvas& canvas) { talveno::DrawBoard(canvas, game()); });
+    client_->SetGame(&game());
     connect(client_, &ClientArea::mousePressed, this, &MainWindow::boardPressed);
     connect(client_, &ClientArea::zoomChanged, this, [this] {
         FitMoveListFont(moveList_);
@@ -219,6 +171,7 @@ void MainWindow::createMenus() {
     masterAction_->setCheckable(true);
     connect(masterAction_, &QAction::triggered, this, &MainWindow::setMasterComputer);
     createMasterTimeMenu(settings);
+    createLastMoveItem(settings);
     addItem(settings, names::ResetItem, QT_TR_NOOP("&Reset!"), &MainWindow::resetSettings, QKeySequence());
     AddLanguageMenu(*settings, settings_, this);
 
@@ -267,13 +220,17 @@ void MainWindow::createListBox() {
     moveList_ = new QListWidget(client_);
     moveList_->setObjectName(QString::fromLatin1(names::MoveList));
     moveList_->setFrameShape(QFrame::NoFrame);
+    // The lines are the game's record in the board's own terms (number, sign,
+    // cell), read left to right in every language, as the board's columns are;
+    // in Arabic and Hebrew only the mover's word reads right to left within.
+    moveList_->setLayoutDirection(Qt::LeftToRight);
     moveList_->setFont(MonoFont(kListFontSize));
     client_->AddPictureWidget(moveList_, QRect(448, 34, 177, 378));
     FitMoveListFont(moveList_);
     moveList_->setSelectionMode(QAbstractItemView::SingleSelection);
     moveList_->setFocusPolicy(Qt::ClickFocus);
     moveList_->setUniformItemSizes(true);
-    moveList_->setItemDelegate(new MoveItemDelegate(moveList_));
+    moveList_->setItemDelegate(new MoveListDelegate(moveList_));
     moveList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PaintOn(moveList_, BoardColour, WhiteColour);
     PaintOn(moveList_->viewport(), BoardColour, WhiteColour);
@@ -374,15 +331,15 @@ void MainWindow::storeWindowSize() {
 
 // The six user settings as the game holds them after Options' OK or Reset!.
 void MainWindow::storeSettings() {
-    if (settings_ != nullptr) settings_->StoreFrom(*game_);
+    if (settings_ != nullptr) settings_->StoreFrom(game());
 }
 
-void MainWindow::ShowStatus() { talveno::ShowStatus(*game_, *this); }
+void MainWindow::ShowStatus() { session_->ShowStatus(); }
 
 void MainWindow::showDrawing() { client_->InvalidateDrawn(); }
 
 void MainWindow::DrawBoard() {
-    talveno::DrawBoard(client_->GetCanvas(), *game_);
+    talveno::DrawBoard(client_->GetCanvas(), game());
     showDrawing();
     ShowStatus();
     AnnounceBoardChanges(*client_);
@@ -409,10 +366,13 @@ void MainWindow::DrawWinLine(int column, int row, int direction) {
 }
 
 void MainWindow::SetStatusText(const char* text) { setStatusLine(translateReason(text)); }
+void MainWindow::SetMasterReason(const reason::Reason& said) { setStatusLine(translateMasterReason(said)); }
 
 void MainWindow::setStatusLine(const QString& text) {
+    const bool changed = text != statusLine_->text();
     statusLine_->setText(text);
     client_->RefitPictureWidget(statusLine_);
+    if (changed) AnnounceStatusLine(*statusLine_);
 }
 
 void MainWindow::RepaintStatus() { statusLine_->repaint(); }
@@ -425,17 +385,6 @@ void MainWindow::AppendMoveLine(const char* text) {
     item->setData(kMoveLineRole, line);
     moveList_->scrollToBottom();
     moveList_->viewport()->repaint();
-}
-
-void MainWindow::ReadMoveItem(int index, char* text, int capacity) {
-    if (capacity <= 0) return;
-    text[0] = '\0';
-    const QListWidgetItem* item = moveList_->item(index);
-    if (item == nullptr) return;
-    const QByteArray bytes = item->data(kMoveLineRole).toString().toLatin1();
-    const int length = std::min<int>(static_cast<int>(bytes.size()), capacity - 1);
-    std::memcpy(text, bytes.constData(), static_cast<size_t>(length));
-    text[length] = '\0';
 }
 
 void MainWindow::DeleteMoveItem(int index) {
@@ -452,41 +401,66 @@ void MainWindow::UpdateWindow() {
 
 void MainWindow::ShowMessage(const char* text) { ShowModalMessage(this, translateCoreMessage(text)); }
 
-void MainWindow::newGame() {
-    clearHint();
-    controller_->NewGame();
-    endThinkingStatus();
+// The status line's states in the player's language.
+QString MainWindow::statusText(const StatusLine& line) const {
+    switch (line.state) {
+        case StatusState::Reason:
+            return line.said.kind != reason::Kind::None ? translateMasterReason(line.said) : translateReason(line.text);
+        case StatusState::Hint:
+            if (line.said.kind == reason::Kind::None) return translateReason(line.text);
+            return translateHint(line.said, QString::fromLatin1(CellName(line.column, line.row).text));
+        case StatusState::Thinking:
+            return tr("Master is thinking ...");
+        case StatusState::ReviewProgress:
+            return tr("Reviewing: move %1 of %2").arg(line.move).arg(line.moves);
+        case StatusState::ReviewChecking:
+            return tr("Reviewing: checking the mistakes");
+        case StatusState::ReviewDone:
+            return tr("Review done.");
+        case StatusState::ReviewCancelled:
+            return tr("Review cancelled.");
+        case StatusState::NothingToReview:
+            return tr("There is no move to review.");
+    }
+    return QString();
 }
+
+void MainWindow::ShowStatusLine(const StatusLine& line) {
+    // Escape means "stop reviewing" only while a review runs.
+    if (cancelReview_ != nullptr) cancelReview_->setEnabled(session_->Reviewing());
+    setStatusLine(statusText(line));
+    statusLine_->repaint();
+}
+
+void MainWindow::ShowHintMarker(int column, int row) { client_->ShowHint(column, row); }
+
+void MainWindow::ClearHintMarker() { client_->ClearHint(); }
+
+void MainWindow::newGame() { session_->NewGame(); }
 
 void MainWindow::exitGame() { close(); }
 
 void MainWindow::resetSettings() {
-    clearHint();
-    controller_->ResetSettings();
-    endThinkingStatus();
+    session_->ResetSettings();
     useMaster(false);
     setMasterTime(0);
-    if (settings_ != nullptr) settings_->ResetTo(*game_);
+    if (settings_ != nullptr) settings_->ResetTo(game());
+    resetLastMoveMark();
 }
 
-void MainWindow::takeBack() {
-    controller_->TakeBack();
-    endThinkingStatus();
-    clearHintIfGameMoved();
-}
+void MainWindow::takeBack() { session_->TakeBack(); }
 
 void MainWindow::replaySelectedMove() {
     const int row = moveList_->currentRow();
     if (row < 0) return;
-    controller_->ReplayMove(row);
+    session_->Replay(row);
 }
 
 void MainWindow::boardPressed(Qt::MouseButton button, int x, int y) {
     MouseButton pressed = MouseButton::Right;
     if (button == Qt::LeftButton) pressed = MouseButton::Left;
     if (button == Qt::MiddleButton) pressed = MouseButton::Middle;
-    controller_->MouseDown(pressed, x, y);
-    clearHintIfGameMoved();
+    session_->Press(pressed, x, y);
 }
 
 }  // namespace talveno

@@ -1,7 +1,7 @@
 // The main window: the board drawn on its client area, the list of played
 // moves beside it, the status line below and the menu from which every
-// command starts. It owns the one Game and forwards the player's actions to
-// the PlayController; it only draws and forwards.
+// command starts. The play session owns the game and what the player does
+// with it; the window shows and asks.
 #pragma once
 
 #include <QList>
@@ -11,6 +11,7 @@
 
 #include "play/game_view.h"
 #include "play/play_controller.h"
+#include "play/play_session.h"
 #include "play/wait_clock.h"
 
 class QAction;
@@ -22,14 +23,9 @@ class QTimer;
 
 namespace talveno {
 
-namespace search {
-class Engine;
-}
-
 class ClientArea;
 struct Game;
-class MasterThinker;
-class ReviewRunner;
+class QtWorker;
 class ReviewWindow;
 class UserSettings;
 
@@ -43,8 +39,9 @@ public:
     explicit MainWindow(QWidget* parent = nullptr, UserSettings* settings = nullptr);
     ~MainWindow() override;
 
-    Game& game() { return *game_; }
-    PlayController& controller() { return *controller_; }
+    Game& game() { return session_->game(); }
+    PlaySession& session() { return *session_; }
+    PlayController& controller() { return session_->controller(); }
     QListWidget* moveList() { return moveList_; }
     ClientArea* client() { return client_; }
 
@@ -57,13 +54,18 @@ public:
     void EraseCell(int column, int row) override;
     void DrawWinLine(int column, int row, int direction) override;
     void SetStatusText(const char* text) override;
+    void SetMasterReason(const reason::Reason& said) override;
     void RepaintStatus() override;
     void ClearMoveList() override;
     void AppendMoveLine(const char* text) override;
-    void ReadMoveItem(int index, char* text, int capacity) override;
     void DeleteMoveItem(int index) override;
     void UpdateWindow() override;
     void ShowMessage(const char* text) override;
+    void ShowStatusLine(const StatusLine& line) override;
+    void ShowHintMarker(int column, int row) override;
+    void ClearHintMarker() override;
+    void ShowReview(const review::GameReview& review) override;
+    void CloseReview() override;
 
 public slots:
     void newGame();
@@ -80,6 +82,7 @@ public slots:
     void showKeysHelp();
     void replaySelectedMove();
     void setMasterTime(int choice);
+    void setLastMoveMarked(bool on);
     void reviewGame();
     void cancelReview();
     void boardPressed(Qt::MouseButton button, int x, int y);
@@ -106,35 +109,29 @@ private:
     void storeSettings();
     void showDrawing();
     void setStatusLine(const QString& text);
-    // Master: its engine, made on first use; who answers; the hint shown.
-    search::Engine& masterEngine();
+    QString statusText(const StatusLine& line) const;
+    // Master: who answers; the H key of the hint.
     void useMaster(bool on);
     void createHintKey();
-    void showHint(const QString& text);
-    void clearHint();
-    void clearHintIfGameMoved();
-    // Master's think on its own thread: the Settings choice of its time, the
-    // status line while it thinks, its answer handed to the turn cycle.
+    // The Settings choice of Master's time.
     void createMasterTimeMenu(QMenu* settings);
-    MasterThinker& masterThinker();
-    void masterStarted();
-    void masterDecided();
-    // Puts back the status line of before the think once it has ended.
-    void endThinkingStatus();
-    // The review of the game on its own thread, and its window.
+    // Escape for the review under way, and the Review window.
     void createReview();
-    void reviewProgress(int done, int total);
-    void reviewFinished(bool complete);
     void showReviewedMove(int index);
     void tryAgainFrom(int index);
+    // Settings > Mark the Last Move.
+    void createLastMoveItem(QMenu* settings);
+    void showLastMoveMark(bool on);
+    void resetLastMoveMark();
     // Creates the dialogs, hidden, once the main window exists.
     void createDialogs();
 
     UserSettings* settings_ = nullptr;
     QTimer* sizeSaver_ = nullptr;
-    std::unique_ptr<Game> game_;
     SteadyWaitClock clock_;
-    std::unique_ptr<PlayController> controller_;
+    // Before the session: its jobs end before the worker goes.
+    std::unique_ptr<QtWorker> worker_;
+    std::unique_ptr<PlaySession> session_;
     ClientArea* client_ = nullptr;
     QLabel* moveListTitle_ = nullptr;
     QListWidget* moveList_ = nullptr;
@@ -142,19 +139,10 @@ private:
     // The name last chosen in the Save dialog, offered again selected.
     QString saveFileName_;
     QAction* masterAction_ = nullptr;
-    std::unique_ptr<search::Engine> master_;
     QList<QAction*> masterTimeActions_;
-    QString statusBeforeThinking_;
-    // After master_: its thread stops before the engine goes.
-    std::unique_ptr<MasterThinker> thinker_;
-    ReviewRunner* reviewRunner_ = nullptr;
     ReviewWindow* reviewWindow_ = nullptr;
     QAction* cancelReview_ = nullptr;
-    // While a hint is shown: the move it was given at, its status text and
-    // the text the status line had before, to put back when the hint goes.
-    int hintMoveCount_ = -1;
-    QString hintText_;
-    QString statusBeforeHint_;
+    QAction* lastMoveAction_ = nullptr;
 };
 
 }  // namespace talveno

@@ -7,8 +7,6 @@
 #include <optional>
 
 #include "game/game.h"
-#include "play/open_game.h"
-#include "storage/game_file.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/dialog_placement.h"
 #include "ui/dialogs/file_dialogs.h"
@@ -37,12 +35,11 @@ void ShowDialog(QWidget* owner, const char* name) {
 }  // namespace
 
 void MainWindow::createDialogs() {
-    auto* options = new OptionsDialog(*game_, this);
+    auto* options = new OptionsDialog(game(), this);
+    connect(options, &OptionsDialog::aboutToRestart, this, [this] { session_->StopForOptions(); });
     connect(options, &OptionsDialog::reasonCleared, this, &MainWindow::ShowStatus);
     connect(options, &OptionsDialog::gameCleared, this, [this] {
-        clearHint();
-        ClearMoveList();
-        DrawBoard();
+        session_->OptionsApplied();
         storeSettings();
     });
     new AboutBox(this);
@@ -50,20 +47,13 @@ void MainWindow::createDialogs() {
     new KeysHelpWindow(this);
 }
 
+// Master goes on thinking while the dialog is open: a cancelled dialog
+// changes nothing, and a chosen file stops the think before it is read.
 void MainWindow::openGame() {
-    // Master's unanswered move goes with its think, before the dialog.
-    if (controller_->IsThinking()) takeBack();
     const std::optional<QString> name = ChooseGameFile(this, names::OpenDialog, QFileDialog::AcceptOpen);
     if (!name) return;
-    const int result = OpenGame(*game_, NativeName(*name).constData());
-    if (result != ReadLoaded) {
-        ShowModalMessage(this, translateCoreMessage(OpenErrorMessage(result)));
-        return;
-    }
-    clearHint();
-    ClearMoveList();
-    for (int move = 1; move <= game_->moveCount; ++move) AppendMoveLine(game_->moveLines[move]);
-    DrawBoard();
+    const OpenResult result = session_->Open(NativeName(*name).constData());
+    if (!result.opened) ShowModalMessage(this, translateCoreMessage(result.message));
 }
 
 // A game that could not be written is reported, so nobody quits believing it saved.
@@ -71,7 +61,7 @@ void MainWindow::saveGame() {
     const std::optional<QString> name = ChooseGameFile(this, names::SaveDialog, QFileDialog::AcceptSave, saveFileName_);
     if (!name) return;
     saveFileName_ = QFileInfo(*name).fileName();
-    if (WriteGameFile(*game_, NativeName(*name).constData()) < 0) {
+    if (session_->Save(NativeName(*name).constData()) == SaveResult::Failed) {
         ShowModalMessage(this, tr("Save Error!"));
     }
 }

@@ -8,15 +8,10 @@
 #include <QMenuBar>
 #include <QString>
 
-#include "game/game.h"
-#include "play/hint.h"
-#include "search/search.h"
 #include "ui/board/client_area.h"
-#include "ui/language/reason_translation.h"
 #include "ui/object_names.h"
 #include "ui/settings/user_settings.h"
 #include "ui/window/main_window.h"
-#include "ui/window/master_thinker.h"
 
 namespace talveno {
 namespace {
@@ -43,23 +38,10 @@ protected:
 
 }  // namespace
 
-// The engine's table is a few megabytes, so it is made only once Master is
-// wanted, never at start-up for a player who does not ask for it. It thinks
-// on the machine's cores but one.
-search::Engine& MainWindow::masterEngine() {
-    if (!master_) {
-        master_ = std::make_unique<search::Engine>();
-        master_->SetThreads(MasterThreadCount());
-    }
-    return *master_;
-}
-
 // The title says who plays against the player, where it is seen at a
 // glance and by a screen reader, rather than only in the menu's tick.
 void MainWindow::useMaster(bool on) {
-    controller_->SetMaster(on ? &masterEngine() : nullptr);
-    // Once made, the runner stays: a think under way must still be stoppable.
-    if (on) controller_->SetAnswerRunner(&masterThinker());
+    session_->UseMaster(on);
     masterAction_->setChecked(on);
     setWindowTitle(on ? tr("TALVENO - Master") : QStringLiteral("TALVENO"));
 }
@@ -84,44 +66,6 @@ void MainWindow::setMasterComputer(bool checked) {
 // Master thinks for the player with the computer's own budget; the cell is
 // marked over the board and the status line says why. Nothing is placed,
 // and a finished game keeps its outcome on the status line.
-void MainWindow::suggestMove() {
-    // The engine is busy with Master's own move.
-    if (controller_->IsThinking()) return;
-    clearHint();
-    if (!HintHasAnswer(*game_)) return;
-    MasterHint hint;
-    if (!FindHintForPlayer(*game_, masterEngine(), hint)) {
-        showHint(translateReason(kNoHintText));
-        return;
-    }
-    client_->ShowHint(hint.column, hint.row);
-    showHint(translateReason(hint.text));
-}
-
-void MainWindow::showHint(const QString& text) {
-    hintMoveCount_ = GetMoveCount(*game_);
-    statusBeforeHint_ = statusLine_->text();
-    hintText_ = text;
-    setStatusLine(text);
-    statusLine_->repaint();
-}
-
-// The marker goes, and the status line gets back its text unless the game
-// has written a newer one over the hint's.
-void MainWindow::clearHint() {
-    if (hintMoveCount_ < 0) return;
-    hintMoveCount_ = -1;
-    client_->ClearHint();
-    if (statusLine_->text() == hintText_) {
-        setStatusLine(statusBeforeHint_);
-        statusLine_->repaint();
-    }
-}
-
-// A stone placed or taken back makes the hint stale; a click that changed
-// nothing (an occupied cell, the margin) leaves it.
-void MainWindow::clearHintIfGameMoved() {
-    if (hintMoveCount_ >= 0 && hintMoveCount_ != GetMoveCount(*game_)) clearHint();
-}
+void MainWindow::suggestMove() { session_->Hint(); }
 
 }  // namespace talveno

@@ -1,0 +1,386 @@
+#include "play/play_session.h"
+
+#include <cstdio>
+
+#include "game/game.h"
+#include "game/moves.h"
+#include "master/master_move.h"
+#include "play/hint.h"
+#include "play/open_game.h"
+#include "play/worker.h"
+#include "reason/reason_words.h"
+#include "search/search.h"
+#include "storage/game_file.h"
+
+namespace talveno {
+
+// Master's answers on the worker. The job decides a copy of the position;
+// the copy goes to the turn cycle only if no Stop came between, which the
+// generation tells on the turn cycle's thread.
+class PlaySession::MasterAnswers final : public AnswerRunner {
+public:
+    explicit MasterAnswers(PlaySession& session) : session_(session), position_(std::make_unique<Game>()) {}
+
+    void Start(const Game& position) override {
+        *position_ = position;
+        stop_.store(false);
+        const uint64_t generation = ++generation_;
+        const search::Limits limits = MasterMoveLimits(session_.masterMilliseconds_);
+        search::Engine& engine = session_.MasterEngine();
+        session_.ThinkingStarted();
+        session_.worker_->Run(
+            Job::Answer, [this, &engine, limits] { ChooseMasterMove(*position_, engine, limits, nullptr, &stop_); },
+            [this, generation] {
+                if (generation == generation_) session_.AnswerArrived();
+            });
+    }
+
+    // The search looks at the flag often: this takes milliseconds at most.
+    void Stop() override {
+        ++generation_;
+        stop_.store(true);
+        session_.worker_->Wait(Job::Answer);
+        session_.ThinkingEnded();
+    }
+
+    const Game& position() const { return *position_; }
+
+private:
+    PlaySession& session_;
+    std::unique_ptr<Game> position_;
+    std::atomic<bool> stop_{false};
+    uint64_t generation_ = 0;
+};
+
+PlaySession::PlaySession(GameView& view, WaitClock& clock, Worker* worker)
+    : view_(view),
+      worker_(worker),
+      game_(std::make_unique<Game>()),
+      controller_(*game_, *this, clock),
+      masterMilliseconds_(kMasterMoveMilliseconds),
+      reviewMoves_(std::make_unique<review::GameMoves>()),
+      review_(std::make_unique<review::GameReview>()) {
+    InitGame(*game_);
+    if (worker_ != nullptr) {
+        answers_ = std::make_unique<MasterAnswers>(*this);
+        controller_.SetAnswerRunner(answers_.get());
+    }
+}
+
+// The jobs end before the engines they use, without a word to a window
+// that is going too.
+PlaySession::~PlaySession() {
+    controller_.StopThinking();
+    reviewCancel_.store(true);
+    ++reviewTicket_;
+    if (worker_ != nullptr) worker_->Wait(Job::Review);
+}
+
+void PlaySession::ShowStatus() { talveno::ShowStatus(*game_, *this); }
+
+// The engine's table is a few megabytes, so it is made only once Master is
+// wanted, never at start-up for a player who does not ask for it. It thinks
+// on the machine's cores but one.
+search::Engine& PlaySession::MasterEngine() {
+    if (!master_) {
+        master_ = std::make_unique<search::Engine>();
+        master_->SetThreads(MasterThreadCount());
+    }
+    return *master_;
+}
+
+void PlaySession::UseMaster(bool on) { controller_.SetMaster(on ? &MasterEngine() : nullptr); }
+
+// --- the commands ---
+
+void PlaySession::BeforeChange() {
+    CancelReview();
+    StopThinking();
+}
+
+// New!, Reset!, Open and Options begin another game, whatever its moves.
+void PlaySession::BeginAnotherGame() {
+    ClearHint();
+    BeforeChange();
+    ++gameGeneration_;
+}
+
+// A stone placed or taken back makes the hint stale, and a game that is no
+// longer the reviewed one (or that game taken back) closes its review.
+void PlaySession::AfterCommand() {
+    if (hintMoveCount_ >= 0 && hintMoveCount_ != GetMoveCount(*game_)) ClearHint();
+    if (reviewing_ && !GameIsReviewedUpTo(reviewMoves_->count)) CancelReview();
+    if (reviewShown_ && !GameIsReviewedUpTo(GetMoveCount(*game_))) {
+        reviewShown_ = false;
+        view_.CloseReview();
+    }
+}
+
+void PlaySession::NewGame() {
+    BeginAnotherGame();
+    controller_.NewGame();
+    AfterCommand();
+}
+
+void PlaySession::ResetSettings() {
+    BeginAnotherGame();
+    controller_.ResetSettings();
+    AfterCommand();
+}
+
+void PlaySession::Press(MouseButton button, int x, int y) {
+    controller_.MouseDown(button, x, y);
+    AfterCommand();
+}
+
+void PlaySession::TakeBack() {
+    controller_.TakeBack();
+    AfterCommand();
+}
+
+void PlaySession::Replay(int index) { controller_.ReplayMove(index); }
+
+// A file read replaces the game and its list; when the file was saved with
+// the computer to move, the computer moves now, as after the player's stone.
+// A file refused leaves the game as it was.
+OpenResult PlaySession::Open(const char* path) {
+    BeforeChange();
+    const int result = OpenGame(*game_, path);
+    if (result != ReadLoaded) {
+        // The game is as it was: a think the file stopped starts again.
+        controller_.ContinueGame();
+        AfterCommand();
+        return OpenResult{false, OpenErrorMessage(result)};
+    }
+    BeginAnotherGame();
+    view_.ClearMoveList();
+    for (int move = 1; move <= game_->moveCount; ++move) view_.AppendMoveLine(game_->moveLines[move]);
+    DrawBoard();
+    controller_.ContinueGame();
+    AfterCommand();
+    return OpenResult{true, ""};
+}
+
+// A game that could not be written is reported, so nobody quits believing it saved.
+SaveResult PlaySession::Save(const char* path) const {
+    return WriteGameFile(*game_, path) < 0 ? SaveResult::Failed : SaveResult::Saved;
+}
+
+void PlaySession::StopForOptions() { BeginAnotherGame(); }
+
+void PlaySession::OptionsApplied() {
+    ClearHint();
+    view_.ClearMoveList();
+    DrawBoard();
+    AfterCommand();
+}
+
+// --- Master's think ---
+
+void PlaySession::StopThinking() { controller_.StopThinking(); }
+
+void PlaySession::ThinkingStarted() {
+    beforeThinking_ = shown_;
+    ShowState(StatusState::Thinking);
+}
+
+// The line says again what it said before the think, unless something newer
+// was written over it.
+void PlaySession::ThinkingEnded() {
+    if (shown_.state == StatusState::Thinking) ShowStatusLine(beforeThinking_);
+}
+
+// The line of before the think, then the turn cycle goes on and writes its own.
+void PlaySession::AnswerArrived() {
+    ThinkingEnded();
+    controller_.FinishAnswer(answers_->position());
+    AfterCommand();
+}
+
+// --- the hint ---
+
+void PlaySession::Hint() {
+    // The engine is busy with Master's own move.
+    if (controller_.IsThinking()) return;
+    ClearHint();
+    if (!HintHasAnswer(*game_)) return;
+    MasterHint hint;
+    const bool found = FindHintForPlayer(*game_, MasterEngine(), hint);
+    hintMoveCount_ = GetMoveCount(*game_);
+    beforeHint_ = shown_;
+    if (found) view_.ShowHintMarker(hint.column, hint.row);
+    StatusLine line;
+    line.state = StatusState::Hint;
+    std::snprintf(line.text, sizeof line.text, "%s", found ? hint.text : kNoHintText);
+    if (found) {
+        line.said = hint.reason;
+        line.column = hint.column;
+        line.row = hint.row;
+    }
+    ShowStatusLine(line);
+}
+
+// The marker goes, and the status line gets back its text unless the game
+// has written a newer one over the hint's.
+void PlaySession::ClearHint() {
+    if (hintMoveCount_ < 0) return;
+    hintMoveCount_ = -1;
+    view_.ClearHintMarker();
+    if (shown_.state == StatusState::Hint) ShowStatusLine(beforeHint_);
+}
+
+// --- the review ---
+
+void PlaySession::StartReview(const review::ReviewLimits& limits) {
+    if (reviewing_) return;
+    if (GetMoveCount(*game_) < 1 || !review::GameMovesOf(*game_, *reviewMoves_) || reviewMoves_->count < 1) {
+        ShowState(StatusState::NothingToReview);
+        return;
+    }
+    // The engine's table is large: made for the first review, then kept.
+    if (!reviewEngine_) reviewEngine_ = std::make_unique<search::Engine>();
+    reviewCancel_.store(false);
+    reviewing_ = true;
+    reviewGeneration_ = gameGeneration_;
+    const uint64_t ticket = ++reviewTicket_;
+    ShowState(StatusState::ReviewProgress, 0, reviewMoves_->count);
+    const auto work = [this, limits, ticket] {
+        const auto report = [this, ticket](int done, int total) {
+            const auto note = [this, ticket, done, total] {
+                if (ticket == reviewTicket_) ReviewProgress(done, total);
+            };
+            if (worker_ != nullptr) {
+                worker_->Post(note);
+            } else {
+                note();
+            }
+        };
+        review::ReviewGame(*reviewMoves_, *reviewEngine_, limits, *review_, report, &reviewCancel_);
+    };
+    const auto done = [this, ticket] {
+        if (ticket == reviewTicket_) ReviewEnded();
+    };
+    if (worker_ != nullptr) {
+        worker_->Run(Job::Review, work, done);
+    } else {
+        work();
+        done();
+    }
+}
+
+// The review judges the positions before each move and after the last:
+// `total` is one more than the moves. After the last position come a few
+// longer searches that make sure of the mistakes; the line says so rather
+// than standing still at "40 of 40".
+void PlaySession::ReviewProgress(int done, int total) {
+    if (!reviewing_) return;
+    const int moves = total - 1;
+    if (done <= moves) {
+        ShowState(StatusState::ReviewProgress, done, moves);
+    } else {
+        ShowState(StatusState::ReviewChecking);
+    }
+}
+
+void PlaySession::ReviewEnded() {
+    reviewing_ = false;
+    if (!review_->complete) {
+        ShowState(StatusState::ReviewCancelled);
+        return;
+    }
+    ShowState(StatusState::ReviewDone);
+    reviewShown_ = true;
+    view_.ShowReview(*review_);
+}
+
+// A review under way stops and says so; its late notes are dropped.
+void PlaySession::CancelReview() {
+    if (!reviewing_) return;
+    reviewCancel_.store(true);
+    ++reviewTicket_;
+    if (worker_ != nullptr) worker_->Wait(Job::Review);
+    reviewing_ = false;
+    ShowState(StatusState::ReviewCancelled);
+}
+
+bool PlaySession::GameIsReviewedUpTo(int count) const {
+    const review::GameMoves& moves = *reviewMoves_;
+    if (reviewGeneration_ != gameGeneration_) return false;
+    if (count > moves.count || count > GetMoveCount(*game_)) return false;
+    for (int move = 1; move <= count; ++move) {
+        int column = 0;
+        int row = 0;
+        if (!ParseMoveLineCell(game_->moveLines[move], column, row)) return false;
+        if (column != moves.column[move - 1] || row != moves.row[move - 1]) return false;
+    }
+    return true;
+}
+
+bool PlaySession::ReviewFits(int index) const {
+    return reviewShown_ && index >= 0 && index <= GetMoveCount(*game_) && GameIsReviewedUpTo(GetMoveCount(*game_));
+}
+
+bool PlaySession::TryAgainFrom(int index) {
+    if (!ReviewFits(index)) return false;
+    ClearHint();
+    StopThinking();
+    const bool done = controller_.TakeBackTo(index);
+    AfterCommand();
+    return done;
+}
+
+// As a replay does: the move's sign blinked.
+void PlaySession::ShowReviewedMove(int index) {
+    if (!ReviewFits(index) || index >= GetMoveCount(*game_) || controller_.IsThinking()) return;
+    controller_.ReplayMove(index);
+}
+
+// --- the status line ---
+
+void PlaySession::ShowState(StatusState state, int move, int moves) {
+    StatusLine line;
+    line.state = state;
+    line.move = move;
+    line.moves = moves;
+    ShowStatusLine(line);
+}
+
+// --- GameView, on to the window ---
+
+void PlaySession::DrawBoard() { view_.DrawBoard(); }
+void PlaySession::DrawCross(int column, int row) { view_.DrawCross(column, row); }
+void PlaySession::DrawRing(int column, int row) { view_.DrawRing(column, row); }
+void PlaySession::EraseCell(int column, int row) { view_.EraseCell(column, row); }
+void PlaySession::DrawWinLine(int column, int row, int direction) { view_.DrawWinLine(column, row, direction); }
+
+void PlaySession::SetStatusText(const char* text) {
+    shown_ = StatusLine{};
+    std::snprintf(shown_.text, sizeof shown_.text, "%s", text);
+    view_.SetStatusText(text);
+}
+
+void PlaySession::SetMasterReason(const reason::Reason& said) {
+    shown_ = StatusLine{};
+    shown_.said = said;
+    reason::ReasonText(said, shown_.text);
+    view_.SetMasterReason(said);
+}
+
+void PlaySession::RepaintStatus() { view_.RepaintStatus(); }
+void PlaySession::ClearMoveList() { view_.ClearMoveList(); }
+void PlaySession::AppendMoveLine(const char* text) { view_.AppendMoveLine(text); }
+void PlaySession::DeleteMoveItem(int index) { view_.DeleteMoveItem(index); }
+void PlaySession::UpdateWindow() { view_.UpdateWindow(); }
+void PlaySession::ShowMessage(const char* text) { view_.ShowMessage(text); }
+
+void PlaySession::ShowStatusLine(const StatusLine& line) {
+    shown_ = line;
+    view_.ShowStatusLine(line);
+}
+
+void PlaySession::ShowHintMarker(int column, int row) { view_.ShowHintMarker(column, row); }
+void PlaySession::ClearHintMarker() { view_.ClearHintMarker(); }
+void PlaySession::ShowReview(const review::GameReview& review) { view_.ShowReview(review); }
+void PlaySession::CloseReview() { view_.CloseReview(); }
+
+}  // namespace talveno

@@ -1,0 +1,173 @@
+// A player's session: the one Game and everything a player does with it, with
+// no window. It owns the turn cycle, Master's engine (made when first
+// wanted) and its time per move, the hint and when it goes stale, Open and
+// Save, take-back, and the review of the game from its start to the window
+// that shows it. The window shows and asks through a GameView; the command
+// line and the tests call the same session.
+//
+// Work of seconds (Master's answer, the review) runs through a Worker. Each
+// job is tagged with what it was started for: an answer arrives only for the
+// think it belongs to, a review acts only on the game it was made of.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "play/game_view.h"
+#include "play/options.h"
+#include "play/play_controller.h"
+#include "play/status_line.h"
+#include "review/game_review.h"
+
+namespace talveno {
+
+namespace search {
+class Engine;
+}
+
+struct Game;
+class WaitClock;
+class Worker;
+
+// The result of Open: whether the game was read, else the message to show
+// (the core's English, e.g. "Open Error!").
+struct OpenResult {
+    bool opened = false;
+    const char* message = "";
+};
+
+enum class SaveResult : uint8_t { Saved, Failed };
+
+class PlaySession : private GameView {
+public:
+    // `view` and `clock` must outlive the session; without a worker Master
+    // thinks and the review runs in place, blocking the caller.
+    PlaySession(GameView& view, WaitClock& clock, Worker* worker = nullptr);
+    ~PlaySession() override;
+
+    Game& game() { return *game_; }
+    const Game& game() const { return *game_; }
+    PlayController& controller() { return controller_; }
+
+    // The status line from the game's reason, as the turn cycle shows it.
+    void ShowStatus();
+
+    // The commands. Each one that changes the game first stops Master's
+    // think and a review under way; afterwards a hint of another position
+    // goes and a Review window of another game closes.
+    void NewGame();
+    void ResetSettings();
+    // A mouse button pressed on the window's free client area, in client
+    // pixels. The left button places the player's stone, any other takes
+    // back, as Take Back does, also while Master thinks.
+    void Press(MouseButton button, int x, int y);
+    void TakeBack();
+    // Blinks move `index` (from 0) of the game, then repaints the board.
+    void Replay(int index);
+    OpenResult Open(const char* path);
+    SaveResult Save(const char* path) const;
+
+    // Options' OK: the dialog calls StopForOptions once the player has
+    // agreed, before it changes the game, and OptionsApplied after.
+    void StopForOptions();
+    void OptionsApplied();
+
+    // Master: whether it answers the player, and its time per move (from the
+    // next think on; one under way keeps its own).
+    void UseMaster(bool on);
+    bool UsesMaster() const { return controller_.UsesMaster(); }
+    void SetMasterTime(uint32_t milliseconds) { masterMilliseconds_ = milliseconds; }
+    bool IsThinking() const { return controller_.IsThinking(); }
+
+    // The hint: Master's best move for the player, marked and said on the
+    // status line until the game moves on. Nothing while Master thinks; a
+    // finished game keeps its outcome on the status line.
+    void Hint();
+    bool HintShown() const { return hintMoveCount_ >= 0; }
+
+    // The review of the game so far, on the worker; its progress and its end
+    // go to the status line and the review to the view.
+    void StartReview(const review::ReviewLimits& limits = {});
+    void CancelReview();
+    bool Reviewing() const { return reviewing_; }
+    // Whether the shown review may act on the game: show move `index`, or
+    // take the game back to it. Only while the game is the one reviewed,
+    // or that game taken back.
+    bool ReviewFits(int index) const;
+    // The Review window's "Try again from here" and its chosen move.
+    bool TryAgainFrom(int index);
+    void ShowReviewedMove(int index);
+
+private:
+    class MasterAnswers;
+
+    // The GameView the turn cycle draws through: everything goes on to the
+    // window, and the session learns what the status line says.
+    void DrawBoard() override;
+    void DrawCross(int column, int row) override;
+    void DrawRing(int column, int row) override;
+    void EraseCell(int column, int row) override;
+    void DrawWinLine(int column, int row, int direction) override;
+    void SetStatusText(const char* text) override;
+    void SetMasterReason(const reason::Reason& said) override;
+    void RepaintStatus() override;
+    void ClearMoveList() override;
+    void AppendMoveLine(const char* text) override;
+    void DeleteMoveItem(int index) override;
+    void UpdateWindow() override;
+    void ShowMessage(const char* text) override;
+    void ShowStatusLine(const StatusLine& line) override;
+    void ShowHintMarker(int column, int row) override;
+    void ClearHintMarker() override;
+    void ShowReview(const review::GameReview& review) override;
+    void CloseReview() override;
+
+    search::Engine& MasterEngine();
+    // Before a command that may change the game, and after any command.
+    void BeforeChange();
+    void BeginAnotherGame();
+    void AfterCommand();
+    void StopThinking();
+    void ThinkingStarted();
+    void ThinkingEnded();
+    void AnswerArrived();
+    void ShowState(StatusState state, int move = 0, int moves = 0);
+    void ClearHint();
+    void ReviewProgress(int done, int total);
+    void ReviewEnded();
+    // The game's moves are the reviewed game's first `count`.
+    bool GameIsReviewedUpTo(int count) const;
+
+    GameView& view_;
+    Worker* worker_;
+    std::unique_ptr<Game> game_;
+    PlayController controller_;
+    std::unique_ptr<search::Engine> master_;
+    std::unique_ptr<MasterAnswers> answers_;
+    uint32_t masterMilliseconds_;
+
+    // What the status line says, and what it said before a think or a hint,
+    // to put back when they end.
+    StatusLine shown_;
+    StatusLine beforeThinking_;
+    StatusLine beforeHint_;
+    // The move count a hint was given at, -1 while none is shown.
+    int hintMoveCount_ = -1;
+
+    // The review: its own engine, the moves it was started on, its result,
+    // and a ticket that a cancel moves on, so a late note of a dropped
+    // review is not shown.
+    std::unique_ptr<search::Engine> reviewEngine_;
+    std::unique_ptr<review::GameMoves> reviewMoves_;
+    std::unique_ptr<review::GameReview> review_;
+    std::atomic<bool> reviewCancel_{false};
+    uint64_t reviewTicket_ = 0;
+    bool reviewing_ = false;
+    // Counts the games begun; a review belongs to the one it was started in.
+    uint64_t gameGeneration_ = 0;
+    uint64_t reviewGeneration_ = 0;
+    bool reviewShown_ = false;
+};
+
+}  // namespace talveno

@@ -1,0 +1,28 @@
+// What runs away from the turn cycle, so that seconds of searching leave the
+// window live: Master's answer and the review of a game. Play says what runs
+// and what follows it; the window runs it with its toolkit's threads, the
+// tests run it when they choose.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace talveno {
+
+enum class Job : uint8_t { Answer, Review };
+inline constexpr int kJobKinds = 2;
+
+class Worker {
+public:
+    virtual ~Worker() = default;
+    // Runs `work` on another thread; once it has returned, `done` runs on the
+    // thread of the turn cycle. One job of each kind at a time: the caller
+    // waits for the last before it starts the next.
+    virtual void Run(Job job, std::function<void()> work, std::function<void()> done) = 0;
+    // Called from within `work`: `note` runs soon on the turn cycle's thread.
+    virtual void Post(std::function<void()> note) = 0;
+    // Returns once the job of that kind has returned; its `done` never runs.
+    virtual void Wait(Job job) = 0;
+};
+
+}  // namespace talveno

@@ -1,0 +1,265 @@
+// The play session with a worker that runs its jobs when the test says so:
+// the status line's states, the hint going stale, a game opened on the
+// computer's turn, and a review that acts only on the game it was made of.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "fake_game_view.h"
+#include "game/moves.h"
+#include "ladder/random.h"
+#include "play/play_session.h"
+#include "play/worker.h"
+#include "storage/game_file.h"
+#include "support/temp_folder.h"
+
+namespace talveno::testing {
+namespace {
+
+// Keeps each job until RunJobs; the notes a job posts run within it, as
+// they would soon after on the window's thread.
+class FakeWorker : public Worker {
+public:
+    void Run(Job job, std::function<void()> work, std::function<void()> done) override {
+        jobs.push_back({job, std::move(work), std::move(done)});
+    }
+    void Post(std::function<void()> note) override { note(); }
+    void Wait(Job job) override {
+        ++waits;
+        for (auto& queued : jobs) {
+            if (queued.job == job) queued.done = nullptr;
+        }
+    }
+    // Runs the jobs waiting, in order; a job waited for still runs its work
+    // (a thread would have), but not its end.
+    void RunJobs() {
+        while (!jobs.empty()) {
+            Queued next = std::move(jobs.front());
+            jobs.pop_front();
+            next.work();
+            if (next.done) next.done();
+        }
+    }
+
+    struct Queued {
+        Job job;
+        std::function<void()> work;
+        std::function<void()> done;
+    };
+    std::deque<Queued> jobs;
+    int waits = 0;
+};
+
+class PlaySessionTest : public ::testing::Test {
+protected:
+    PlaySessionTest() : view(Placeholder()), session(view, clock, &worker) {
+        view.SetGame(session.game());
+        FixRandomSeed(7);
+    }
+    ~PlaySessionTest() override { UseClockSeed(); }
+
+    Game& game() { return session.game(); }
+    void Click(int column, int row) { session.Press(MouseButton::Left, 32 * column + 15, 32 * row + 15); }
+
+    // A short game against the ladder, the player's stones on row 12.
+    void PlayMoves(int playerMoves) {
+        for (int column = 1; column <= playerMoves; ++column) Click(column, 12);
+    }
+
+    // The view's game until the session's exists.
+    static const Game& Placeholder() {
+        static const Game* game = new Game();
+        return *game;
+    }
+
+    FakeClock clock;
+    FakeWorker worker;
+    FakeGameView view;
+    PlaySession session;
+};
+
+TEST_F(PlaySessionTest, TheStatusLineSaysMasterThinksAndThenWhatItSaidBefore) {
+    session.UseMaster(true);
+    session.SetMasterTime(10);
+    Click(7, 7);
+    ASSERT_TRUE(session.IsThinking());
+    EXPECT_EQ(view.statusLine.state, StatusState::Thinking);
+    ASSERT_EQ(worker.jobs.size(), 1u);
+    worker.RunJobs();
+    EXPECT_FALSE(session.IsThinking());
+    EXPECT_EQ(GetMoveCount(game()), 2);
+    EXPECT_EQ(view.statusText.rfind("Master: ", 0), 0u) << view.statusText;
+
+    // A think stopped by Take Back puts back the line of before it.
+    Click(2, 2);
+    ASSERT_EQ(view.statusLine.state, StatusState::Thinking);
+    const std::string before = view.statusText;
+    session.TakeBack();
+    EXPECT_FALSE(session.IsThinking());
+    EXPECT_EQ(GetMoveCount(game()), 2);
+    EXPECT_NE(view.statusLine.state, StatusState::Thinking);
+    EXPECT_EQ(view.statusText, before);
+}
+
+TEST_F(PlaySessionTest, AnAnswerForAnotherPositionIsNeverApplied) {
+    session.UseMaster(true);
+    session.SetMasterTime(10);
+    Click(7, 7);
+    ASSERT_TRUE(session.IsThinking());
+    // Options' OK with the player's agreement: the think stops first.
+    session.StopForOptions();
+    ApplyOptions(game(), CurrentOptions(game()));
+    session.OptionsApplied();
+    worker.RunJobs();
+    EXPECT_EQ(GetMoveCount(game()), 0) << "the old game came back";
+    EXPECT_EQ(GetCell(game(), 7, 7), 0);
+    EXPECT_TRUE(view.items.empty());
+    Click(7, 7);
+    EXPECT_EQ(GetCell(game(), 7, 7), PlayerStone);
+}
+
+TEST_F(PlaySessionTest, AHintIsShownUntilTheGameMovesOn) {
+    Click(7, 7);
+    view.SetStatusText("Simple Move !");
+    session.Hint();
+    ASSERT_TRUE(session.HintShown());
+    EXPECT_EQ(view.statusLine.state, StatusState::Hint);
+    EXPECT_EQ(std::string(view.statusLine.text).rfind("Hint: ", 0), 0u) << view.statusLine.text;
+    EXPECT_NE(view.hintColumn, 0);
+    // A click that changes nothing keeps it.
+    session.Press(MouseButton::Left, 600, 440);
+    EXPECT_TRUE(session.HintShown());
+    Click(view.hintColumn, view.hintRow);
+    EXPECT_FALSE(session.HintShown());
+    EXPECT_EQ(view.hintColumn, 0);
+    EXPECT_NE(view.statusLine.state, StatusState::Hint);
+}
+
+TEST_F(PlaySessionTest, AGameOpenedOnTheComputersTurnGoesOn) {
+    PlayMoves(2);
+    ASSERT_EQ(GetMoveCount(game()), 4);
+    // The player's third stone, saved before the computer answered.
+    RecordMove(game(), 3, 12, PlayerStone);
+    TempFolder folder;
+    const std::string path = folder.Path("computer to move.qgm");
+    ASSERT_EQ(session.Save(path.c_str()), SaveResult::Saved);
+    session.NewGame();
+    const OpenResult result = session.Open(path.c_str());
+    ASSERT_TRUE(result.opened) << result.message;
+    EXPECT_EQ(GetMoveCount(game()), 6);
+    EXPECT_TRUE(IsPlayerToMove(game()));
+    ExpectConsistent(game(), view);
+    session.TakeBack();
+    EXPECT_EQ(GetMoveCount(game()), 4);
+    EXPECT_TRUE(IsPlayerToMove(game()));
+
+    const OpenResult missing = session.Open(folder.Path("none.qgm").c_str());
+    EXPECT_FALSE(missing.opened);
+    EXPECT_STREQ(missing.message, "Open Error!");
+    EXPECT_EQ(GetMoveCount(game()), 4);
+}
+
+TEST_F(PlaySessionTest, ReviewProgressCountsTheMovesAndTheReviewIsShown) {
+    PlayMoves(3);
+    const int played = GetMoveCount(game());
+    review::ReviewLimits limits;
+    limits.nodes = 2000;
+    session.StartReview(limits);
+    ASSERT_TRUE(session.Reviewing());
+    EXPECT_EQ(view.statusLine.state, StatusState::ReviewProgress);
+    EXPECT_EQ(view.statusLine.moves, played);
+    std::vector<std::pair<int, int>> progress;
+    const std::size_t from = view.calls.size();
+    worker.RunJobs();
+    for (std::size_t i = from; i < view.calls.size(); ++i) {
+        int state = 0, move = 0, moves = 0;
+        if (std::sscanf(view.calls[i].c_str(), "ShowStatusLine %d  %d %d", &state, &move, &moves) == 3 &&
+            state == static_cast<int>(StatusState::ReviewProgress)) {
+            progress.emplace_back(move, moves);
+        }
+    }
+    ASSERT_FALSE(progress.empty());
+    for (const auto& [move, moves] : progress) {
+        EXPECT_EQ(moves, played);
+        EXPECT_LE(move, moves) << "move " << move << " of " << moves;
+    }
+    EXPECT_EQ(progress.back().first, played);
+    EXPECT_FALSE(session.Reviewing());
+    EXPECT_EQ(view.statusLine.state, StatusState::ReviewDone);
+    EXPECT_EQ(view.reviewsShown, 1);
+    EXPECT_TRUE(session.ReviewFits(2));
+}
+
+struct ChangeCase {
+    const char* name;
+    void (*command)(PlaySession&);
+};
+
+class ReviewChangeTest : public PlaySessionTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+// Ctrl+R, then at once a command that changes the game: the review stops
+// and nothing of it is shown.
+TEST_P(ReviewChangeTest, ACommandThatChangesTheGameCancelsARunningReview) {
+    PlayMoves(3);
+    session.StartReview();
+    ASSERT_TRUE(session.Reviewing());
+    GetParam().command(session);
+    EXPECT_FALSE(session.Reviewing());
+    worker.RunJobs();
+    EXPECT_EQ(view.reviewsShown, 0);
+    EXPECT_FALSE(session.ReviewFits(0));
+    EXPECT_FALSE(session.TryAgainFrom(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ReviewChangeTest,
+                         ::testing::Values(ChangeCase{"NewGame", [](PlaySession& s) { s.NewGame(); }},
+                                           ChangeCase{"ResetSettings", [](PlaySession& s) { s.ResetSettings(); }},
+                                           ChangeCase{"TakeBack", [](PlaySession& s) { s.TakeBack(); }},
+                                           ChangeCase{"RightClick",
+                                                      [](PlaySession& s) { s.Press(MouseButton::Right, 0, 0); }},
+                                           ChangeCase{"Options",
+                                                      [](PlaySession& s) {
+                                                          s.StopForOptions();
+                                                          ApplyOptions(s.game(), CurrentOptions(s.game()));
+                                                          s.OptionsApplied();
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// After "Try again" the window stays for the game taken back; once the game
+// goes another way, or another game begins, it closes and acts no more.
+TEST_F(PlaySessionTest, AShownReviewActsOnlyOnTheGameItWasMadeOf) {
+    PlayMoves(4);
+    const int played = GetMoveCount(game());
+    review::ReviewLimits limits;
+    limits.nodes = 2000;
+    session.StartReview(limits);
+    worker.RunJobs();
+    ASSERT_TRUE(view.reviewOpen);
+    ASSERT_TRUE(session.TryAgainFrom(played - 2)) << played;
+    EXPECT_EQ(GetMoveCount(game()), played - 2);
+    EXPECT_TRUE(view.reviewOpen);
+    EXPECT_FALSE(session.ReviewFits(played - 1)) << "a move the game no longer has";
+    EXPECT_TRUE(session.ReviewFits(2));
+    // Another stone than the reviewed game's: the review no longer fits.
+    Click(12, 1);
+    ASSERT_EQ(GetCell(game(), 12, 1), PlayerStone);
+    EXPECT_FALSE(view.reviewOpen);
+    EXPECT_FALSE(session.TryAgainFrom(2));
+    EXPECT_EQ(GetMoveCount(game()), played);
+
+    session.StartReview(limits);
+    worker.RunJobs();
+    ASSERT_TRUE(view.reviewOpen);
+    session.NewGame();
+    EXPECT_FALSE(view.reviewOpen);
+    PlayMoves(3);
+    const int now = GetMoveCount(game());
+    EXPECT_FALSE(session.TryAgainFrom(2)) << "the old review took the new game back";
+    EXPECT_EQ(GetMoveCount(game()), now);
+}
+
+}  // namespace
+}  // namespace talveno::testing
