@@ -41,9 +41,14 @@ void AppLanguageTest::resolve_data() {
     QTest::newRow("Portugal gets Brazil's") << "" << QStringList{"pt-PT"} << "pt_BR";
     QTest::newRow("Simplified Chinese") << "" << QStringList{"zh-Hans-CN"} << "zh_CN";
     QTest::newRow("plain zh") << "" << QStringList{"zh"} << "zh_CN";
-    QTest::newRow("Traditional Chinese, then English") << "" << QStringList{"zh-Hant-TW", "en-US"} << "en";
-    QTest::newRow("Taiwan, then Japanese") << "" << QStringList{"zh-TW", "ja-JP"} << "ja";
-    QTest::newRow("Hong Kong") << "" << QStringList{"zh-HK"} << "en";
+    QTest::newRow("Traditional Chinese, then English") << "" << QStringList{"zh-Hant-TW", "en-US"} << "zh_TW";
+    QTest::newRow("Taiwan, then Japanese") << "" << QStringList{"zh-TW", "ja-JP"} << "zh_TW";
+    QTest::newRow("Hong Kong") << "" << QStringList{"zh-HK"} << "zh_TW";
+    QTest::newRow("traditional script in Singapore") << "" << QStringList{"zh-Hant-SG"} << "zh_TW";
+    QTest::newRow("Korean") << "" << QStringList{"ko-KR"} << "ko";
+    QTest::newRow("Arabic of Egypt") << "" << QStringList{"ar-EG"} << "ar";
+    QTest::newRow("Hebrew") << "" << QStringList{"he-IL"} << "he";
+    QTest::newRow("Hebrew's old code") << "" << QStringList{"iw_IL"} << "he";
     QTest::newRow("first with a translation") << "" << QStringList{"fi-FI", "fr-BE"} << "fr";
     QTest::newRow("no translation") << "" << QStringList{"fi-FI"} << "en";
     QTest::newRow("Dutch of Belgium") << "" << QStringList{"nl-BE"} << "nl";
@@ -70,7 +75,7 @@ void AppLanguageTest::resolve() {
 
 void AppLanguageTest::everyLanguageHasANativeName() {
     const QStringList codes{"en", "de", "fr", "es", "it", "pt_BR", "pl", "cs", "ru", "uk", "zh_CN", "ja", "vi",
-                            "tr", "nl", "sv", "hu", "et", "ro"};
+                            "ko", "zh_TW", "tr", "nl", "sv", "hu", "et", "ro", "ar", "he"};
     QStringList listed;
     for (const AppLanguage& language : AppLanguages()) {
         listed << QString::fromLatin1(language.code);
@@ -145,6 +150,14 @@ void AppLanguageTest::gameTextsFollowTheLanguage_data() {
     row("ro 3", "ro", "Master: win in 3 moves", QStringLiteral("Maestru: câștig în 3 mutări"), Said(Kind::WinIn, 3));
     row("ro 20", "ro", "Master: win in 20 moves", QStringLiteral("Maestru: câștig în 20 de mutări"),
         Said(Kind::WinIn, 20));
+    row("ko", "ko", "Hint: G7, block four", QStringLiteral("힌트: G7, 사 막기"), Said(Kind::BlockFour), "G7");
+    row("zh_TW", "zh_TW", "Master: win in 3 moves", QStringLiteral("大師：3 步取勝"), Said(Kind::WinIn, 3));
+    row("ar 2", "ar", "Master: win in 2 moves", QStringLiteral("الأستاذ: فوز خلال نقلتين"), Said(Kind::WinIn, 2));
+    row("ar 5", "ar", "Master: win in 5 moves", QStringLiteral("الأستاذ: فوز خلال 5 نقلات"), Said(Kind::WinIn, 5));
+    row("ar 11", "ar", "Master: win in 11 moves", QStringLiteral("الأستاذ: فوز خلال 11 نقلة"),
+        Said(Kind::WinIn, 11));
+    row("he", "he", "Hint: A1, win in 3 moves", QStringLiteral("רמז: A1, ניצחון ב-3 מהלכים"), Said(Kind::WinIn, 3),
+        "A1");
     row("pseudo", "en_XA", "Master: win in 3 moves", QStringLiteral("[Måštér: wîñ îñ 3 mövéš ~~~~~~~~]"),
         Said(Kind::WinIn, 3));
     row("de hint with a four", "de", "Hint: D11, four, stops the threats",

@@ -151,7 +151,15 @@ private slots:
         for (const review::Tally& tally : EveryTally()) {
             const QString text = reviewSummary(tally, tally);
             QVERIFY2(text != CoreSummary(tally, tally), qPrintable(text));
-            if (tally.mistakes == 2 || tally.missedWins == 2 || tally.inaccuracies == 2) {
+            if (code == QLatin1String("ar")) {
+                // Arabic says two in the word itself, the dual, with no numeral.
+                const auto two = [](const char* counted) {
+                    return QCoreApplication::translate("ReviewWords", counted, nullptr, 2);
+                };
+                QVERIFY2(tally.mistakes != 2 || text.contains(two("%n mistakes")), qPrintable(text));
+                QVERIFY2(tally.inaccuracies != 2 || text.contains(two("%n inaccuracies")), qPrintable(text));
+                QVERIFY2(tally.missedWins != 2 || text.contains(two("%n wins")), qPrintable(text));
+            } else if (tally.mistakes == 2 || tally.missedWins == 2 || tally.inaccuracies == 2) {
                 QVERIFY2(text.contains(QLatin1Char('2')), qPrintable(text));
             }
             // Neither side's half is left in English.
