@@ -42,11 +42,6 @@ constexpr int kFreeFoursPlies = 30;      // fours and their blocks cost no depth
 // every threat ahead of them, so they rarely matter.
 constexpr int kReducedFromMove = 3;
 constexpr int kReducedFromDepth = 3;
-// Near the leaves a position this far above beta (per ply of depth left)
-// is judged as it stands: 58.0 % +- 6.6 against searching on, 200 games at
-// 60,000 nodes a move on 12 x 12 (bench/master_experiments.md).
-constexpr int kAheadDepth = 3;
-constexpr int kAheadMargin = 120;
 
 // Proven scores count plies from the root; the table keeps them from the node.
 int ScoreToTable(int score, int ply) {
@@ -134,17 +129,6 @@ int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
         }
     }
 
-    // Near the leaves, a quiet position already so far above beta that the
-    // opponent's next quiet move will not bring it back is judged as it
-    // stands. Not in the principal variation, not against a threat, not
-    // near a proven score.
-    const int staticEval = Evaluate(scan);
-    const bool zeroWindow = beta - alpha == 1;
-    if (zeroWindow && !forced && !threatened && depth <= kAheadDepth && beta < kProvenScore &&
-        alpha > -kProvenScore && staticEval - kAheadMargin * depth >= beta) {
-        return staticEval;
-    }
-
     // The moves: the one block of a four; against an open three only a four
     // or a stone on the three's line can help; otherwise every cell near the
     // stones, the best few.
@@ -211,7 +195,7 @@ int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
             }
         }
     }
-    if (count == 0) return staticEval;
+    if (count == 0) return Evaluate(scan);
     const Bound bound = best >= beta ? kBoundLower : best > alphaAtStart ? kBoundExact : kBoundUpper;
     context_.table.Store(key, ScoreToTable(best, ply), bestMove, tableDepth, bound);
     return best;

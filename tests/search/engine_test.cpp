@@ -353,17 +353,20 @@ TEST(EngineThreadsTest, StopsWhenAskedAndChangesThreadsBetweenSearches) {
         EXPECT_EQ(engine.Threads(), threads);
         Limits limits;
         limits.depth = 40;  // far more than the time allows
-        std::atomic<bool> stop{false};
-        std::thread stopper([&stop] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            stop = true;
-        });
-        Result result;
-        const uint32_t ms = MillisecondsOf([&] { result = engine.Think(Stone::Black, limits, &stop); });
-        stopper.join();
-        ASSERT_GE(result.x, 0);
-        EXPECT_EQ(engine.At(result.x, result.y), Stone::Empty);
-        EXPECT_LE(ms, 30 + 4 * kMarginMs) << threads << " threads";
+        uint32_t fastest = UINT32_MAX;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            std::atomic<bool> stop{false};
+            std::thread stopper([&stop] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                stop = true;
+            });
+            Result result;
+            fastest = std::min(fastest, MillisecondsOf([&] { result = engine.Think(Stone::Black, limits, &stop); }));
+            stopper.join();
+            ASSERT_GE(result.x, 0);
+            EXPECT_EQ(engine.At(result.x, result.y), Stone::Empty);
+        }
+        EXPECT_LE(fastest, 30 + 2 * kMarginMs) << threads << " threads";
     }
     engine.SetThreads(0);
     EXPECT_EQ(engine.Threads(), 1) << "the caller's thread at least";
