@@ -24,6 +24,7 @@
 #include "ladder/move_choice.h"
 #include "ladder/random.h"
 #include "master/master_move.h"
+#include "reason/reason_words.h"
 #include "search/mix.h"
 #include "search/search.h"
 
@@ -102,7 +103,11 @@ int PlayAgainstLadder(talveno::Game& game, Engine& engine, bool masterFirst, int
                 std::exit(1);
             }
             RecordMove(game, hint.column, hint.row, PlayerStone);
-            if (options.verbose) std::printf("  P %c%d %s\n", 'A' + hint.column - 1, hint.row, hint.reason);
+            if (options.verbose) {
+                char reason[reason::kCapacity];
+                reason::ReasonText(hint.reason, reason);
+                std::printf("  P %c%d %s\n", 'A' + hint.column - 1, hint.row, reason);
+            }
         }
         ChooseComputerMove(game);
         switch (game.gameSettings.status) {

@@ -36,7 +36,11 @@ DEFAULT_MEMORY = os.path.join(ROOT, "translations", "memory")
 FORM_SEPARATOR = "||"
 # Plural forms as Qt counts them for each language (QTranslator's numerus rules).
 PLURAL_FORMS = {"de": 2, "fr": 2, "es": 2, "it": 2, "pt_BR": 2, "pl": 3, "cs": 3, "ru": 3, "uk": 3,
-                "zh_CN": 1, "ja": 1, "vi": 1, "tr": 1, "nl": 2, "sv": 2, "hu": 1, "et": 2, "ro": 3}
+                "zh_CN": 1, "ja": 1, "vi": 1, "ko": 1, "zh_TW": 1, "tr": 1, "nl": 2, "sv": 2, "hu": 1,
+                "et": 2, "ro": 3, "ar": 6, "he": 2}
+# Plural forms whose word itself says the number, so they may leave out %n:
+# Arabic says "one move" and "two moves" (نقلة واحدة, نقلتين) with no numeral.
+NUMBER_IN_WORD = {"ar": (1, 2)}
 PLACEHOLDER = re.compile(r"%(?:L?n|[1-9])")
 
 
@@ -164,10 +168,13 @@ def check_memory(memory_dir):
             wanted = PLURAL_FORMS[language] if "%n" in source else 1
             if len(forms) != wanted:
                 faults.append(f"{language}: {source!r} has {len(forms)} forms, not {wanted}")
-            for form in forms:
+            for index, form in enumerate(forms):
                 if not form.strip():
                     faults.append(f"{language}: empty translation of {source!r}")
-                if sorted(set(PLACEHOLDER.findall(form))) != sorted(set(PLACEHOLDER.findall(source))):
+                found, wanted = set(PLACEHOLDER.findall(form)), set(PLACEHOLDER.findall(source))
+                if "%n" in wanted and index in NUMBER_IN_WORD.get(language, ()):
+                    found.add("%n")
+                if found != wanted:
                     faults.append(f"{language}: placeholders differ in {form!r} for {source!r}")
                 if "&" in source and form.count("&") != 1:
                     faults.append(f"{language}: {form!r} needs exactly one access key for {source!r}")

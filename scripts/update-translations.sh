@@ -3,13 +3,13 @@
 # with lupdate, then fills every message from the translation memory
 # (scripts/fill-ts.py). Exits non-zero when a text has no translation in the
 # memory: add it to translations/memory/<language>.tsv and run this again.
-#   scripts/update-translations.sh            the eighteen languages
+#   scripts/update-translations.sh            the twenty-two languages
 #   scripts/update-translations.sh --pseudo   also talveno_en_XA.ts, the pseudo-translation
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate="$(command -v lupdate6 || true)"
 [ -n "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
-languages=(de fr es it pt_BR pl cs ru uk zh_CN ja vi tr nl sv hu et ro)
+languages=(de fr es it pt_BR pl cs ru uk zh_CN ja vi ko zh_TW tr nl sv hu et ro ar he)
 files=()
 for language in "${languages[@]}"; do
   file="translations/talveno_$language.ts"

@@ -663,6 +663,34 @@
             <source>Master: lost, defending</source>
             <translation>Mistr: prohráno, brání se</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>zablokuje čtyřku</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>zastaví otevřenou trojku</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>zastaví hrozby</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>zastaví dvojitou hrozbu</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Rada: %1, čtyřka, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Rada: %1, otevřená trojka, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Rada: %1, dvojitá hrozba, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

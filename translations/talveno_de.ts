@@ -661,6 +661,34 @@
             <source>Master: lost, defending</source>
             <translation>Meister: verloren, verteidigt sich</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>blockiert den Vierer</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>stoppt den offenen Dreier</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>stoppt die Drohungen</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>stoppt die Doppeldrohung</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Tipp: %1, Vierer, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Tipp: %1, offener Dreier, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Tipp: %1, Doppeldrohung, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>
@@ -673,7 +701,7 @@
         </message>
         <message>
             <source>, which makes five</source>
-            <translation>, der einen Fünfer macht</translation>
+            <translation>, der einen Fünfer bildet</translation>
         </message>
         <message>
             <source>, which blocks the four</source>
@@ -689,7 +717,7 @@
         </message>
         <message>
             <source>, which makes a double threat</source>
-            <translation>, der eine Doppeldrohung macht</translation>
+            <translation>, der eine Doppeldrohung aufbaut</translation>
         </message>
         <message>
             <source>, which stops the double threat</source>
@@ -697,11 +725,11 @@
         </message>
         <message>
             <source>, which makes a four</source>
-            <translation>, der einen Vierer macht</translation>
+            <translation>, der einen Vierer bildet</translation>
         </message>
         <message>
             <source>, which makes an open three</source>
-            <translation>, der einen offenen Dreier macht</translation>
+            <translation>, der einen offenen Dreier bildet</translation>
         </message>
         <message>
             <source>, the best defence</source>
@@ -790,48 +818,48 @@
         </message>
         <message>
             <source>Move %1, your %2</source>
-            <translation>Zug %1, dein %2</translation>
+            <translation>Dein Zug %1 (%2)</translation>
         </message>
         <message>
             <source>Move %1, the computer's %2</source>
-            <translation>Zug %1, %2 des Computers</translation>
+            <translation>Zug %1 des Computers (%2)</translation>
         </message>
         <message>
             <source>%1 missed the five at %2.</source>
-            <translation>%1 hat den Fünfer auf %2 verpasst.</translation>
+            <translation>%1 verpasst den Fünfer auf %2.</translation>
         </message>
         <message numerus="yes">
             <source>%1 missed a win in %n moves by %2.</source>
             <translation>
-                <numerusform>%1 hat einen Sieg in %n Zug mit %2 verpasst.</numerusform>
-                <numerusform>%1 hat einen Sieg in %n Zügen mit %2 verpasst.</numerusform>
+                <numerusform>%1 verpasst den Sieg in %n Zug, der mit %2 beginnt.</numerusform>
+                <numerusform>%1 verpasst den Sieg in %n Zügen, der mit %2 beginnt.</numerusform>
             </translation>
         </message>
         <message>
             <source>%1: a mistake; now %2 wins by force in 1 move.</source>
-            <translation>%1: ein Fehler; jetzt gewinnt %2 erzwungen in 1 Zug.</translation>
+            <translation>%1: ein Fehler; jetzt gewinnt %2 mit dem nächsten Zug.</translation>
         </message>
         <message numerus="yes">
             <source>%1: a mistake; now %2 wins by force in %n moves.</source>
             <translation>
-                <numerusform>%1: ein Fehler; jetzt gewinnt %2 erzwungen in %n Zug.</numerusform>
-                <numerusform>%1: ein Fehler; jetzt gewinnt %2 erzwungen in %n Zügen.</numerusform>
+                <numerusform>%1: ein Fehler; jetzt erzwingt %2 den Sieg in %n Zug.</numerusform>
+                <numerusform>%1: ein Fehler; jetzt erzwingt %2 den Sieg in %n Zügen.</numerusform>
             </translation>
         </message>
         <message>
             <source>%1: a mistake; now %2 makes five with its next move. Better was %3%4.</source>
-            <translation>%1: ein Fehler; jetzt macht %2 mit dem nächsten Zug einen Fünfer. Besser war %3%4.</translation>
+            <translation>%1: ein Fehler; jetzt bildet %2 im nächsten Zug einen Fünfer. Besser wäre der Zug %3 gewesen%4.</translation>
         </message>
         <message numerus="yes">
             <source>%1: a mistake; now %2 wins by force in %n moves. Better was %3%4.</source>
             <translation>
-                <numerusform>%1: ein Fehler; jetzt gewinnt %2 erzwungen in %n Zug. Besser war %3%4.</numerusform>
-                <numerusform>%1: ein Fehler; jetzt gewinnt %2 erzwungen in %n Zügen. Besser war %3%4.</numerusform>
+                <numerusform>%1: ein Fehler; jetzt erzwingt %2 den Sieg in %n Zug. Besser wäre der Zug %3 gewesen%4.</numerusform>
+                <numerusform>%1: ein Fehler; jetzt erzwingt %2 den Sieg in %n Zügen. Besser wäre der Zug %3 gewesen%4.</numerusform>
             </translation>
         </message>
         <message>
             <source>%1: an inaccuracy. Better was %2%3.</source>
-            <translation>%1: eine Ungenauigkeit. Besser war %2%3.</translation>
+            <translation>%1: eine Ungenauigkeit. Besser wäre der Zug %2 gewesen%3.</translation>
         </message>
         <message>
             <source>%1: a good move.</source>

@@ -661,6 +661,34 @@
             <source>Master: lost, defending</source>
             <translation>[Måštér: löšt, déféñdîñĝ ~~~~~~~~]</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>[blöçkš thé föür ~~~~]</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>[štöpš thé öpéñ thréé ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>[štöpš thé thréåtš ~~~~~]</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>[štöpš thé döüblé thréåt ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>[Hîñt: %1, föür, %2 ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>[Hîñt: %1, öpéñ thréé, %2 ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>[Hîñt: %1, döüblé thréåt, %2 ~~~~~~~~~]</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

@@ -661,6 +661,34 @@
             <source>Master: lost, defending</source>
             <translation>Maestro: perdido, defendiéndose</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>bloquea el cuatro</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>detiene el tres abierto</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>detiene las amenazas</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>detiene la doble amenaza</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Pista: %1, cuatro, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Pista: %1, tres abierto, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Pista: %1, doble amenaza, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

@@ -661,6 +661,34 @@
             <source>Computer Resigns, %1</source>
             <translation>Arvuti annab alla, %1</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>blokeerib neliku</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>peatab avatud kolmiku</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>peatab ohud</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>peatab kahekordse ohu</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Vihje: %1, nelik, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Vihje: %1, avatud kolmik, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Vihje: %1, kahekordne oht, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

@@ -661,6 +661,34 @@
             <source>Master: lost, defending</source>
             <translation>Maître : perdu, se défend</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>bloque le quatre</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>arrête le trois ouvert</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>pare les menaces</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>pare la double menace</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Conseil : %1, quatre, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Conseil : %1, trois ouvert, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Conseil : %1, double menace, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

@@ -659,6 +659,34 @@
             <source>Computer Resigns, %1</source>
             <translation>A számítógép felad, %1</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>blokkolja a négyest</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>megállítja a nyitott hármast</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>megállítja a fenyegetéseket</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>megállítja a kettős fenyegetést</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Tipp: %1, négyes, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Tipp: %1, nyitott hármas, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Tipp: %1, kettős fenyegetés, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

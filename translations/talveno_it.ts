@@ -661,6 +661,34 @@
             <source>Master: lost, defending</source>
             <translation>Maestro: perso, in difesa</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>blocca il quattro</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>ferma il tre aperto</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>ferma le minacce</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>ferma la doppia minaccia</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Suggerimento: %1, quattro, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Suggerimento: %1, tre aperto, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Suggerimento: %1, doppia minaccia, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

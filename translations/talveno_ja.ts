@@ -659,6 +659,34 @@
             <source>Master: lost, defending</source>
             <translation>マスター：負け、守備中</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>四を止める</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>活三を止める</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>脅威を防ぐ</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>両狙いを防ぐ</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>ヒント：%1、四、%2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>ヒント：%1、活三、%2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>ヒント：%1、両狙い、%2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

@@ -661,6 +661,34 @@
             <source>Computer Resigns, %1</source>
             <translation>Computer geeft op, %1</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>blokkeert de vier</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>stopt de open drie</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>stopt de dreigingen</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>stopt de dubbele dreiging</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Tip: %1, vier, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Tip: %1, open drie, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Tip: %1, dubbele dreiging, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

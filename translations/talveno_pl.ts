@@ -663,6 +663,34 @@
             <source>Master: lost, defending</source>
             <translation>Mistrz: przegrana, broni się</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>blokuje czwórkę</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>zatrzymuje otwartą trójkę</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>zatrzymuje groźby</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>zatrzymuje podwójną groźbę</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Podpowiedź: %1, czwórka, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Podpowiedź: %1, otwarta trójka, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Podpowiedź: %1, podwójna groźba, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

@@ -661,6 +661,34 @@
             <source>Master: lost, defending</source>
             <translation>Mestre: perdido, defendendo</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>bloqueia o quatro</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>para o três aberto</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>para as ameaças</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>para a ameaça dupla</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Dica: %1, quatro, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Dica: %1, três aberto, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Dica: %1, ameaça dupla, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

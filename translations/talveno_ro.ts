@@ -663,6 +663,34 @@
             <source>Computer Resigns, %1</source>
             <translation>Calculatorul abandonează, %1</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>blochează patrul</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>oprește trei deschis</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>oprește amenințările</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>oprește amenințarea dublă</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Indiciu: %1, patru, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Indiciu: %1, trei deschis, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Indiciu: %1, amenințare dublă, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

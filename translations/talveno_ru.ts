@@ -663,6 +663,34 @@
             <source>Master: lost, defending</source>
             <translation>Мастер: проигрыш, защищается</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>закрывает четвёрку</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>останавливает открытую тройку</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>отражает угрозы</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>отражает двойную угрозу</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Подсказка: %1, четвёрка, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Подсказка: %1, открытая тройка, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Подсказка: %1, двойная угроза, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

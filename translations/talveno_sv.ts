@@ -661,6 +661,34 @@
             <source>Computer Resigns, %1</source>
             <translation>Datorn ger upp, %1</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>blockerar fyran</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>stoppar den öppna trean</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>stoppar hoten</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>stoppar dubbelhotet</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Tips: %1, fyra, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Tips: %1, öppen trea, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Tips: %1, dubbelhot, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

@@ -659,6 +659,34 @@
             <source>Computer Resigns, %1</source>
             <translation>Bilgisayar pes etti, %1</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>dörtlüyü kapatır</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>açık üçlüyü durdurur</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>tehditleri durdurur</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>çifte tehdidi durdurur</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>İpucu: %1, dörtlü, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>İpucu: %1, açık üçlü, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>İpucu: %1, çifte tehdit, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

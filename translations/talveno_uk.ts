@@ -663,6 +663,34 @@
             <source>Master: lost, defending</source>
             <translation>Майстер: програш, захищається</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>закриває четвірку</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>зупиняє відкриту трійку</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>відбиває загрози</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>відбиває подвійну загрозу</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Підказка: %1, четвірка, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Підказка: %1, відкрита трійка, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Підказка: %1, подвійна загроза, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

@@ -659,6 +659,34 @@
             <source>Master: lost, defending</source>
             <translation>Cao thủ: thua, đang phòng thủ</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>chặn bốn</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>chặn ba mở</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>chặn các đe dọa</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>chặn đòn kép</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>Gợi ý: %1, bốn, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>Gợi ý: %1, ba mở, %2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>Gợi ý: %1, đòn kép, %2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

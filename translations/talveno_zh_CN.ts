@@ -659,6 +659,34 @@
             <source>Master: lost, defending</source>
             <translation>大师：已输，防守中</translation>
         </message>
+        <message>
+            <source>blocks the four</source>
+            <translation>挡住冲四</translation>
+        </message>
+        <message>
+            <source>stops the open three</source>
+            <translation>挡住活三</translation>
+        </message>
+        <message>
+            <source>stops the threats</source>
+            <translation>化解威胁</translation>
+        </message>
+        <message>
+            <source>stops the double threat</source>
+            <translation>化解双重威胁</translation>
+        </message>
+        <message>
+            <source>Hint: %1, four, %2</source>
+            <translation>提示：%1，冲四，%2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, open three, %2</source>
+            <translation>提示：%1，活三，%2</translation>
+        </message>
+        <message>
+            <source>Hint: %1, double threat, %2</source>
+            <translation>提示：%1，双重威胁，%2</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWords</name>

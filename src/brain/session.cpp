@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "brain/line_splitter.h"
+#include "reason/reason_words.h"
 #include "search/five.h"
 
 #ifndef TALVENO_VERSION
@@ -21,7 +22,7 @@ int64_t MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-// Text from the input or the engine, made safe to echo on one line.
+// Text from the input, made safe to echo on one line.
 void CopyPrintable(std::string_view text, char* out, std::size_t capacity) {
     std::size_t length = 0;
     for (const char c : text) {
@@ -382,9 +383,9 @@ void Session::Move(Clock::time_point receivedAt) {
     }
     engine_.Place(result.x, result.y, own_);
     ++stones_;
-    char reason[sizeof result.reason];
-    CopyPrintable(std::string_view(result.reason), reason, sizeof reason);
-    Reply("MESSAGE %s; depth %d, %llu nodes, %u ms", reason[0] != '\0' ? reason : "move", result.depth,
+    char words[reason::kCapacity];
+    reason::ReasonText(result.reason, words);
+    Reply("MESSAGE %s; depth %d, %llu nodes, %u ms", words[0] != '\0' ? words : "move", result.depth,
           static_cast<unsigned long long>(result.nodes), result.elapsedMs);
     Reply("%d,%d", result.x, result.y);
 }

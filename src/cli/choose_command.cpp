@@ -83,7 +83,7 @@ int Choose(const ChooseOptions& options) {
     } else {
         game->computerMove.column = 0;
         game->computerMove.row = 0;
-        game->computerMove.reason[0] = '\0';
+        SetReason(*game, "");
     }
     if (options.json) {
         PrintJson(*game, options, info);

@@ -9,6 +9,7 @@
 #include "master/master_move.h"
 #include "master_options.h"
 #include "play/hint.h"
+#include "reason/reason_words.h"
 
 namespace talveno::cli {
 
@@ -25,7 +26,7 @@ struct HintOptions {
     MasterBudget budget;
 };
 
-// The status line's text, "Hint: G7, block four", or the JSON object with
+// The status line's text (reason::HintText), or the JSON object with
 // the cell, Master's reason and what the search did. A game that is over
 // (a five, or a full board) gets no hint: a line saying so, or in JSON an
 // empty text and cell 0, 0.
@@ -37,7 +38,9 @@ void PrintHint(const HintOptions& options, bool found, const MasterHint& hint) {
     nlohmann::ordered_json out;
     out["column"] = found ? hint.column : 0;
     out["row"] = found ? hint.row : 0;
-    out["reason"] = found ? hint.reason : "";
+    char reason[reason::kCapacity] = {};
+    if (found) reason::ReasonText(hint.reason, reason);
+    out["reason"] = reason;
     out["text"] = found ? hint.text : "";
     out["engine"] = "master";
     AddMasterInfo(out, found ? hint.info : MasterInfo{});

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "reason/reason_words.h"
+
 namespace talveno {
 
 namespace {
 
 void ClearReasonsAndWinLine(Game& game) {
-    game.computerMove.reason[0] = '\0';
+    SetReason(game, "");
     game.computerMove.reasonPrefix[0] = '\0';
     game.winLine = WinLine{0, 0, 0, 0};
 }
@@ -70,6 +72,12 @@ void ClearAnalysisTables(Game& game) { std::memset(&game.analysisTables, 0, size
 
 void SetReason(Game& game, const char* text) {
     std::snprintf(game.computerMove.reason, sizeof game.computerMove.reason, "%s", text);
+    game.computerMove.said = reason::Reason{};
+}
+
+void SetMasterReason(Game& game, const reason::Reason& said) {
+    reason::ReasonText(said, game.computerMove.reason);
+    game.computerMove.said = said;
 }
 
 bool IsPlayerToMove(const Game& game) { return (game.moveCount + game.gameSettings.firstMove) % 2 == 1; }

@@ -8,6 +8,7 @@
 
 #include "game/analysis_tables.h"
 #include "game/pattern.h"
+#include "reason/reason.h"
 
 namespace talveno {
 
@@ -47,8 +48,11 @@ struct WinLine {
 struct ComputerMove {
     int32_t column;
     int32_t row;
-    char reason[64];
+    // The status line's text in English: the ladder's reason, Master's (the
+    // words of `said`) or an outcome.
+    char reason[reason::kCapacity];
     char reasonPrefix[20];
+    reason::Reason said;  // Master's reason as data; Kind::None for any other text
 };
 
 // Bounding box of the stones placed; it only grows until the next clear.
@@ -100,8 +104,11 @@ void InitBoard(Game& game);
 void InitMoveList(Game& game);
 void InitMoveBounds(Game& game);
 
-// Sets the computer's reason (or an outcome text), cut to what the field holds.
+// Sets the computer's reason (or an outcome text), cut to what the field
+// holds; it is no reason of Master's.
 void SetReason(Game& game, const char* text);
+// Master's reason: the data and its English words.
+void SetMasterReason(Game& game, const reason::Reason& said);
 
 // True when the next stone is the player's: moveCount + firstMove is odd.
 bool IsPlayerToMove(const Game& game);

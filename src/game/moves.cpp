@@ -69,7 +69,7 @@ void TakeBackMove(Game& game, int column, int row) {
     SetCell(game, column, row, 0);
     UpdateNeighbourCounts(game);
     --game.moveCount;
-    game.computerMove.reason[0] = '\0';
+    SetReason(game, "");
 }
 
 bool ParseMoveLineCell(const char* text, int& column, int& row) {

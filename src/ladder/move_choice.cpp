@@ -16,8 +16,9 @@ namespace {
 
 // A reason that shows the resign prefix in front, e.g. "Computer Resigns, Avoid mate in 2 moves".
 void SetReasonWithPrefix(Game& game, const char* text) {
-    std::snprintf(game.computerMove.reason, sizeof game.computerMove.reason, "%s%s", game.computerMove.reasonPrefix,
-                  text);
+    char reason[sizeof game.computerMove.reason];
+    std::snprintf(reason, sizeof reason, "%s%s", game.computerMove.reasonPrefix, text);
+    SetReason(game, reason);
 }
 
 // One of the 16 central cells, columns and rows 5..8: one seed for both draws.

@@ -1,14 +1,12 @@
 #include "master/master_move.h"
 
-#include <cstdio>
-#include <cstring>
 #include <ctime>
-#include <initializer_list>
 
 #include "game/cell_name.h"
 #include "game/game.h"
 #include "ladder/judging.h"
 #include "ladder/move_choice.h"
+#include "reason/reason_words.h"
 #include "search/five.h"
 #include "search/reason.h"
 
@@ -29,35 +27,13 @@ MasterInfo InfoOf(const search::Result& result) {
     return info;
 }
 
-bool IsProvenLoss(int score) { return score <= -(search::kWinScore - 1000); }
-
-// `first` then `second`, cut to what `out` holds.
-void Join(char* out, size_t size, const char* first, const char* second) {
-    size_t length = 0;
-    for (const char* text : {first, second}) {
-        for (; *text != '\0' && length + 1 < size; ++text) out[length++] = *text;
-    }
-    out[length] = '\0';
-}
-
-// "block four" from "Master: block four".
-const char* WordsOf(const char* reason) {
-    constexpr const char* kMaster = "Master: ";
-    const size_t length = std::strlen(kMaster);
-    return std::strncmp(reason, kMaster, length) == 0 ? reason + length : reason;
-}
-
 }  // namespace
 
-void ReasonForPlayer(const char* reason, int playerScore, char (&out)[64]) {
-    const size_t length = std::strlen(search::kBuildReason);
-    if (std::strncmp(reason, search::kBuildReason, length) != 0) {
-        std::snprintf(out, sizeof out, "%s", reason);
-        return;
-    }
-    const char* standing = search::StandingWords(playerScore);
-    const bool even = std::strcmp(standing, search::StandingWords(0)) == 0;
-    std::snprintf(out, sizeof out, "%s, %s%s", search::kBuildReason, even ? "" : "you are ", standing);
+reason::Reason ReasonForPlayer(const reason::Reason& said, int playerScore) {
+    reason::Reason forPlayer = said;
+    forPlayer.whose = reason::Whose::Player;
+    if (said.kind == reason::Kind::Build) forPlayer.standing = static_cast<int8_t>(search::StandingOf(playerScore));
+    return forPlayer;
 }
 
 search::Limits MasterMoveLimits(uint32_t milliseconds) {
@@ -97,12 +73,12 @@ void ChooseMasterMove(Game& game, search::Engine& engine, const search::Limits& 
     // own words; "Computer Resigns, " belongs to the ladder. Otherwise the
     // reason says where the player stands, in words.
     game.computerMove.reasonPrefix[0] = '\0';
-    if (IsProvenLoss(result.score)) {
-        SetReason(game, kMasterLostReason);
+    if (search::IsProvenLoss(result.score)) {
+        reason::Reason lost{};
+        lost.kind = reason::Kind::Lost;
+        SetMasterReason(game, lost);
     } else {
-        char words[64];
-        ReasonForPlayer(result.reason, -result.score, words);
-        SetReason(game, words);
+        SetMasterReason(game, ReasonForPlayer(result.reason, -result.score));
     }
     if (info != nullptr) *info = InfoOf(result);
 }
@@ -117,10 +93,8 @@ bool FindMasterHint(const Game& game, search::Engine& engine, const search::Limi
     hint.column = result.x + 1;
     hint.row = result.y + 1;
     hint.info = InfoOf(result);
-    ReasonForPlayer(result.reason, result.score, hint.reason);
-    char cell[16];
-    std::snprintf(cell, sizeof cell, "Hint: %s, ", CellName(hint.column, hint.row).text);
-    Join(hint.text, sizeof hint.text, cell, WordsOf(hint.reason));
+    hint.reason = ReasonForPlayer(result.reason, result.score);
+    reason::HintText(hint.reason, CellName(hint.column, hint.row).text, hint.text);
     return true;
 }
 

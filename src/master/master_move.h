@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "reason/reason.h"
 #include "search/search.h"
 
 namespace talveno {
@@ -16,7 +17,7 @@ struct Game;
 struct MasterInfo {
     int depth = 0;       // deepest completed iteration
     uint64_t nodes = 0;  // positions looked at
-    int score = 0;       // from the mover's side; beyond +-(search::kWinScore - 1000) a proven win or loss
+    int score = 0;       // from the mover's side; beyond +-search::kProvenScore a proven win or loss
     int winIn = -1;      // the mover's moves to a forced five, or -1
     uint32_t elapsedMs = 0;
 };
@@ -30,21 +31,17 @@ inline constexpr uint32_t kMasterMoveMilliseconds = 100;
 // clock so games vary.
 search::Limits MasterMoveLimits(uint32_t milliseconds = kMasterMoveMilliseconds);
 
-// Master's reason when it has proven that the player wins whatever it does.
-inline constexpr const char* kMasterLostReason = "Master: lost, defending";
-
-// Master's reason (search::DescribeMove) as the player reads it. A reason
-// that only builds up says where the player stands, from `playerScore`, the
-// player's side of the score: "Master: build, you are behind" after the
-// computer's move, "... you are ahead" in a hint, "Master: build, even".
-// Any other reason is copied as it is.
-void ReasonForPlayer(const char* reason, int playerScore, char (&out)[64]);
+// The engine's reason for the mover as the player reads it: a reason that
+// only builds up says where the player stands, from `playerScore`, the
+// player's side of the score ("you are behind" after the computer's move,
+// "you are ahead" in a hint). Any other reason is kept as it is.
+reason::Reason ReasonForPlayer(const reason::Reason& said, int playerScore);
 
 // Judges the position exactly as ChooseComputerMove does (a five of either
 // side, a full board, a four the computer completes) and leaves that verdict.
 // Otherwise status is InProgress and ComputerMove is Master's cell for the
-// computer, who is to move, with Master's reason ("Master: block four"), or
-// kMasterLostReason when Master has proven that the player wins whatever it
+// computer, who is to move, with Master's reason (SetMasterReason), or
+// reason::Kind::Lost when Master has proven that the player wins whatever it
 // does; it still plays its best defence. reasonPrefix is always empty: the
 // ladder's resign prefix is not Master's. Allocates nothing and throws nothing.
 // With `stop`, setting it from another thread ends the think early; the game
@@ -56,8 +53,8 @@ struct MasterHint {
     int column = 0;  // 1..12
     int row = 0;
     MasterInfo info;
-    char reason[64] = {};  // Master's reason, "Master: block four"
-    char text[64] = {};    // for the status line: "Hint: G7, block four"
+    reason::Reason reason{};          // Master's reason, for the player
+    char text[reason::kCapacity] = {};  // in English: reason::HintText for the cell
 };
 
 // Master's choice for the player, as if the player were to move now. False

@@ -4,6 +4,8 @@
 // through this, so it runs and is tested without any window system.
 #pragma once
 
+#include "reason/reason.h"
+
 namespace talveno {
 
 namespace review {
@@ -26,7 +28,10 @@ public:
     // The line through the five that starts at (column, row) in `direction`.
     virtual void DrawWinLine(int column, int row, int direction) = 0;
 
+    // The ladder's reasons and the outcomes, in English.
     virtual void SetStatusText(const char* text) = 0;
+    // Master's reason, as data for the window to word.
+    virtual void SetMasterReason(const reason::Reason& said) = 0;
     virtual void RepaintStatus() = 0;
 
     // The list of played moves, one 17-character line per move.

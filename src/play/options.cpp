@@ -12,7 +12,7 @@ GameOptions CurrentOptions(const Game& game) {
 
 bool IsGameUnderWay(const Game& game) { return game.moveCount != 0; }
 
-void BeginRestart(Game& game) { game.computerMove.reason[0] = '\0'; }
+void BeginRestart(Game& game) { SetReason(game, ""); }
 
 void ApplyOptions(Game& game, const GameOptions& options) {
     GameSettings& settings = game.gameSettings;

@@ -25,8 +25,14 @@ bool IsEmptyPlayableCell(const Game& game, int column, int row) {
 }  // namespace
 
 void ShowStatus(const Game& game, GameView& view) {
-    const char* reason = game.computerMove.reason;
-    if (GetThinking(game) == 1 || IsOutcomeText(reason)) view.SetStatusText(reason);
+    const ComputerMove& move = game.computerMove;
+    if (GetThinking(game) == 1 || IsOutcomeText(move.reason)) {
+        if (move.said.kind != reason::Kind::None) {
+            view.SetMasterReason(move.said);
+        } else {
+            view.SetStatusText(move.reason);
+        }
+    }
     view.RepaintStatus();
 }
 
@@ -38,7 +44,7 @@ void PlayController::ShowStatus() { talveno::ShowStatus(game_, view_); }
 void PlayController::NewGame() {
     StopThinking();
     ClearGame(game_);
-    game_.computerMove.reason[0] = '\0';
+    SetReason(game_, "");
     ShowStatus();
     view_.DrawBoard();
     view_.ClearMoveList();
@@ -76,7 +82,7 @@ void PlayController::StopThinking() {
 void PlayController::ResetSettings() {
     StopThinking();
     InitGame(game_);
-    game_.computerMove.reason[0] = '\0';
+    SetReason(game_, "");
     ShowStatus();
     view_.ClearMoveList();
     view_.DrawBoard();

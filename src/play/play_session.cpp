@@ -9,6 +9,7 @@
 #include "play/open_game.h"
 #include "play/review_moment.h"
 #include "play/worker.h"
+#include "reason/reason_words.h"
 #include "search/search.h"
 #include "storage/game_file.h"
 
@@ -208,6 +209,11 @@ void PlaySession::Hint() {
     StatusLine line;
     line.state = StatusState::Hint;
     std::snprintf(line.text, sizeof line.text, "%s", found ? hint.text : kNoHintText);
+    if (found) {
+        line.said = hint.reason;
+        line.column = hint.column;
+        line.row = hint.row;
+    }
     ShowStatusLine(line);
 }
 
@@ -357,6 +363,13 @@ void PlaySession::SetStatusText(const char* text) {
     shown_ = StatusLine{};
     std::snprintf(shown_.text, sizeof shown_.text, "%s", text);
     view_.SetStatusText(text);
+}
+
+void PlaySession::SetMasterReason(const reason::Reason& said) {
+    shown_ = StatusLine{};
+    shown_.said = said;
+    reason::ReasonText(said, shown_.text);
+    view_.SetMasterReason(said);
 }
 
 void PlaySession::RepaintStatus() { view_.RepaintStatus(); }

@@ -116,6 +116,7 @@ private:
     void EraseCell(int column, int row) override;
     void DrawWinLine(int column, int row, int direction) override;
     void SetStatusText(const char* text) override;
+    void SetMasterReason(const reason::Reason& said) override;
     void RepaintStatus() override;
     void ClearMoveList() override;
     void AppendMoveLine(const char* text) override;

@@ -6,12 +6,14 @@
 
 #include <cstdint>
 
+#include "reason/reason.h"
+
 namespace talveno {
 
 enum class StatusState : uint8_t {
-    Reason,           // `text`: the computer's reason or an outcome
+    Reason,           // `said`, Master's reason, or else `text`: the ladder's reason or an outcome
     Thinking,         // Master is thinking
-    Hint,             // `text`: "Hint: G7, block four" or "Hint: no move to suggest"
+    Hint,             // `said` for the cell `column`, `row`, or else `text`: "Hint: no move to suggest"
     ReviewProgress,   // `move` of `moves` judged
     ReviewChecking,   // every position judged; the longer checks of the mistakes
     ReviewDone,
@@ -21,7 +23,9 @@ enum class StatusState : uint8_t {
 
 struct StatusLine {
     StatusState state = StatusState::Reason;
-    char text[64] = {};
+    reason::Reason said{};  // Kind::None unless the line is Master's
+    int column = 0, row = 0;
+    char text[reason::kCapacity] = {};  // in English, as the core wrote it
     int move = 0;
     int moves = 0;
 };

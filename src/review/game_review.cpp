@@ -5,7 +5,6 @@
 #include <mutex>
 
 #include "game/moves.h"
-#include "review/review_words.h"
 #include "review/review_workers.h"
 #include "search/five.h"
 
@@ -13,7 +12,7 @@ namespace talveno::review {
 
 namespace {
 
-constexpr int kProven = search::kWinScore - 1000;
+constexpr int kProven = search::kProvenScore;
 
 // How many times the budget of a position the longer searches get: a win
 // whose first move is not known yet, and Master's own choice in the look
@@ -40,16 +39,6 @@ search::Stone Other(search::Stone stone) {
 
 bool FiveOnBoard(const search::Engine& engine) {
     return search::HasFive(engine.Size(), engine.GetRule(), [&engine](int x, int y) { return engine.At(x, y); });
-}
-
-// Master's reasons are short texts of one size; a copy keeps the end mark.
-void CopyReason(char (&to)[64], const char* from) {
-    size_t length = 0;
-    while (length + 1 < sizeof to && from[length] != '\0') {
-        to[length] = from[length];
-        ++length;
-    }
-    to[length] = '\0';
 }
 
 bool IsProvenScore(int score) { return score >= kProven || score <= -kProven; }
@@ -118,13 +107,13 @@ struct Position {
     bool ownProof = false;       // its own search proved the verdict
     bool carriedCounted = false;  // counted once in the stats
     bool searchedLonger = false;  // for a proof move or against a win that seemed gone
-    char reason[64] = {};
+    reason::Reason reason{};
 };
 
 // The move that holds instead of a mistake, and its reason.
 struct Better {
     Cell cell;
-    char reason[64] = {};
+    reason::Reason reason{};
 };
 
 // The engines of a review: the workers' or the caller's one.
@@ -233,7 +222,7 @@ void Review::JudgePositions() {
             position.ownProof = Proven(position.verdict);
             if (result.x >= 0) position.best = Cell{result.x + 1, result.y + 1};
             position.proofMove = result.winIn > 0;
-            CopyReason(position.reason, result.reason);
+            position.reason = result.reason;
         }
         const std::lock_guard<std::mutex> lock(progressLock);
         if (Cancelled()) return;
@@ -283,7 +272,7 @@ bool Review::Carry() {
                 // The move played won: it is the proof's first move.
                 here.best = Played(i);
                 here.proofMove = true;
-                here.reason[0] = '\0';
+                here.reason = reason::Reason{};
                 changed = true;
             }
         }
@@ -313,7 +302,7 @@ bool Review::FindProofMoves() {
         position.verdict = VerdictOf(result);
         position.best = Cell{result.x + 1, result.y + 1};
         position.proofMove = true;
-        CopyReason(position.reason, result.reason);
+        position.reason = result.reason;
     };
     engines_.ForEach(count, search);
     review_.stats.longerSearches += count;
@@ -342,7 +331,7 @@ bool Review::SettleGoneWins() {
         position.verdict = VerdictOf(result);
         position.best = Cell{result.x + 1, result.y + 1};
         position.proofMove = result.winIn > 0;
-        CopyReason(position.reason, result.reason);
+        position.reason = result.reason;
     };
     engines_.ForEach(count, search);
     review_.stats.longerSearches += count;
@@ -375,7 +364,7 @@ bool Review::SettleLosses() {
         const int i = wanted[task];
         if (holds[task]) {
             better_[i].cell = positions_[i].best;
-            CopyReason(better_[i].reason, positions_[i].reason);
+            better_[i].reason = positions_[i].reason;
         } else if (ResolveLoss(i)) {
             changed = true;
         }
@@ -433,7 +422,7 @@ bool Review::ResolveLoss(int index) {
                 position.verdict = WinVerdict(lossIn + (index - p + 1) / 2);
                 position.best = Played(p);
                 position.proofMove = true;
-                position.reason[0] = '\0';
+                position.reason = reason::Reason{};
             }
         }
         return true;
@@ -457,7 +446,7 @@ Review::Holding Review::FindHoldingMove(int index, int& cellsLeft, Better& bette
         if (result.x >= 0 && result.score > -kProven && !(choice == played) &&
             WinAfter(main, moves_, index, choice, confirm, cancel_) < 0) {
             better.cell = choice;
-            CopyReason(better.reason, result.reason);
+            better.reason = result.reason;
             return Holding::Found;
         }
     }
@@ -487,7 +476,7 @@ Review::Holding Review::FindHoldingMove(int index, int& cellsLeft, Better& bette
             --cellsLeft;
             if (!holds[task] || Cancelled()) continue;
             better.cell = cells[from + task];
-            better.reason[0] = '\0';
+            better.reason = reason::Reason{};
             return Holding::Found;
         }
     }
@@ -537,7 +526,7 @@ void Review::ClassMoves() {
         move.after = After(i);
         move.bestColumn = before.best.column;
         move.bestRow = before.best.row;
-        CopyReason(move.bestReason, before.reason);
+        move.bestReason = before.reason;
         const bool isBest = Played(i) == before.best;
         if (move.before.winIn >= 1 && move.after.winIn < 0 && !isBest) {
             move.moveClass = MoveClass::MissedWin;
@@ -545,7 +534,7 @@ void Review::ClassMoves() {
             move.moveClass = MoveClass::Mistake;
             move.bestColumn = better_[i].cell.column;
             move.bestRow = better_[i].cell.row;
-            CopyReason(move.bestReason, better_[i].reason);
+            move.bestReason = better_[i].reason;
         } else {
             move.moveClass = isBest ? MoveClass::Best : MoveClass::Good;
         }
@@ -586,7 +575,7 @@ void Review::Tally() {
         if (move.moveClass == MoveClass::MissedWin) ++tally.missedWins;
         if (move.moveClass == MoveClass::Mistake) ++tally.mistakes;
         if (move.moveClass == MoveClass::Inaccuracy) ++tally.inaccuracies;
-        DescribeReviewedMove(move, i + 1, move.text);
+        move.plan = PlanSentence(move, i + 1);
     }
 }
 
@@ -612,7 +601,7 @@ void Review::Run() {
     Tally();
     review_.count = count_;
     review_.complete = true;
-    DescribeSummary(review_.player, review_.computer, review_.summary);
+    review_.summary = PlanSummary(review_.player, review_.computer);
 }
 
 void ReviewWith(const GameMoves& moves, Engines& engines, const ReviewLimits& limits, GameReview& review,
@@ -621,7 +610,7 @@ void ReviewWith(const GameMoves& moves, Engines& engines, const ReviewLimits& li
     review.complete = false;
     review.player = talveno::review::Tally{};
     review.computer = talveno::review::Tally{};
-    review.summary[0] = '\0';
+    review.summary = SummaryPlan{};
     review.stats = ReviewStats{};
     Review judge(moves, engines, limits, review, progress, cancel);
     judge.Run();

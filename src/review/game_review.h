@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "game/game.h"
+#include "review/review_plan.h"
 #include "review/winning_line.h"
 #include "search/search.h"
 
@@ -24,7 +25,7 @@ enum class MoveClass : uint8_t { MissedWin, Mistake, Inaccuracy, Good, Best };
 // A position's standing for one side. winIn and lossIn rest on a proof only:
 // a five the search forced (a threat sequence or an exhausted tree).
 struct Verdict {
-    int score = 0;    // Master's score; beyond +-(search::kWinScore - 1000) proven
+    int score = 0;    // Master's score; beyond +-search::kProvenScore proven
     int winIn = -1;   // this side's moves to its five; 0 once its five is on the board; -1 not proven
     int lossIn = -1;  // the other side's moves to its five; 0 once it is on the board; -1 not proven
 };
@@ -46,12 +47,12 @@ struct ReviewedMove {
     // How much worse Master finds the move than its own choice (both judged
     // with the other side to move); 0 unless both are unproven.
     int scoreDrop = 0;
-    // Master's choice in the position before the move and its reason,
-    // "Master: stop open three"; for a mistake or a missed win the move that
-    // holds instead (column 0 when none was found).
+    // Master's choice in the position before the move and its reason, from
+    // the mover's side; for a mistake or a missed win the move that holds
+    // instead (column 0 when none was found).
     int bestColumn = 0, bestRow = 0;
-    char bestReason[64] = {};
-    char text[192] = {};  // the sentence the player reads
+    reason::Reason bestReason{};
+    SentencePlan plan;  // the sentence the player reads, as data (review/review_plan.h)
     // For a mistake, the other side's forced win from the position after it;
     // for a missed win, the mover's own from the position before it,
     // starting with the better move. Empty (count 0) on other moves and when
@@ -76,7 +77,7 @@ struct GameReview {
     bool complete = false;
     ReviewedMove moves[kMaxMoves];
     Tally player, computer;
-    char summary[192] = {};
+    SummaryPlan summary;  // the summary, as data
     ReviewStats stats;
 };
 

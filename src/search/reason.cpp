@@ -1,7 +1,5 @@
 #include "search/reason.h"
 
-#include <cstdio>
-
 #include "search/threat.h"
 
 namespace talveno::search {
@@ -10,54 +8,50 @@ namespace talveno::search {
 // by about that much between one depth and the next, so "even" spans a
 // couple of hundred either way and "well" starts where a side has several
 // threats more than the other.
-const char* StandingWords(int score) {
-    struct Band {
-        int below;
-        const char* ahead;
-        const char* behind;
-    };
-    static constexpr Band kBands[] = {
-        {150, "even", "even"},
-        {500, "slightly ahead", "slightly behind"},
-        {1500, "ahead", "behind"},
-    };
+int StandingOf(int score) {
+    static constexpr int kBandsBelow[] = {150, 500, 1500};
     const int size = score < 0 ? -score : score;
-    for (const Band& band : kBands) {
-        if (size < band.below) return score < 0 ? band.behind : band.ahead;
-    }
-    return score < 0 ? "well behind" : "well ahead";
+    int band = 0;
+    while (band < 3 && size >= kBandsBelow[band]) ++band;
+    return score < 0 ? -band : band;
 }
 
-// The first description that fits, strongest first: a proven win says how
-// long it takes; otherwise a defence is named before an attack.
-void DescribeMove(const MoveFacts& facts, char (&reason)[64]) {
-    const char* text = nullptr;
-    if (facts.five || facts.winIn == 1) {
-        text = "Master: five";
-    } else if (facts.winIn > 1) {
-        std::snprintf(reason, sizeof reason, "Master: win in %d moves", facts.winIn);
-        return;
-    } else if (facts.blocksFour) {
-        text = "Master: block four";
-    } else if (facts.stopsThree) {
-        text = "Master: stop open three";
-    } else if (facts.stopsThreats) {
-        text = "Master: stop threats";
-    } else if (facts.ownLevel >= kThreatDoubleThree) {
-        text = "Master: double threat";
-    } else if (facts.oppLevel >= kThreatDoubleThree) {
-        text = "Master: stop double threat";
+reason::Reason ReasonOf(const MoveFacts& facts) {
+    using reason::Kind;
+    reason::Reason said{};
+    if (facts.ownLevel >= kThreatDoubleThree) {
+        said.makes = reason::Makes::DoubleThreat;
     } else if (facts.ownLevel == kThreatFour) {
-        text = "Master: four";
+        said.makes = reason::Makes::Four;
     } else if (facts.ownLevel == kThreatOpenThree) {
-        text = "Master: open three";
+        said.makes = reason::Makes::OpenThree;
     }
-    if (text == nullptr && facts.lost) text = "Master: best defence";
-    if (text != nullptr) {
-        std::snprintf(reason, sizeof reason, "%s", text);
+    if (facts.five || facts.winIn == 1) {
+        said.kind = Kind::Five;
+    } else if (facts.winIn > 1) {
+        said.kind = Kind::WinIn;
+        said.winIn = static_cast<int16_t>(facts.winIn);
+    } else if (facts.blocksFour) {
+        said.kind = Kind::BlockFour;
+    } else if (facts.stopsThree) {
+        said.kind = Kind::StopOpenThree;
+    } else if (facts.stopsThreats) {
+        said.kind = Kind::StopThreats;
+    } else if (facts.ownLevel >= kThreatDoubleThree) {
+        said.kind = Kind::DoubleThreat;
+    } else if (facts.oppLevel >= kThreatDoubleThree) {
+        said.kind = Kind::StopDoubleThreat;
+    } else if (facts.ownLevel == kThreatFour) {
+        said.kind = Kind::Four;
+    } else if (facts.ownLevel == kThreatOpenThree) {
+        said.kind = Kind::OpenThree;
+    } else if (facts.lost) {
+        said.kind = Kind::BestDefence;
     } else {
-        std::snprintf(reason, sizeof reason, "%s, %s", kBuildReason, StandingWords(facts.score));
+        said.kind = Kind::Build;
+        said.standing = static_cast<int8_t>(StandingOf(facts.score));
     }
+    return said;
 }
 
 }  // namespace talveno::search

@@ -1,8 +1,10 @@
-// The words that explain a chosen move: "Master: block four",
-// "Master: win in 7 moves", "Master: build, slightly ahead".
+// What the search found about its chosen move, as a reason::Reason: the
+// kind of move, the threat it makes, a proven win's length, the standing.
 #pragma once
 
 #include <cstdint>
+
+#include "reason/reason.h"
 
 namespace talveno::search {
 
@@ -18,16 +20,14 @@ struct MoveFacts {
     int score = 0;
 };
 
-// Writes at most 63 characters and the terminating NUL. A move with no
-// tactical word says where the mover stands instead of a bare score.
-void DescribeMove(const MoveFacts& facts, char (&reason)[64]);
+// The first kind that fits, strongest first: a proven win says how long it
+// takes; otherwise a defence is named before an attack, and the threat the
+// move makes is kept beside it. A move of no tactical kind says where the
+// mover stands instead of a bare score.
+reason::Reason ReasonOf(const MoveFacts& facts);
 
-// The start of every reason that only builds up: "Master: build, ahead".
-inline constexpr const char* kBuildReason = "Master: build";
-
-// Where an unproven score leaves the side it belongs to, in words a player
-// reads: "even", "slightly ahead", "ahead", "well ahead", "slightly behind",
-// "behind", "well behind".
-const char* StandingWords(int score);
+// Where an unproven score leaves the side it belongs to, as a standing of
+// reason::Reason: 0 even, 1..3 slightly ahead to well ahead, -1..-3 behind.
+int StandingOf(int score);
 
 }  // namespace talveno::search

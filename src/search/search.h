@@ -8,14 +8,19 @@
 #include <cstdint>
 #include <memory>
 
+#include "reason/reason.h"
+
 namespace talveno::search {
 
 inline constexpr int kMinBoardSize = 5;
 inline constexpr int kMaxBoardSize = 20;
 
-// Scores at or beyond +-(kWinScore - 1000) are proven: a five is forced
+// Scores at or beyond +-kProvenScore are proven: a five is forced
 // (kWinScore - plies to it) or cannot be stopped (the negative).
 inline constexpr int kWinScore = 30000;
+inline constexpr int kProvenScore = kWinScore - 1000;
+inline constexpr bool IsProvenWin(int score) { return score >= kProvenScore; }
+inline constexpr bool IsProvenLoss(int score) { return score <= -kProvenScore; }
 
 // Freestyle: five or more in a row wins. ExactlyFive: six or more wins for nobody.
 enum class Rule : uint8_t { Freestyle, ExactlyFive };
@@ -36,7 +41,7 @@ struct Result {
     int score = 0;   // from the mover's side, centi-stone-ish units; large = won
     int winIn = -1;  // moves of the mover until its five when a forced win is proven, else -1
     uint32_t elapsedMs = 0;
-    char reason[64] = {};  // "Master: ..." explanation, at most 63 characters
+    reason::Reason reason{};  // what the move is, from the mover's side; worded by reason/reason_words.h
 };
 
 class SearchState;

@@ -19,7 +19,6 @@ inline constexpr uint64_t kProofKeys[3] = {0, 0xCBBB9D5DC1059ED8ull, 0x629A292A3
 
 // Scores: a five made `plies` plies from the root scores kWinScore - plies.
 inline constexpr int kMaxPly = 120;
-inline constexpr int kProvenScore = kWinScore - 1000;
 
 struct SearchContext {
     Board board;

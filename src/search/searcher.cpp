@@ -1,7 +1,6 @@
 #include "search/searcher.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "search/evaluation.h"
@@ -341,7 +340,7 @@ void Searcher::Finish(Result& result, int cell, const ScanMove* facts, const Sca
         words.ownLevel = facts->ownLevel;
         words.oppLevel = facts->oppLevel;
     }
-    DescribeMove(words, result.reason);
+    result.reason = ReasonOf(words);
     result.nodes = context_.control.Nodes();
     result.elapsedMs = context_.control.ElapsedMs();
 }
@@ -362,7 +361,7 @@ Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* 
     const int size = board.Size();
 
     if (board.IsFull()) {
-        std::snprintf(result.reason, sizeof result.reason, "Master: board full");
+        result.reason.kind = reason::Kind::BoardFull;
         result.elapsedMs = control.ElapsedMs();
         return result;
     }

@@ -17,7 +17,9 @@ done
 
 if [ -z "${TALVENO_ATSPI_INNER:-}" ]; then
   # Everything below runs again inside a private session bus, which ends with it.
-  exec env TALVENO_ATSPI_INNER=1 dbus-run-session -- "$0" "$@"
+  # shellcheck source=../support/x_session.sh
+  . "$here/../support/x_session.sh"
+  rerun_inside_private_bus TALVENO_ATSPI_INNER "$0" "$@"
 fi
 
 work="$(mktemp -d)"

@@ -12,29 +12,52 @@ shots="${3:-}"
 here="$(cd "$(dirname "$0")" && pwd)"
 python=/usr/bin/python3
 
+# The session bus and the accessibility bus it starts keep their sockets in
+# one private runtime folder (rerun_inside_private_bus), from the first
+# language to the last.
 if [ -z "${TALVENO_ATSPI_INNER:-}" ]; then
-  exec env TALVENO_ATSPI_INNER=1 dbus-run-session -- "$0" "$@"
+  # shellcheck source=../support/x_session.sh
+  . "$here/../support/x_session.sh"
+  rerun_inside_private_bus TALVENO_ATSPI_INNER "$0" "$@"
 fi
-
-# One runtime folder for the whole session: the accessibility bus keeps its
-# socket there from the first language to the last.
-runtime="$(mktemp -d)"
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR="$runtime"
+runtime="$XDG_RUNTIME_DIR"
 work=""
 # shellcheck source=../support/x_session.sh
 . "$here/../support/x_session.sh"
 trap 'finish_x_session; rm -rf "$runtime"' EXIT
 failures=0
-for language in en de fr es it pt_BR pl cs ru uk zh_CN ja vi tr nl sv hu et ro; do
+# Twenty-three X servers one after the other: another test's server, started
+# at the same moment, now and then takes the display away before the program
+# connects ("could not connect to display"). Such a start is tried again on a
+# new server; a program that fails for any other reason fails the test.
+start_language() {
+  local attempt
+  for attempt in 1 2 3; do
+    start_x_server
+    export XDG_CONFIG_HOME="$work/config"
+    QT_QPA_PLATFORM=xcb "$program" >"$work/talveno.log" 2>&1 &
+    game=$!
+    for _ in $(seq 100); do
+      window="$(xdotool search --onlyvisible --name '^TALVENO$' 2>/dev/null | head -n 1 || true)"
+      [ -n "$window" ] && return 0
+      kill -0 "$game" 2>/dev/null || break
+      sleep 0.2
+    done
+    grep -q "could not connect to display" "$work/talveno.log" || fail "no window: $(cat "$work/talveno.log")"
+    kill "$game" "$server" 2>/dev/null || true
+    wait "$game" "$server" 2>/dev/null || true
+    game="" server=""
+  done
+  fail "no display in three attempts"
+}
+for language in en de fr es it pt_BR pl cs ru uk zh_CN ja vi ko zh_TW tr nl sv hu et ro ar he; do
   work="$(mktemp -d)"
   # shellcheck source=../support/x_session.sh
   . "$here/../support/x_session.sh"
   fail() { echo "FAIL ($language): $*"; cat "$work/talveno.log" 2>/dev/null || true; exit 1; }
-  start_x_server
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   export LANGUAGE="$language" LANG="$language.UTF-8" LC_ALL=
-  start_talveno "$program"
+  start_language
   xdotool windowfocus --sync "$window"
   TALVENO_WINDOW="$window" "$python" "$here/read_menus.py" "$language" || failures=$((failures + 1))
   if [ -n "$shots" ]; then
@@ -42,8 +65,11 @@ for language in en de fr es it pt_BR pl cs ru uk zh_CN ja vi tr nl sv hu et ro; 
     import -window "$window" "$shots/$language-main.png"
     # Settings (Alt + its access key is language-dependent): open the menu
     # bar with F10-free keys: the first item of the second menu is Options.
+    # Right to left, the second menu lies to the left of the first.
+    next=Right
+    case "$language" in ar | he) next=Left ;; esac
     xdotool key --clearmodifiers alt
-    xdotool key Right Down Return 2>/dev/null || true
+    xdotool key "$next" Down Return 2>/dev/null || true
     sleep 1
     options="$(xdotool search --onlyvisible --name . 2>/dev/null | grep -v "^$window$" | tail -n 1 || true)"
     [ -n "$options" ] && import -window "$options" "$shots/$language-options.png"

@@ -14,7 +14,9 @@
 #include "ladder/move_choice.h"
 #include "ladder/random.h"
 #include "game/game.h"
+#include "reason/reason_words.h"
 #include "search/reason.h"
+#include "support/reason_words.h"
 
 namespace talveno {
 namespace {
@@ -172,7 +174,8 @@ TEST_F(MasterMoveTest, TheLostWordsGoOnceThePositionIsNotLost) {
                                  "..oooo......", "............", "............", "............", "x..........x",
                                  "............", ".....x......"});
     ChooseMasterMove(*game, engine_, NodeLimits());
-    EXPECT_STREQ(game->computerMove.reason, kMasterLostReason);
+    EXPECT_STREQ(game->computerMove.reason, "Master: lost, defending");
+    EXPECT_EQ(game->computerMove.said.kind, reason::Kind::Lost);
     test::SetDiagram(*game,
                      {"............", "............", "............", "............", "............", ".xoooo......",
                       "............", "............", "............", "x..........x", "............", ".....x......"});
@@ -189,7 +192,7 @@ TEST_F(MasterMoveTest, BuildingUpSaysWhereThePlayerStands) {
                                  "....xo......", "......x.....", "....o.......", "............", "............",
                                  "............", "............"});
     const auto playerWords = [](int playerScore) {
-        const std::string standing = search::StandingWords(playerScore);
+        const std::string standing = reason::StandingWords(search::StandingOf(playerScore));
         return std::string("build, ") + (standing == "even" ? "" : "you are ") + standing;
     };
     MasterInfo info;
@@ -198,7 +201,7 @@ TEST_F(MasterMoveTest, BuildingUpSaysWhereThePlayerStands) {
 
     MasterHint hint;
     ASSERT_TRUE(FindMasterHint(*game, engine_, NodeLimits(), hint));
-    EXPECT_EQ(std::string(hint.reason), "Master: " + playerWords(hint.info.score));
+    EXPECT_EQ(reason::Words(hint.reason), "Master: " + playerWords(hint.info.score));
     EXPECT_EQ(std::string(hint.text), "Hint: " + CellName(hint.column, hint.row) + ", " + playerWords(hint.info.score));
 }
 
@@ -227,7 +230,7 @@ TEST_P(HintTest, NamesThePlayersBestCell) {
     EXPECT_STREQ(hint.text, c.text);
     EXPECT_EQ(std::string(hint.text).substr(6, CellName(hint.column, hint.row).size()),
               CellName(hint.column, hint.row));
-    EXPECT_EQ(std::string(hint.reason).rfind("Master: ", 0), 0u) << hint.reason;
+    EXPECT_EQ(reason::Words(hint.reason).rfind("Master: ", 0), 0u) << hint.reason;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,6 +11,7 @@
 #include "ladder/threat_table.h"
 #include "game/moves.h"
 #include "game/neighbours.h"
+#include "reason/reason_words.h"
 
 namespace talveno::testing {
 namespace {
@@ -43,6 +44,13 @@ void FakeGameView::SetStatusText(const char* text) {
     statusLine = StatusLine{};
     std::snprintf(statusLine.text, sizeof statusLine.text, "%s", text);
     Note(std::string("SetStatusText ") + text);
+}
+
+// Noted in its English words, as the game's reason text holds them.
+void FakeGameView::SetMasterReason(const reason::Reason& said) {
+    char words[reason::kCapacity];
+    reason::ReasonText(said, words);
+    SetStatusText(words);
 }
 
 void FakeGameView::RepaintStatus() { Note("RepaintStatus"); }

@@ -33,7 +33,7 @@ TEST_P(SearchAllocationTest, ThinkingAllocatesNothing) {
         const long before = talveno::test::AllocationCount();
         const Result result = engine.Think(side, c.limits);
         EXPECT_EQ(talveno::test::AllocationCount() - before, 0) << (side == Stone::Black ? "Black" : "White");
-        EXPECT_NE(result.reason[0], '\0');
+        EXPECT_NE(result.reason.kind, reason::Kind::None);
     }
 }
 

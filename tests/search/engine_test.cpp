@@ -13,6 +13,7 @@
 
 #include "search/search.h"
 #include "search_diagram.h"
+#include "support/reason_words.h"
 
 namespace talveno::search {
 namespace {
@@ -92,8 +93,8 @@ TEST_P(EngineMoveTest, PlaysTheMoveThePositionCallsFor) {
     if (!c.cells.empty()) {
         EXPECT_TRUE(c.cells.count(CellName(result.x, result.y)) == 1) << CellName(result.x, result.y);
     }
-    EXPECT_EQ(std::string(result.reason).rfind(c.reason, 0), 0u) << result.reason;
-    EXPECT_LE(std::string(result.reason).size(), 63u);
+    EXPECT_EQ(reason::Words(result.reason).rfind(c.reason, 0), 0u) << result.reason;
+    EXPECT_LE(reason::Words(result.reason).size(), 63u);
     if (c.winIn != 0) {
         EXPECT_EQ(result.winIn, c.winIn) << result.reason;
     }
@@ -234,7 +235,7 @@ TEST(EngineSearchTest, NodeLimitedSearchesRepeat) {
     EXPECT_EQ(first.score, second.score);
     EXPECT_EQ(first.depth, second.depth);
     EXPECT_EQ(first.nodes, second.nodes);
-    EXPECT_STREQ(first.reason, second.reason);
+    EXPECT_EQ(reason::Words(first.reason), reason::Words(second.reason));
     EXPECT_LE(first.nodes, limits.nodes);
 }
 

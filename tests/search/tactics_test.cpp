@@ -15,6 +15,7 @@
 #include "search/search_context.h"
 #include "search/vcf.h"
 #include "search_diagram.h"
+#include "support/reason_words.h"
 
 namespace talveno::search {
 namespace {

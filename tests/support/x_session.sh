@@ -7,6 +7,17 @@ server=""
 game=""
 window=""
 
+# Runs the calling script ($0 with its arguments) again inside a private
+# session bus, with $1 set to 1 so that it knows it is inside. The bus starts
+# its services, the accessibility bus among them, with the environment it is
+# given here: a private runtime folder keeps that bus's socket out of
+# ~/.cache/at-spi, where a test running beside this one could take it.
+rerun_inside_private_bus() {
+  local marker="$1"
+  shift
+  exec env "$marker=1" XDG_RUNTIME_DIR="$(mktemp -d)" dbus-run-session -- "$@"
+}
+
 finish_x_session() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
   [ -n "$server" ] && kill "$server" 2>/dev/null || true
@@ -27,12 +38,13 @@ start_x_server() {
 # Starts the program given as $1 (its output in $work/talveno.log) and waits
 # for its main window: the visible window with the caption. With no window
 # manager it sits where the program put it, without a frame. The program
-# keeps its settings on exit; a test's go to its own folder.
+# keeps its settings on exit; a test's go to its own folder. It waits
+# start_tries times 0.2 seconds (default 100).
 start_talveno() {
   export XDG_CONFIG_HOME="$work/config"
   QT_QPA_PLATFORM=xcb "$1" >"$work/talveno.log" 2>&1 &
   game=$!
-  for _ in $(seq 100); do
+  for _ in $(seq "${start_tries:-100}"); do
     window="$(xdotool search --onlyvisible --name '^TALVENO$' 2>/dev/null | head -n 1 || true)"
     [ -n "$window" ] && return 0
     kill -0 "$game" 2>/dev/null || fail "talveno ended at start: $(cat "$work/talveno.log")"

@@ -171,6 +171,15 @@ class CheckTest(unittest.TestCase):
                 for text in expected:
                     self.assertIn(text, faults)
 
+    def test_arabic_says_one_and_two_in_words(self):
+        forms = ["خلال %n نقلة", "خلال نقلة واحدة", "خلال نقلتين", "خلال %n نقلات", "خلال %n نقلة", "خلال %n نقلة"]
+        words = "&Game\t&ل\nwin in %n moves\t" + "||".join(forms) + "\n"
+        faults = "\n".join(self.faults_for({"ar": words}))
+        self.assertNotIn("ar: placeholders differ", faults)
+        forms[3] = "خلال نقلات"
+        faults = "\n".join(self.faults_for({"ar": "&Game\t&ل\nwin in %n moves\t" + "||".join(forms) + "\n"}))
+        self.assertIn("ar: placeholders differ in 'خلال نقلات'", faults)
+
     def test_the_repository_memory_is_clean(self):
         self.assertEqual(fill_ts.check_memory(fill_ts.DEFAULT_MEMORY), [])
 

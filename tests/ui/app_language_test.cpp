@@ -12,6 +12,8 @@
 
 #include "ui/language/reason_translation.h"
 
+Q_DECLARE_METATYPE(talveno::reason::Reason)
+
 using namespace talveno;
 
 class AppLanguageTest : public QObject {
@@ -39,9 +41,14 @@ void AppLanguageTest::resolve_data() {
     QTest::newRow("Portugal gets Brazil's") << "" << QStringList{"pt-PT"} << "pt_BR";
     QTest::newRow("Simplified Chinese") << "" << QStringList{"zh-Hans-CN"} << "zh_CN";
     QTest::newRow("plain zh") << "" << QStringList{"zh"} << "zh_CN";
-    QTest::newRow("Traditional Chinese, then English") << "" << QStringList{"zh-Hant-TW", "en-US"} << "en";
-    QTest::newRow("Taiwan, then Japanese") << "" << QStringList{"zh-TW", "ja-JP"} << "ja";
-    QTest::newRow("Hong Kong") << "" << QStringList{"zh-HK"} << "en";
+    QTest::newRow("Traditional Chinese, then English") << "" << QStringList{"zh-Hant-TW", "en-US"} << "zh_TW";
+    QTest::newRow("Taiwan, then Japanese") << "" << QStringList{"zh-TW", "ja-JP"} << "zh_TW";
+    QTest::newRow("Hong Kong") << "" << QStringList{"zh-HK"} << "zh_TW";
+    QTest::newRow("traditional script in Singapore") << "" << QStringList{"zh-Hant-SG"} << "zh_TW";
+    QTest::newRow("Korean") << "" << QStringList{"ko-KR"} << "ko";
+    QTest::newRow("Arabic of Egypt") << "" << QStringList{"ar-EG"} << "ar";
+    QTest::newRow("Hebrew") << "" << QStringList{"he-IL"} << "he";
+    QTest::newRow("Hebrew's old code") << "" << QStringList{"iw_IL"} << "he";
     QTest::newRow("first with a translation") << "" << QStringList{"fi-FI", "fr-BE"} << "fr";
     QTest::newRow("no translation") << "" << QStringList{"fi-FI"} << "en";
     QTest::newRow("Dutch of Belgium") << "" << QStringList{"nl-BE"} << "nl";
@@ -68,7 +75,7 @@ void AppLanguageTest::resolve() {
 
 void AppLanguageTest::everyLanguageHasANativeName() {
     const QStringList codes{"en", "de", "fr", "es", "it", "pt_BR", "pl", "cs", "ru", "uk", "zh_CN", "ja", "vi",
-                            "tr", "nl", "sv", "hu", "et", "ro"};
+                            "ko", "zh_TW", "tr", "nl", "sv", "hu", "et", "ro", "ar", "he"};
     QStringList listed;
     for (const AppLanguage& language : AppLanguages()) {
         listed << QString::fromLatin1(language.code);
@@ -88,56 +95,77 @@ void AppLanguageTest::qtTextsFollowTheLanguage() {
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
+namespace {
+
+reason::Reason Said(reason::Kind kind, int winIn = 0, int standing = 0) {
+    reason::Reason said{};
+    said.kind = kind;
+    said.whose = reason::Whose::Player;
+    said.winIn = static_cast<int16_t>(winIn);
+    said.standing = static_cast<int8_t>(standing);
+    return said;
+}
+
+}  // namespace
+
+// A fixed text of the core (kind None), Master's reason as data, or its hint for `cell`.
 void AppLanguageTest::gameTextsFollowTheLanguage_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("de") << "de"
-                        << "Random move" << QStringLiteral("Zufälliger Zug");
-    QTest::newRow("fr") << "fr"
-                        << "Computer Win !" << QStringLiteral("L'ordinateur gagne\u00a0!");
-    QTest::newRow("es") << "es"
-                        << "Hint: G7, block four" << QStringLiteral("Pista: G7, bloquear el cuatro");
-    QTest::newRow("it") << "it"
-                        << "Master: build, you are slightly behind"
-                        << QStringLiteral("Maestro: sviluppo, sei leggermente in svantaggio");
-    QTest::newRow("pt_BR") << "pt_BR"
-                           << "Player Win !" << QStringLiteral("O jogador venceu!");
-    QTest::newRow("pl 2") << "pl"
-                          << "Master: win in 2 moves" << QStringLiteral("Mistrz: wygrana w 2 ruchach");
-    QTest::newRow("cs 5") << "cs"
-                          << "Master: win in 5 moves" << QStringLiteral("Mistr: výhra za 5 tahů");
-    QTest::newRow("ru 3") << "ru"
-                          << "Hint: A1, win in 3 moves" << QStringLiteral("Подсказка: A1, выигрыш за 3 хода");
-    QTest::newRow("ru 5") << "ru"
-                          << "Master: win in 5 moves" << QStringLiteral("Мастер: выигрыш за 5 ходов");
-    QTest::newRow("uk") << "uk"
-                        << "Computer Resigns, Master: best defence"
-                        << QStringLiteral("Комп'ютер здається, Майстер: найкращий захист");
-    QTest::newRow("zh_CN") << "zh_CN"
-                           << "Hint: L12, four" << QStringLiteral("提示：L12，冲四");
-    QTest::newRow("ja") << "ja"
-                        << "Master: win in 4 moves" << QStringLiteral("マスター：4 手で勝ち");
-    QTest::newRow("vi") << "vi"
-                        << "No Winner !" << QStringLiteral("Không ai thắng!");
-    QTest::newRow("tr") << "tr"
-                        << "Master: win in 3 moves" << QStringLiteral("Usta: 3 hamlede kazanç");
-    QTest::newRow("nl 1") << "nl"
-                          << "Hint: G7, win in 1 moves" << QStringLiteral("Tip: G7, winst in 1 zet");
-    QTest::newRow("sv") << "sv"
-                        << "Computer Win !" << QStringLiteral("Datorn vinner!");
-    QTest::newRow("hu") << "hu"
-                        << "Hint: L12, stop open three" << QStringLiteral("Tipp: L12, nyitott hármas megállítása");
-    QTest::newRow("et 4") << "et"
-                          << "Master: win in 4 moves" << QStringLiteral("Meister: võit 4 käiguga");
-    QTest::newRow("ro 1") << "ro"
-                          << "Master: win in 1 moves" << QStringLiteral("Maestru: câștig în 1 mutare");
-    QTest::newRow("ro 3") << "ro"
-                          << "Master: win in 3 moves" << QStringLiteral("Maestru: câștig în 3 mutări");
-    QTest::newRow("ro 20") << "ro"
-                           << "Master: win in 20 moves" << QStringLiteral("Maestru: câștig în 20 de mutări");
-    QTest::newRow("pseudo") << "en_XA"
-                            << "Master: win in 3 moves" << QStringLiteral("[Måštér: wîñ îñ 3 mövéš ~~~~~~~~]");
+    QTest::addColumn<reason::Reason>("said");
+    QTest::addColumn<QString>("cell");
+    const auto row = [](const char* name, const char* code, const char* english, const QString& shown,
+                        const reason::Reason& said = reason::Reason{}, const char* cell = "") {
+        QTest::newRow(name) << QString::fromLatin1(code) << QString::fromLatin1(english) << shown << said
+                            << QString::fromLatin1(cell);
+    };
+    using reason::Kind;
+    row("de", "de", "Random move", QStringLiteral("Zufälliger Zug"));
+    row("fr", "fr", "Computer Win !", QStringLiteral("L'ordinateur gagne\u00a0!"));
+    row("es", "es", "Hint: G7, block four", QStringLiteral("Pista: G7, bloquear el cuatro"), Said(Kind::BlockFour),
+        "G7");
+    row("it", "it", "Master: build, you are slightly behind",
+        QStringLiteral("Maestro: sviluppo, sei leggermente in svantaggio"), Said(Kind::Build, 0, -1));
+    row("pt_BR", "pt_BR", "Player Win !", QStringLiteral("O jogador venceu!"));
+    row("pl 2", "pl", "Master: win in 2 moves", QStringLiteral("Mistrz: wygrana w 2 ruchach"), Said(Kind::WinIn, 2));
+    row("cs 5", "cs", "Master: win in 5 moves", QStringLiteral("Mistr: výhra za 5 tahů"), Said(Kind::WinIn, 5));
+    row("ru 3", "ru", "Hint: A1, win in 3 moves", QStringLiteral("Подсказка: A1, выигрыш за 3 хода"),
+        Said(Kind::WinIn, 3), "A1");
+    row("ru 5", "ru", "Master: win in 5 moves", QStringLiteral("Мастер: выигрыш за 5 ходов"), Said(Kind::WinIn, 5));
+    row("uk", "uk", "Master: best defence", QStringLiteral("Майстер: найкращий захист"), Said(Kind::BestDefence));
+    row("uk resigns", "uk", "Computer Resigns, Avoid mate in 2 moves",
+        QStringLiteral("Комп'ютер здається, Захист від мату за 2 ходи"));
+    row("zh_CN", "zh_CN", "Hint: L12, four", QStringLiteral("提示：L12，冲四"), Said(Kind::Four), "L12");
+    row("ja", "ja", "Master: win in 4 moves", QStringLiteral("マスター：4 手で勝ち"), Said(Kind::WinIn, 4));
+    row("vi", "vi", "No Winner !", QStringLiteral("Không ai thắng!"));
+    row("tr", "tr", "Master: win in 3 moves", QStringLiteral("Usta: 3 hamlede kazanç"), Said(Kind::WinIn, 3));
+    row("nl 1", "nl", "Hint: G7, win in 1 moves", QStringLiteral("Tip: G7, winst in 1 zet"), Said(Kind::WinIn, 1),
+        "G7");
+    row("sv", "sv", "Computer Win !", QStringLiteral("Datorn vinner!"));
+    row("hu", "hu", "Hint: L12, stop open three", QStringLiteral("Tipp: L12, nyitott hármas megállítása"),
+        Said(Kind::StopOpenThree), "L12");
+    row("et 4", "et", "Master: win in 4 moves", QStringLiteral("Meister: võit 4 käiguga"), Said(Kind::WinIn, 4));
+    row("ro 1", "ro", "Master: win in 1 moves", QStringLiteral("Maestru: câștig în 1 mutare"), Said(Kind::WinIn, 1));
+    row("ro 3", "ro", "Master: win in 3 moves", QStringLiteral("Maestru: câștig în 3 mutări"), Said(Kind::WinIn, 3));
+    row("ro 20", "ro", "Master: win in 20 moves", QStringLiteral("Maestru: câștig în 20 de mutări"),
+        Said(Kind::WinIn, 20));
+    row("ko", "ko", "Hint: G7, block four", QStringLiteral("힌트: G7, 사 막기"), Said(Kind::BlockFour), "G7");
+    row("zh_TW", "zh_TW", "Master: win in 3 moves", QStringLiteral("大師：3 步取勝"), Said(Kind::WinIn, 3));
+    row("ar 2", "ar", "Master: win in 2 moves", QStringLiteral("الأستاذ: فوز خلال نقلتين"), Said(Kind::WinIn, 2));
+    row("ar 5", "ar", "Master: win in 5 moves", QStringLiteral("الأستاذ: فوز خلال 5 نقلات"), Said(Kind::WinIn, 5));
+    row("ar 11", "ar", "Master: win in 11 moves", QStringLiteral("الأستاذ: فوز خلال 11 نقلة"),
+        Said(Kind::WinIn, 11));
+    row("he", "he", "Hint: A1, win in 3 moves", QStringLiteral("רמז: A1, ניצחון ב-3 מהלכים"), Said(Kind::WinIn, 3),
+        "A1");
+    row("pseudo", "en_XA", "Master: win in 3 moves", QStringLiteral("[Måštér: wîñ îñ 3 mövéš ~~~~~~~~]"),
+        Said(Kind::WinIn, 3));
+    row("de hint with a four", "de", "Hint: D11, four, stops the threats",
+        QStringLiteral("Tipp: D11, Vierer, stoppt die Drohungen"), [] {
+            reason::Reason said = Said(Kind::StopThreats);
+            said.makes = reason::Makes::Four;
+            return said;
+        }(), "D11");
 }
 
 // Qt ships no Vietnamese translation of its own, so the game brings the
@@ -180,11 +208,17 @@ void AppLanguageTest::gameTextsFollowTheLanguage() {
     QFETCH(QString, code);
     QFETCH(QString, english);
     QFETCH(QString, shown);
+    QFETCH(reason::Reason, said);
+    QFETCH(QString, cell);
+    const auto translated = [&] {
+        if (said.kind == reason::Kind::None) return translateReason(english.toLatin1().constData());
+        return cell.isEmpty() ? translateMasterReason(said) : translateHint(said, cell);
+    };
     const QString folder = QStringLiteral(":/translations");
     QVERIFY(InstallTranslations(*QCoreApplication::instance(), code, folder));
-    QCOMPARE(translateReason(english.toLatin1().constData()), shown);
+    QCOMPARE(translated(), shown);
     QVERIFY(InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en"), folder));
-    QCOMPARE(translateReason(english.toLatin1().constData()), english);
+    QCOMPARE(translated(), english);
 }
 
 QTEST_MAIN(AppLanguageTest)

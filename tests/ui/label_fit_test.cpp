@@ -17,6 +17,7 @@
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/keys_help_window.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/language/reason_translation.h"
 #include "ui/window/main_window.h"
 
 using namespace talveno;
@@ -24,16 +25,36 @@ using namespace talveno;
 namespace {
 
 // The status line's longest texts: the ladder's reasons with the resign
-// prefix, Master's, a hint's, the outcomes.
+// prefix, the hint without a move, the outcomes.
 const char* const kStatusTexts[] = {"Computer Resigns, Break Set Mate in 3 Moves",
-                                    "Computer Resigns, Avoid mate in 2 moves",
-                                    "Master: stop double threat",
-                                    "Master: lost, defending",
-                                    "Hint: G10, stop double threat",
-                                    "Master: build, you are slightly behind",
-                                    "Hint: G10, build, you are slightly behind",
-                                    "Hint: no move to suggest",
+                                    "Computer Resigns, Avoid mate in 2 moves", "Hint: no move to suggest",
                                     "Computer Win !"};
+
+reason::Reason Said(reason::Kind kind, reason::Makes makes = reason::Makes::Nothing, int standing = 0) {
+    reason::Reason said{};
+    said.kind = kind;
+    said.makes = makes;
+    said.whose = reason::Whose::Player;
+    said.standing = static_cast<int8_t>(standing);
+    return said;
+}
+
+// Master's longest reasons ("Master: stop double threat", "Master: lost,
+// defending", "Master: build, you are slightly behind") and hints for G10
+// ("Hint: G10, stop double threat", "Hint: G10, build, you are slightly
+// behind", "Hint: G10, double threat, stops the double threat").
+const reason::Reason kMasterReasons[] = {Said(reason::Kind::StopDoubleThreat), Said(reason::Kind::Lost),
+                                         Said(reason::Kind::Build, reason::Makes::Nothing, -1)};
+const reason::Reason kHints[] = {Said(reason::Kind::StopDoubleThreat),
+                                 Said(reason::Kind::Build, reason::Makes::Nothing, -1),
+                                 Said(reason::Kind::StopDoubleThreat, reason::Makes::DoubleThreat)};
+
+// A hint's text on the status line, as the window shows it.
+void ShowHintText(MainWindow& form, const QString& text) {
+    auto* status = form.findChild<QLabel*>(QStringLiteral("Panel2"));
+    status->setText(text);
+    form.client()->RefitPictureWidget(status);
+}
 
 // Empty when the label's text fits, otherwise what does not.
 QString Overflow(const QLabel& label) {
@@ -79,6 +100,14 @@ private slots:
             if (QString problem = Overflow(*heading); !problem.isEmpty()) cut << problem;
             for (const char* text : kStatusTexts) {
                 form->SetStatusText(text);
+                if (QString problem = Overflow(*status); !problem.isEmpty()) cut << problem;
+            }
+            for (const reason::Reason& said : kMasterReasons) {
+                form->SetMasterReason(said);
+                if (QString problem = Overflow(*status); !problem.isEmpty()) cut << problem;
+            }
+            for (const reason::Reason& said : kHints) {
+                ShowHintText(*form, translateHint(said, QStringLiteral("G10")));
                 if (QString problem = Overflow(*status); !problem.isEmpty()) cut << problem;
             }
             if (cut.size() > 5) break;

@@ -5,6 +5,7 @@
 #include "ui/language/language_fonts.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
@@ -37,21 +38,33 @@ MemoryTexts TextsOf(const QString& code) {
     return texts;
 }
 
-// The characters of `texts` the family has no glyph for.
-QString Missing(const char* family, const QStringList& texts) {
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(13);
-    const QRawFont raw = QRawFont::fromFont(font);
+// The characters of `texts` none of the families has a glyph for.
+QString Missing(const QStringList& families, const QStringList& texts) {
+    QList<QRawFont> faces;
+    for (const QString& family : families) {
+        QFont font(family);
+        font.setPixelSize(13);
+        faces << QRawFont::fromFont(font);
+    }
     QString missing;
     for (const QString& text : texts) {
         for (const char32_t character : text.toUcs4()) {
             if (character == U' ' || character == 0xA0) continue;
             const QString glyph = QString::fromUcs4(&character, 1);
-            if (!raw.supportsCharacter(character) && !missing.contains(glyph)) missing += glyph;
+            const bool drawn =
+                std::any_of(faces.begin(), faces.end(), [&](const QRawFont& f) { return f.supportsCharacter(character); });
+            if (!drawn && !missing.contains(glyph)) missing += glyph;
         }
     }
     return missing;
 }
+QString Missing(const char* family, const QStringList& texts) {
+    return Missing(QStringList{QString::fromLatin1(family)}, texts);
+}
+
+// Arabic and Hebrew faces carry only their own script: Liberation, which
+// comes first, draws the cell names, digits and Latin names in their texts.
+bool OwnScriptOnly(const QString& code) { return code == QLatin1String("ar") || code == QLatin1String("he"); }
 
 }  // namespace
 
@@ -79,8 +92,24 @@ void LanguageFontsTest::everyCharacterHasAGlyph() {
     // The face itself is installed, not one the system offers in its place.
     QCOMPARE(QFontInfo(QFont(QString::fromLatin1(fonts.sans))).family(), QString::fromLatin1(fonts.sans));
     QCOMPARE(QFontInfo(QFont(QString::fromLatin1(fonts.mono))).family(), QString::fromLatin1(fonts.mono));
-    QCOMPARE(Missing(fonts.sans, texts.all), QString());
-    QCOMPARE(Missing(fonts.mono, texts.moveList), QString());
+    if (OwnScriptOnly(code)) {
+        const QString sans = QString::fromLatin1(fonts.sans);
+        QCOMPARE(Missing(QStringList{QStringLiteral("Liberation Sans"), sans}, texts.all), QString());
+        QCOMPARE(Missing(QStringList{QStringLiteral("Liberation Mono"), QString::fromLatin1(fonts.mono)}, texts.moveList),
+                 QString());
+        // The face itself draws every letter of its script in the texts.
+        QString script;
+        for (const QString& text : texts.all) {
+            for (const QChar c : text) {
+                if (c.script() == QChar::Script_Arabic || c.script() == QChar::Script_Hebrew) script += c;
+            }
+        }
+        QVERIFY(!script.isEmpty());
+        QCOMPARE(Missing(fonts.sans, QStringList{script}), QString());
+    } else {
+        QCOMPARE(Missing(fonts.sans, texts.all), QString());
+        QCOMPARE(Missing(fonts.mono, texts.moveList), QString());
+    }
 }
 
 // Qt keeps the substitutes' names in lower case.
@@ -90,6 +119,8 @@ void LanguageFontsTest::fallbacksFollowTheLanguage() {
     QCOMPARE(QFont::substitutes(QStringLiteral("Liberation Mono")), QStringList{"noto sans mono cjk jp"});
     UseFontsFor(QStringLiteral("zh_CN"));
     QCOMPARE(QFont::substitutes(QStringLiteral("Liberation Sans")), QStringList{"noto sans cjk sc"});
+    UseFontsFor(QStringLiteral("he"));
+    QCOMPARE(QFont::substitutes(QStringLiteral("Liberation Sans")), QStringList{"noto sans hebrew"});
     UseFontsFor(QStringLiteral("de"));
     QCOMPARE(QFont::substitutes(QStringLiteral("Liberation Sans")), QStringList());
     QCOMPARE(QFont::substitutes(QStringLiteral("Liberation Mono")), QStringList());

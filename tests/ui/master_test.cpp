@@ -188,7 +188,7 @@ void MasterWindowTest::hintKeepsTheOutcomeOfAFinishedGame() {
     click(7, 7);
     Game& game = form->game();
     SetStatus(game, static_cast<GameStatus>(status));
-    std::snprintf(game.computerMove.reason, sizeof game.computerMove.reason, "%s", outcome.toLatin1().constData());
+    SetReason(game, outcome.toLatin1().constData());
     form->ShowStatus();
     QCOMPARE(StatusOf(*form), outcome);
     ActionOf(*form, "Hint1")->trigger();

@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "game/game.h"
+#include "ui/board/client_area.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/help_window.h"
@@ -205,24 +206,62 @@ private slots:
         QCOMPARE(list->count(), 0);
     }
 
+    // The English, then Master's reason as data (kind, winIn, standing,
+    // threat made) and the cell of a hint; kind -1 for a fixed text.
     void statusLineTextsAreTranslatedAndWhole_data() {
         QTest::addColumn<QByteArray>("english");
-        for (const char* text :
-             {"No Winner !", "Computer Win !", "Player Win !", "Break Set Mate in 3 Moves",
-              "Computer Resigns, Avoid mate in 3 moves", "Master: win in 12 moves", "Master: stop double threat",
-              "Hint: L12, stop double threat", "Hint: L12, build, you are slightly behind",
-              "Master: build, you are slightly behind", "Master: lost, defending", "Hint: no move to suggest"}) {
-            QTest::newRow(text) << QByteArray(text);
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("winIn");
+        QTest::addColumn<int>("standing");
+        QTest::addColumn<int>("makes");
+        QTest::addColumn<QString>("cell");
+        for (const char* text : {"No Winner !", "Computer Win !", "Player Win !", "Break Set Mate in 3 Moves",
+                                 "Computer Resigns, Avoid mate in 3 moves", "Hint: no move to suggest"}) {
+            QTest::newRow(text) << QByteArray(text) << -1 << 0 << 0 << 0 << QString();
         }
+        using reason::Kind;
+        const auto master = [](const char* text, Kind kind, int winIn, int standing, reason::Makes makes,
+                               const char* cell) {
+            QTest::newRow(text) << QByteArray(text) << int(kind) << winIn << standing << int(makes)
+                                << QString::fromLatin1(cell);
+        };
+        const reason::Makes none = reason::Makes::Nothing;
+        master("Master: win in 12 moves", Kind::WinIn, 12, 0, none, "");
+        master("Master: stop double threat", Kind::StopDoubleThreat, 0, 0, none, "");
+        master("Hint: L12, stop double threat", Kind::StopDoubleThreat, 0, 0, none, "L12");
+        master("Hint: L12, build, you are slightly behind", Kind::Build, 0, -1, none, "L12");
+        master("Master: build, you are slightly behind", Kind::Build, 0, -1, none, "");
+        master("Master: lost, defending", Kind::Lost, 0, 0, none, "");
+        master("Hint: L12, double threat, stops the double threat", Kind::StopDoubleThreat, 0, 0,
+               reason::Makes::DoubleThreat, "L12");
     }
     void statusLineTextsAreTranslatedAndWhole() {
         QFETCH(QByteArray, english);
+        QFETCH(int, kind);
+        QFETCH(int, winIn);
+        QFETCH(int, standing);
+        QFETCH(int, makes);
+        QFETCH(QString, cell);
         MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         GameView& view = form;
-        view.SetStatusText(english.constData());
         auto* status = form.findChild<QLabel*>(QString::fromLatin1(names::StatusLine));
+        reason::Reason said{};
+        said.kind = static_cast<reason::Kind>(kind);
+        said.winIn = static_cast<int16_t>(winIn);
+        said.standing = static_cast<int8_t>(standing);
+        said.makes = static_cast<reason::Makes>(makes);
+        said.whose = reason::Whose::Player;
+        if (kind < 0) {
+            view.SetStatusText(english.constData());
+        } else if (cell.isEmpty()) {
+            view.SetMasterReason(said);
+        } else {
+            // A hint's text, as the window puts it on the status line.
+            status->setText(translateHint(said, cell));
+            form.client()->RefitPictureWidget(status);
+        }
         QVERIFY2(IsPseudo(status->text()), qPrintable(status->text()));
         QVERIFY2(status->fontMetrics().horizontalAdvance(status->text()) <= status->contentsRect().width(),
                  qPrintable(status->text()));

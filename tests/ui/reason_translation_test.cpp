@@ -1,7 +1,9 @@
-// The window's translation of the core's English texts: every reason of the
-// ladder and of Master, the outcomes and the hints reach the translator by
-// the key the .ts files hold, with their numbers and cells carried over; a
-// text of no known form comes back as it is.
+// The window's translation of the core's English texts (the ladder's
+// reasons, the outcomes) and of Master's reasons and hints, which come as
+// data: each reaches the translator by the key the .ts files hold, with its
+// numbers and cells carried over, and reads without a translation exactly as
+// the core's English table words the same data; a text of no known form
+// comes back as it is.
 #include "ui/language/reason_translation.h"
 
 #include <QFile>
@@ -9,15 +11,54 @@
 #include <QTranslator>
 #include <QtTest>
 #include <iterator>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "master/master_move.h"
+#include "reason/reason_words.h"
 #include "search/reason.h"
 #include "search/threat.h"
 
 using namespace talveno;
 
+Q_DECLARE_METATYPE(talveno::reason::Reason)
+
 namespace {
+
+reason::Reason Said(reason::Kind kind, int winIn = 0) {
+    reason::Reason said{};
+    said.kind = kind;
+    said.whose = reason::Whose::Player;
+    said.winIn = static_cast<int16_t>(winIn);
+    return said;
+}
+
+// The standings in the order of kStandings.
+constexpr int kStandingValues[] = {0, 1, -1, 2, -2, 3, -3};
+
+reason::Reason Building(int standing) {
+    reason::Reason said = Said(reason::Kind::Build);
+    said.standing = static_cast<int8_t>(standing);
+    return said;
+}
+
+// What the window shows for a row: a fixed text, Master's reason, or a hint for `cell`.
+QString Shown(const QString& english, const reason::Reason& said, const QString& cell) {
+    if (said.kind == reason::Kind::None) return translateReason(english.toLatin1().constData());
+    return cell.isEmpty() ? translateMasterReason(said) : translateHint(said, cell);
+}
+
+// The core's English for the same data.
+QString CoreEnglish(const reason::Reason& said, const QString& cell) {
+    char text[reason::kCapacity];
+    if (cell.isEmpty()) {
+        reason::ReasonText(said, text);
+    } else {
+        reason::HintText(said, cell.toLatin1().constData(), text);
+    }
+    return QString::fromLatin1(text);
+}
 
 // Where the player stands after a move that only builds up, as Master says it.
 constexpr const char* kStandings[] = {
@@ -81,74 +122,92 @@ void ReasonTranslationTest::matchedByKey_data() {
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<reason::Reason>("said");
+    QTest::addColumn<QString>("cell");
     const auto fixed = [](const char* text) {
         const QString english = QString::fromLatin1(text);
-        QTest::newRow(text) << english << QLatin1Char('<') + english + QLatin1Char('>') << QStringList{english};
+        QTest::newRow(text) << english << QLatin1Char('<') + english + QLatin1Char('>') << QStringList{english}
+                            << reason::Reason{} << QString();
+    };
+    const auto master = [](const char* text, const reason::Reason& said) {
+        const QString english = QString::fromLatin1(text);
+        QTest::newRow(text) << english << QLatin1Char('<') + english + QLatin1Char('>') << QStringList{english}
+                            << said << QString();
     };
     // The ladder, the outcomes and the hint without a move.
-    for (const char* text : {"Random move",
-                             "Avoid mate in 1 move",
-                             "Mate in 2 moves",
-                             "Avoid mate in 2 moves",
-                             "Mate in 3 moves",
-                             "Avoid mate in 3 moves",
-                             "Set Mate in 3 Moves",
-                             "Break Set Mate in 3 Moves",
-                             "Set Mate in 2 Moves",
-                             "Break Set Mate in 2 Moves",
-                             "Set Mate in 1 Move",
-                             "Break Set Mate in 1 Move",
-                             "Simple Move !",
-                             "No Winner !",
-                             "Computer Win !",
-                             "Player Win !",
-                             "Hint: no move to suggest",
-                             "Master: five",
-                             "Master: block four",
-                             "Master: stop open three",
-                             "Master: stop threats",
-                             "Master: double threat",
-                             "Master: stop double threat",
-                             "Master: four",
-                             "Master: open three",
-                             "Master: best defence",
-                             "Master: lost, defending"}) {
+    for (const char* text : {"Random move", "Avoid mate in 1 move", "Mate in 2 moves", "Avoid mate in 2 moves",
+                             "Mate in 3 moves", "Avoid mate in 3 moves", "Set Mate in 3 Moves",
+                             "Break Set Mate in 3 Moves", "Set Mate in 2 Moves", "Break Set Mate in 2 Moves",
+                             "Set Mate in 1 Move", "Break Set Mate in 1 Move", "Simple Move !", "No Winner !",
+                             "Computer Win !", "Player Win !", "Hint: no move to suggest"}) {
         fixed(text);
     }
-    for (const char* standing : kStandings) {
-        fixed(qPrintable(QStringLiteral("Master: build, ") + QLatin1String(standing)));
+    using reason::Kind;
+    master("Master: five", Said(Kind::Five));
+    master("Master: block four", Said(Kind::BlockFour));
+    master("Master: stop open three", Said(Kind::StopOpenThree));
+    master("Master: stop threats", Said(Kind::StopThreats));
+    master("Master: double threat", Said(Kind::DoubleThreat));
+    master("Master: stop double threat", Said(Kind::StopDoubleThreat));
+    master("Master: four", Said(Kind::Four));
+    master("Master: open three", Said(Kind::OpenThree));
+    master("Master: best defence", Said(Kind::BestDefence));
+    master("Master: lost, defending", Said(Kind::Lost));
+    for (int i = 0; i < int(std::size(kStandings)); ++i) {
+        master(qPrintable(QStringLiteral("Master: build, ") + QLatin1String(kStandings[i])),
+               Building(kStandingValues[i]));
     }
     const QString resign = QStringLiteral("Computer Resigns, %1");
     QTest::newRow("resigns, ladder") << "Computer Resigns, Avoid mate in 2 moves"
                                      << "<Computer Resigns, <Avoid mate in 2 moves>>"
-                                     << QStringList{"Avoid mate in 2 moves", resign};
-    QTest::newRow("resigns, Master") << "Computer Resigns, Master: best defence"
-                                     << "<Computer Resigns, <Master: best defence>>"
-                                     << QStringList{"Master: best defence", resign};
-    QTest::newRow("resigns, Master's standing") << "Computer Resigns, Master: build, you are behind"
-                                                << "<Computer Resigns, <Master: build, you are behind>>"
-                                                << QStringList{"Master: build, you are behind", resign};
+                                     << QStringList{"Avoid mate in 2 moves", resign} << reason::Reason{} << QString();
     QTest::newRow("win in 2") << "Master: win in 2 moves"
-                              << "<Master: win in 2 moves>" << QStringList{"Master: win in %n moves"};
+                              << "<Master: win in 2 moves>" << QStringList{"Master: win in %n moves"}
+                              << Said(Kind::WinIn, 2) << QString();
     QTest::newRow("win in 17") << "Master: win in 17 moves"
-                               << "<Master: win in 17 moves>" << QStringList{"Master: win in %n moves"};
+                               << "<Master: win in 17 moves>" << QStringList{"Master: win in %n moves"}
+                               << Said(Kind::WinIn, 17) << QString();
     // Hints, in every corner of the board and with every form of words.
     QTest::newRow("hint A1 five") << "Hint: A1, five"
-                                  << "<Hint: A1, five>" << QStringList{"Hint: %1, five"};
+                                  << "<Hint: A1, five>" << QStringList{"Hint: %1, five"} << Said(Kind::Five)
+                                  << QStringLiteral("A1");
     QTest::newRow("hint L12 block four") << "Hint: L12, block four"
-                                         << "<Hint: L12, block four>" << QStringList{"Hint: %1, block four"};
-    for (const char* words : {"stop open three", "stop threats", "double threat", "stop double threat", "four",
-                              "open three", "best defence"}) {
+                                         << "<Hint: L12, block four>" << QStringList{"Hint: %1, block four"}
+                                         << Said(Kind::BlockFour) << QStringLiteral("L12");
+    const std::pair<const char*, Kind> hints[] = {
+        {"stop open three", Kind::StopOpenThree}, {"stop threats", Kind::StopThreats},
+        {"double threat", Kind::DoubleThreat},    {"stop double threat", Kind::StopDoubleThreat},
+        {"four", Kind::Four},                     {"open three", Kind::OpenThree},
+        {"best defence", Kind::BestDefence}};
+    for (const auto& [words, kind] : hints) {
         const QString key = QStringLiteral("Hint: %1, ") + QLatin1String(words);
         QTest::newRow(qPrintable(key)) << key.arg(QStringLiteral("G7")) << '<' + key.arg(QStringLiteral("G7")) + '>'
-                                       << QStringList{key};
+                                       << QStringList{key} << Said(kind) << QStringLiteral("G7");
     }
     QTest::newRow("hint win in 3") << "Hint: K10, win in 3 moves"
-                                   << "<Hint: K10, win in 3 moves>" << QStringList{"Hint: %1, win in %n moves"};
-    for (const char* standing : kStandings) {
-        const QString key = QStringLiteral("Hint: %1, build, ") + QLatin1String(standing);
+                                   << "<Hint: K10, win in 3 moves>" << QStringList{"Hint: %1, win in %n moves"}
+                                   << Said(Kind::WinIn, 3) << QStringLiteral("K10");
+    for (int i = 0; i < int(std::size(kStandings)); ++i) {
+        const QString key = QStringLiteral("Hint: %1, build, ") + QLatin1String(kStandings[i]);
         QTest::newRow(qPrintable(key)) << key.arg(QStringLiteral("C4")) << '<' + key.arg(QStringLiteral("C4")) + '>'
-                                       << QStringList{key};
+                                       << QStringList{key} << Building(kStandingValues[i]) << QStringLiteral("C4");
+    }
+    // A defence that makes a threat names the threat first, then what it stops.
+    const std::tuple<reason::Makes, const char*, Kind, const char*> threatFirst[] = {
+        {reason::Makes::Four, "Hint: %1, four, %2", Kind::StopThreats, "stops the threats"},
+        {reason::Makes::Four, "Hint: %1, four, %2", Kind::BlockFour, "blocks the four"},
+        {reason::Makes::OpenThree, "Hint: %1, open three, %2", Kind::StopOpenThree, "stops the open three"},
+        {reason::Makes::DoubleThreat, "Hint: %1, double threat, %2", Kind::StopDoubleThreat,
+         "stops the double threat"}};
+    for (const auto& [makes, key, kind, does] : threatFirst) {
+        reason::Reason said = Said(kind);
+        said.makes = makes;
+        const QString english = QString::fromLatin1(key).arg(QStringLiteral("D11"), QLatin1String(does));
+        QTest::newRow(qPrintable(english))
+            << english
+            << QString::fromLatin1("<%1>").arg(QString::fromLatin1(key).arg(
+                   QStringLiteral("D11"), QLatin1Char('<') + QLatin1String(does) + QLatin1Char('>')))
+            << QStringList{QString::fromLatin1(key), QString::fromLatin1(does)} << said << QStringLiteral("D11");
     }
 }
 
@@ -156,15 +215,21 @@ void ReasonTranslationTest::matchedByKey() {
     QFETCH(QString, english);
     QFETCH(QString, shown);
     QFETCH(QStringList, keys);
-    QCOMPARE(translateReason(english.toLatin1().constData()), shown);
+    QFETCH(reason::Reason, said);
+    QFETCH(QString, cell);
+    QCOMPARE(Shown(english, said, cell), shown);
     QCOMPARE(translator_.keys, keys);
 }
 
-// With no translator, as in English, every text is shown exactly as the core wrote it.
+// With no translator, as in English, every text is shown exactly as the
+// core wrote it, and Master's data exactly as the core's table words it.
 void ReasonTranslationTest::unchangedWithoutTranslation() {
     QFETCH(QString, english);
+    QFETCH(reason::Reason, said);
+    QFETCH(QString, cell);
     QCoreApplication::removeTranslator(&translator_);
-    QCOMPARE(translateReason(english.toLatin1().constData()), english);
+    QCOMPARE(Shown(english, said, cell), english);
+    if (said.kind != reason::Kind::None) QCOMPARE(CoreEnglish(said, cell), english);
 }
 
 void ReasonTranslationTest::unknownFormsStayEnglish_data() {
@@ -216,24 +281,21 @@ void ReasonTranslationTest::everyMasterReasonIsKnown() {
     for (int score = -3000; score <= 3000; score += 25) playerScores.push_back(score);
     QSet<QString> standings;
     for (const search::MoveFacts& facts : cases) {
-        char searched[64];
-        search::DescribeMove(facts, searched);
+        const reason::Reason searched = search::ReasonOf(facts);
         for (const int playerScore : playerScores) {
-            char reason[64];
-            ReasonForPlayer(searched, playerScore, reason);
-            const QString shown = translateReason(reason);
+            const reason::Reason said = ReasonForPlayer(searched, playerScore);
+            char reason[reason::kCapacity];
+            reason::ReasonText(said, reason);
+            const QString shown = translateMasterReason(said);
             QVERIFY2(shown.startsWith(QLatin1Char('<')), reason);
-            const QByteArray resigning = QByteArray("Computer Resigns, ") + reason;
-            QVERIFY2(translateReason(resigning.constData()).startsWith(QLatin1String("<Computer Resigns, <")), reason);
-            // The hint repeats the words after "Master: " for a cell.
-            const QByteArray hint = QByteArray("Hint: F6, ") + QByteArray(reason).mid(8);
-            QVERIFY2(translateReason(hint.constData()).startsWith(QLatin1String("<Hint: F6, ")), hint.constData());
+            // The hint words the same reason for a cell.
+            QVERIFY2(translateHint(said, QStringLiteral("F6")).startsWith(QLatin1String("<Hint: F6, ")), reason);
             if (QByteArray(reason).startsWith("Master: build, ")) standings << QString::fromLatin1(reason);
         }
     }
     QCOMPARE(standings.size(), int(std::size(kStandings)));
     // Master's reason in a lost position, which a hint never gives.
-    QVERIFY(translateReason(kMasterLostReason).startsWith(QLatin1Char('<')));
+    QVERIFY(translateMasterReason(Said(reason::Kind::Lost)).startsWith(QLatin1Char('<')));
 }
 
 // Every key the window asks for has a translation waiting in the memory.
@@ -257,38 +319,35 @@ void ReasonTranslationTest::everyKeyIsInTheMemory() {
                                 "Computer Win !",
                                 "Player Win !",
                                 "Hint: no move to suggest",
-                                "Computer Resigns, Master: five",
-                                "Master: win in 4 moves",
-                                "Master: block four",
-                                "Master: stop open three",
-                                "Master: stop threats",
-                                "Master: double threat",
-                                "Master: stop double threat",
-                                "Master: four",
-                                "Master: open three",
-                                "Master: best defence",
-                                "Hint: A1, five",
-                                "Hint: A1, block four",
-                                "Hint: A1, stop open three",
-                                "Hint: A1, stop threats",
-                                "Hint: A1, double threat",
-                                "Hint: A1, stop double threat",
-                                "Hint: A1, four",
-                                "Hint: A1, open three",
-                                "Hint: A1, best defence",
-                                "Hint: A1, win in 2 moves",
-                                "Master: lost, defending"}) {
+                                "Computer Resigns, Avoid mate in 2 moves"}) {
         translateReason(english);
     }
-    for (const char* standing : kStandings) {
-        translateReason(qPrintable(QStringLiteral("Master: build, ") + QLatin1String(standing)));
-        translateReason(qPrintable(QStringLiteral("Hint: A1, build, ") + QLatin1String(standing)));
+    using reason::Kind;
+    for (const Kind kind : {Kind::Five, Kind::BlockFour, Kind::StopOpenThree, Kind::StopThreats, Kind::DoubleThreat,
+                            Kind::StopDoubleThreat, Kind::Four, Kind::OpenThree, Kind::BestDefence}) {
+        translateMasterReason(Said(kind));
+        translateHint(Said(kind), QStringLiteral("A1"));
+    }
+    translateMasterReason(Said(Kind::WinIn, 4));
+    translateHint(Said(Kind::WinIn, 2), QStringLiteral("A1"));
+    translateMasterReason(Said(Kind::Lost));
+    for (const int standing : kStandingValues) {
+        translateMasterReason(Building(standing));
+        translateHint(Building(standing), QStringLiteral("A1"));
+    }
+    // Each threat a defence makes, and each defence after it.
+    for (const reason::Makes makes : {reason::Makes::Four, reason::Makes::OpenThree, reason::Makes::DoubleThreat}) {
+        for (const Kind kind : {Kind::BlockFour, Kind::StopOpenThree, Kind::StopThreats, Kind::StopDoubleThreat}) {
+            reason::Reason said = Said(kind);
+            said.makes = makes;
+            translateHint(said, QStringLiteral("A1"));
+        }
     }
     for (const QString& key : translator_.keys) {
         QVERIFY2(sources.contains(key), qPrintable(key));
     }
     QCOMPARE(QSet<QString>(translator_.keys.begin(), translator_.keys.end()).size(),
-             39 + 2 * int(std::size(kStandings)));
+             39 + 2 * int(std::size(kStandings)) + 7);
 }
 
 void ReasonTranslationTest::coreMessages_data() {

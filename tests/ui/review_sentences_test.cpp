@@ -18,19 +18,20 @@ using namespace talveno;
 namespace {
 
 // Every reason Master gives for a move, tactical or not, and one with a length.
-constexpr const char* kReasons[] = {"Master: five",
-                                    "Master: win in 2 moves",
-                                    "Master: win in 7 moves",
-                                    "Master: block four",
-                                    "Master: stop open three",
-                                    "Master: stop threats",
-                                    "Master: double threat",
-                                    "Master: stop double threat",
-                                    "Master: four",
-                                    "Master: open three",
-                                    "Master: best defence",
-                                    "Master: build, even",
-                                    ""};
+std::vector<reason::Reason> EveryReason() {
+    std::vector<reason::Reason> reasons;
+    for (reason::Kind kind :
+         {reason::Kind::Five, reason::Kind::WinIn, reason::Kind::WinIn, reason::Kind::BlockFour,
+          reason::Kind::StopOpenThree, reason::Kind::StopThreats, reason::Kind::DoubleThreat,
+          reason::Kind::StopDoubleThreat, reason::Kind::Four, reason::Kind::OpenThree, reason::Kind::BestDefence,
+          reason::Kind::Build, reason::Kind::None}) {
+        reason::Reason said{};
+        said.kind = kind;
+        said.winIn = static_cast<int16_t>(reasons.size() == 1 ? 2 : 7);
+        reasons.push_back(said);
+    }
+    return reasons;
+}
 
 // A move for every form a sentence takes: each class, each length that
 // changes the words (a five at once, a win or a loss in one or in several
@@ -44,7 +45,7 @@ std::vector<review::ReviewedMove> EveryForm() {
         for (bool byPlayer : {true, false}) {
             for (int length : {1, 2, 7}) {
                 for (int bestColumn : {0, 7}) {
-                    for (const char* reason : kReasons) {
+                    for (const reason::Reason& reason : EveryReason()) {
                         review::ReviewedMove move;
                         move.moveClass = moveClass;
                         move.byPlayer = byPlayer;
@@ -55,7 +56,7 @@ std::vector<review::ReviewedMove> EveryForm() {
                         move.after.lossIn = length;
                         move.bestColumn = bestColumn;
                         move.bestRow = bestColumn == 0 ? 0 : 12;
-                        std::strncpy(move.bestReason, reason, sizeof move.bestReason - 1);
+                        move.bestReason = reason;
                         moves.push_back(move);
                     }
                 }
@@ -130,14 +131,13 @@ private slots:
             const QString english = CoreSentence(move, 23);
             QVERIFY2(text != english, qPrintable(english));
             QVERIFY2(text.contains(QLatin1String("23")) && text.contains(QLatin1String("H6")), qPrintable(text));
-            int winIn = 0;
-            const review::BetterWords better = review::BetterWordsOf(move.bestReason, winIn);
+            const int winIn = move.bestReason.winIn;
             const bool namesBetter = move.moveClass == review::MoveClass::Inaccuracy ||
                                      move.moveClass == review::MoveClass::MissedWin ||
                                      (move.moveClass == review::MoveClass::Mistake && move.bestColumn != 0);
             if (namesBetter)
                 QVERIFY2(text.contains(QLatin1String(move.bestColumn == 0 ? "@0" : "G12")), qPrintable(text));
-            if (namesBetter && move.moveClass != review::MoveClass::MissedWin && better == review::BetterWords::WinIn) {
+            if (namesBetter && move.moveClass != review::MoveClass::MissedWin && move.bestReason.kind == reason::Kind::WinIn) {
                 QVERIFY2(text.contains(QString::number(winIn)), qPrintable(text));
             }
             if (move.moveClass == review::MoveClass::Mistake) {
@@ -151,7 +151,15 @@ private slots:
         for (const review::Tally& tally : EveryTally()) {
             const QString text = reviewSummary(tally, tally);
             QVERIFY2(text != CoreSummary(tally, tally), qPrintable(text));
-            if (tally.mistakes == 2 || tally.missedWins == 2 || tally.inaccuracies == 2) {
+            if (code == QLatin1String("ar")) {
+                // Arabic says two in the word itself, the dual, with no numeral.
+                const auto two = [](const char* counted) {
+                    return QCoreApplication::translate("ReviewWords", counted, nullptr, 2);
+                };
+                QVERIFY2(tally.mistakes != 2 || text.contains(two("%n mistakes")), qPrintable(text));
+                QVERIFY2(tally.inaccuracies != 2 || text.contains(two("%n inaccuracies")), qPrintable(text));
+                QVERIFY2(tally.missedWins != 2 || text.contains(two("%n wins")), qPrintable(text));
+            } else if (tally.mistakes == 2 || tally.missedWins == 2 || tally.inaccuracies == 2) {
                 QVERIFY2(text.contains(QLatin1Char('2')), qPrintable(text));
             }
             // Neither side's half is left in English.

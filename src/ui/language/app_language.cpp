@@ -70,9 +70,10 @@ const std::vector<AppLanguage>& AppLanguages() {
         {"es", "Español"},    {"it", "Italiano"},    {"pt_BR", "Português (Brasil)"},
         {"pl", "Polski"},     {"cs", "Čeština"},     {"ru", "Русский"},
         {"uk", "Українська"}, {"zh_CN", "简体中文"}, {"ja", "日本語"},
-        {"vi", "Tiếng Việt"}, {"tr", "Türkçe"},      {"nl", "Nederlands"},
-        {"sv", "Svenska"},    {"hu", "Magyar"},      {"et", "Eesti"},
-        {"ro", "Română"},
+        {"vi", "Tiếng Việt"}, {"ko", "한국어"},      {"zh_TW", "繁體中文"},
+        {"tr", "Türkçe"},     {"nl", "Nederlands"},  {"sv", "Svenska"},
+        {"hu", "Magyar"},     {"et", "Eesti"},       {"ro", "Română"},
+        {"ar", "العربية"},    {"he", "עברית"},
     };
     return languages;
 }

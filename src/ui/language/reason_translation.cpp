@@ -1,7 +1,7 @@
 #include "ui/language/reason_translation.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
 
 namespace talveno {
@@ -33,49 +33,94 @@ constexpr const char* kFixedTexts[] = {
     QT_TRANSLATE_NOOP("Reason", "Hint: no move to suggest"),
 };
 
-// Master's words without a number, as a move's reason ("Master: four") and
-// as a hint for the player's cell ("Hint: G7, four"); a move that only
-// builds up says where the player stands. Master says "lost, defending"
-// only of its own move, never in a hint.
+// Master's words of each kind, as a move's reason ("Master: four"), as a
+// hint for the player's cell ("Hint: %1, four"), as the end of a review's
+// "Better was G8" and, for a defence, as what it does after the threat the
+// move makes ("Hint: %1, four, %2"). Master says "lost, defending" only of
+// its own move, never in a hint.
 struct MasterWords {
-    const char* words;
+    reason::Kind kind;
     const char* reason;
     const char* hint;
+    const char* better;
+    const char* does;
 };
 
 constexpr MasterWords kMasterWords[] = {
-    {"five", QT_TRANSLATE_NOOP("Reason", "Master: five"), QT_TRANSLATE_NOOP("Reason", "Hint: %1, five")},
-    {"block four", QT_TRANSLATE_NOOP("Reason", "Master: block four"),
-     QT_TRANSLATE_NOOP("Reason", "Hint: %1, block four")},
-    {"stop open three", QT_TRANSLATE_NOOP("Reason", "Master: stop open three"),
-     QT_TRANSLATE_NOOP("Reason", "Hint: %1, stop open three")},
-    {"stop threats", QT_TRANSLATE_NOOP("Reason", "Master: stop threats"),
-     QT_TRANSLATE_NOOP("Reason", "Hint: %1, stop threats")},
-    {"double threat", QT_TRANSLATE_NOOP("Reason", "Master: double threat"),
-     QT_TRANSLATE_NOOP("Reason", "Hint: %1, double threat")},
-    {"stop double threat", QT_TRANSLATE_NOOP("Reason", "Master: stop double threat"),
-     QT_TRANSLATE_NOOP("Reason", "Hint: %1, stop double threat")},
-    {"four", QT_TRANSLATE_NOOP("Reason", "Master: four"), QT_TRANSLATE_NOOP("Reason", "Hint: %1, four")},
-    {"open three", QT_TRANSLATE_NOOP("Reason", "Master: open three"),
-     QT_TRANSLATE_NOOP("Reason", "Hint: %1, open three")},
-    {"best defence", QT_TRANSLATE_NOOP("Reason", "Master: best defence"),
-     QT_TRANSLATE_NOOP("Reason", "Hint: %1, best defence")},
-    {"build, even", QT_TRANSLATE_NOOP("Reason", "Master: build, even"),
-     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, even")},
-    {"build, you are slightly ahead", QT_TRANSLATE_NOOP("Reason", "Master: build, you are slightly ahead"),
-     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are slightly ahead")},
-    {"build, you are slightly behind", QT_TRANSLATE_NOOP("Reason", "Master: build, you are slightly behind"),
-     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are slightly behind")},
-    {"build, you are ahead", QT_TRANSLATE_NOOP("Reason", "Master: build, you are ahead"),
-     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are ahead")},
-    {"build, you are behind", QT_TRANSLATE_NOOP("Reason", "Master: build, you are behind"),
-     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are behind")},
-    {"build, you are well ahead", QT_TRANSLATE_NOOP("Reason", "Master: build, you are well ahead"),
-     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are well ahead")},
-    {"build, you are well behind", QT_TRANSLATE_NOOP("Reason", "Master: build, you are well behind"),
-     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are well behind")},
-    {"lost, defending", QT_TRANSLATE_NOOP("Reason", "Master: lost, defending"), nullptr},
+    {reason::Kind::Five, QT_TRANSLATE_NOOP("Reason", "Master: five"), QT_TRANSLATE_NOOP("Reason", "Hint: %1, five"),
+     QT_TRANSLATE_NOOP("ReviewWords", ", which makes five"), nullptr},
+    {reason::Kind::BlockFour, QT_TRANSLATE_NOOP("Reason", "Master: block four"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, block four"), QT_TRANSLATE_NOOP("ReviewWords", ", which blocks the four"),
+     QT_TRANSLATE_NOOP("Reason", "blocks the four")},
+    {reason::Kind::StopOpenThree, QT_TRANSLATE_NOOP("Reason", "Master: stop open three"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, stop open three"),
+     QT_TRANSLATE_NOOP("ReviewWords", ", which stops the open three"),
+     QT_TRANSLATE_NOOP("Reason", "stops the open three")},
+    {reason::Kind::StopThreats, QT_TRANSLATE_NOOP("Reason", "Master: stop threats"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, stop threats"), QT_TRANSLATE_NOOP("ReviewWords", ", which stops the threats"),
+     QT_TRANSLATE_NOOP("Reason", "stops the threats")},
+    {reason::Kind::DoubleThreat, QT_TRANSLATE_NOOP("Reason", "Master: double threat"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, double threat"),
+     QT_TRANSLATE_NOOP("ReviewWords", ", which makes a double threat"), nullptr},
+    {reason::Kind::StopDoubleThreat, QT_TRANSLATE_NOOP("Reason", "Master: stop double threat"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, stop double threat"),
+     QT_TRANSLATE_NOOP("ReviewWords", ", which stops the double threat"),
+     QT_TRANSLATE_NOOP("Reason", "stops the double threat")},
+    {reason::Kind::Four, QT_TRANSLATE_NOOP("Reason", "Master: four"), QT_TRANSLATE_NOOP("Reason", "Hint: %1, four"),
+     QT_TRANSLATE_NOOP("ReviewWords", ", which makes a four"), nullptr},
+    {reason::Kind::OpenThree, QT_TRANSLATE_NOOP("Reason", "Master: open three"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, open three"), QT_TRANSLATE_NOOP("ReviewWords", ", which makes an open three"),
+     nullptr},
+    {reason::Kind::BestDefence, QT_TRANSLATE_NOOP("Reason", "Master: best defence"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, best defence"), QT_TRANSLATE_NOOP("ReviewWords", ", the best defence"),
+     nullptr},
+    {reason::Kind::Lost, QT_TRANSLATE_NOOP("Reason", "Master: lost, defending"), nullptr, nullptr, nullptr},
 };
+
+// A move that only builds up says where the player stands, from well behind
+// (standing -3) to well ahead (3).
+struct StandingWords {
+    const char* reason;
+    const char* hint;
+};
+constexpr StandingWords kStandingWords[] = {
+    {QT_TRANSLATE_NOOP("Reason", "Master: build, you are well behind"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are well behind")},
+    {QT_TRANSLATE_NOOP("Reason", "Master: build, you are behind"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are behind")},
+    {QT_TRANSLATE_NOOP("Reason", "Master: build, you are slightly behind"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are slightly behind")},
+    {QT_TRANSLATE_NOOP("Reason", "Master: build, even"), QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, even")},
+    {QT_TRANSLATE_NOOP("Reason", "Master: build, you are slightly ahead"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are slightly ahead")},
+    {QT_TRANSLATE_NOOP("Reason", "Master: build, you are ahead"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are ahead")},
+    {QT_TRANSLATE_NOOP("Reason", "Master: build, you are well ahead"),
+     QT_TRANSLATE_NOOP("Reason", "Hint: %1, build, you are well ahead")},
+};
+
+// The hint for a defence that makes a threat of its own, by that threat.
+struct ThreatFirst {
+    reason::Makes makes;
+    const char* hint;
+};
+constexpr ThreatFirst kThreatFirst[] = {
+    {reason::Makes::Four, QT_TRANSLATE_NOOP("Reason", "Hint: %1, four, %2")},
+    {reason::Makes::OpenThree, QT_TRANSLATE_NOOP("Reason", "Hint: %1, open three, %2")},
+    {reason::Makes::DoubleThreat, QT_TRANSLATE_NOOP("Reason", "Hint: %1, double threat, %2")},
+};
+
+const MasterWords* WordsOf(reason::Kind kind) {
+    for (const MasterWords& words : kMasterWords) {
+        if (words.kind == kind) return &words;
+    }
+    return nullptr;
+}
+
+const StandingWords& StandingOf(const reason::Reason& said) {
+    const int standing = std::clamp(int{said.standing}, -3, 3);
+    return kStandingWords[standing + 3];
+}
 
 // The messages of the turn cycle and of the game-file reader.
 constexpr const char* kCoreMessages[] = {
@@ -95,27 +140,8 @@ constexpr const char* kCoreMessages[] = {
 };
 
 constexpr char kResignPrefix[] = "Computer Resigns, ";
-constexpr char kMasterPrefix[] = "Master: ";
 
 QString Translate(const char* source) { return QCoreApplication::translate(kContext, source); }
-
-// Master's words as a reason, or as a hint when `cell` is not empty; a null
-// string when the words are of no known form.
-QString TranslateMasterWords(const QString& words, const QString& cell) {
-    const bool hint = !cell.isEmpty();
-    for (const MasterWords& known : kMasterWords) {
-        if (words != QLatin1String(known.words)) continue;
-        if (!hint) return Translate(known.reason);
-        return known.hint != nullptr ? Translate(known.hint).arg(cell) : QString();
-    }
-    static const QRegularExpression winIn(QStringLiteral("^win in (\\d{1,3}) moves$"));
-    if (const QRegularExpressionMatch match = winIn.match(words); match.hasMatch()) {
-        const int moves = match.captured(1).toInt();
-        return hint ? QCoreApplication::translate("Reason", "Hint: %1, win in %n moves", nullptr, moves).arg(cell)
-                    : QCoreApplication::translate("Reason", "Master: win in %n moves", nullptr, moves);
-    }
-    return QString();
-}
 
 // A null string when the text is of no known form.
 QString TranslateKnown(const QString& text) {
@@ -128,14 +154,6 @@ QString TranslateKnown(const QString& text) {
         if (rest.isNull()) return QString();
         return QCoreApplication::translate("Reason", "Computer Resigns, %1").arg(rest);
     }
-    if (text.startsWith(QLatin1String(kMasterPrefix))) {
-        return TranslateMasterWords(text.mid(int(std::strlen(kMasterPrefix))), QString());
-    }
-    // The cell is a column A to L and a row 1 to 12, as the board names it.
-    static const QRegularExpression hint(QStringLiteral("^Hint: ([A-L](?:1[0-2]|[1-9])), (.+)$"));
-    if (const QRegularExpressionMatch match = hint.match(text); match.hasMatch()) {
-        return TranslateMasterWords(match.captured(2), match.captured(1));
-    }
     return QString();
 }
 
@@ -145,6 +163,38 @@ QString translateReason(const char* english) {
     const QString text = QString::fromLatin1(english);
     const QString translated = TranslateKnown(text);
     return translated.isNull() ? text : translated;
+}
+
+QString translateMasterReason(const reason::Reason& said) {
+    if (said.kind == reason::Kind::WinIn) {
+        return QCoreApplication::translate("Reason", "Master: win in %n moves", nullptr, said.winIn);
+    }
+    if (said.kind == reason::Kind::Build) return Translate(StandingOf(said).reason);
+    const MasterWords* words = WordsOf(said.kind);
+    return words != nullptr ? Translate(words->reason) : QString();
+}
+
+QString translateHint(const reason::Reason& said, const QString& cell) {
+    const MasterWords* words = WordsOf(said.kind);
+    if (reason::IsDefence(said.kind) && words != nullptr && words->does != nullptr) {
+        for (const ThreatFirst& threat : kThreatFirst) {
+            if (threat.makes == said.makes) return Translate(threat.hint).arg(cell, Translate(words->does));
+        }
+    }
+    if (said.kind == reason::Kind::WinIn) {
+        return QCoreApplication::translate("Reason", "Hint: %1, win in %n moves", nullptr, said.winIn).arg(cell);
+    }
+    if (said.kind == reason::Kind::Build) return Translate(StandingOf(said).hint).arg(cell);
+    return words != nullptr && words->hint != nullptr ? Translate(words->hint).arg(cell) : QString();
+}
+
+QString translateBetterMove(const reason::Reason& said) {
+    if (said.kind == reason::Kind::WinIn) {
+        return QCoreApplication::translate("ReviewWords", ", which wins in %n moves", nullptr, said.winIn);
+    }
+    const MasterWords* words = WordsOf(said.kind);
+    return words != nullptr && words->better != nullptr ? QCoreApplication::translate("ReviewWords", words->better)
+                                                        : QString();
 }
 
 QString translateCoreMessage(const char* english) {

@@ -1,22 +1,35 @@
-// The window's words for the texts the core writes in English: the ladder's
-// and Master's reasons for a move, the outcome of the game and Master's hint.
-// The core keeps English, because game files and the command-line tool use
-// those texts; only what the window shows is translated.
+// The window's words for the texts the core writes in English (the ladder's
+// reasons, the outcomes of the game, the messages for a message box) and for
+// Master's reasons, which the core hands over as data. The core keeps
+// English for game files and the command-line tool; only what the window
+// shows is translated.
 #pragma once
 
 #include <QString>
 
+#include "reason/reason.h"
+
 namespace talveno {
 
-// The text in the language of the installed translators (context "Reason").
-// Fixed texts are looked up as they are; texts with a number or a cell are
-// matched by their form and translated with it carried over:
-//   "Computer Resigns, <reason>"  ->  "Computer Resigns, %1", the reason translated too
-//   "Master: win in 3 moves"      ->  "Master: win in %n moves" with n = 3
-//   "Hint: G7, build, even"       ->  "Hint: %1, build, even" with %1 = "G7"
-//   "Hint: G7, block four"        ->  "Hint: %1, block four" with %1 = "G7"
-// A text of no known form comes back unchanged, so nothing is ever lost.
+// A fixed text in the language of the installed translators (context
+// "Reason"): the ladder's reasons, "Computer Resigns, <reason>" with the
+// reason translated too, the outcomes and "Hint: no move to suggest". A text
+// of no known form comes back unchanged, so nothing is ever lost.
 QString translateReason(const char* english);
+
+// Master's reason as the status line shows it: "Master: four",
+// "Master: win in %n moves", "Master: build, you are behind".
+QString translateMasterReason(const reason::Reason& said);
+
+// Master's hint for the player's `cell`: "Hint: %1, four"; a defence
+// that makes a threat names the threat first, "Hint: %1, four, %2" with %2
+// "stops the threats".
+QString translateHint(const reason::Reason& said, const QString& cell);
+
+// How the review ends "Better was G8" (context "ReviewWords"): ", which
+// blocks the four", ", which wins in %n moves"; empty for a move that only
+// builds up.
+QString translateBetterMove(const reason::Reason& said);
 
 // The window's words for the messages the core hands to the window for a
 // message box (context "CoreMessage"): the take-back refusal and the reasons

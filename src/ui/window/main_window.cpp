@@ -16,17 +16,18 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "game/cell_name.h"
 #include "game/game.h"
 #include "play/status_line.h"
 #include "ui/board/board_accessible.h"
 #include "ui/board/board_drawing.h"
 #include "ui/board/client_area.h"
+#include "ui/board/list_without_stray_focus.h"
 #include "ui/dialogs/message_boxes.h"
 #include "ui/language/app_language.h"
 #include "ui/language/reason_translation.h"
@@ -35,6 +36,7 @@
 #include "ui/object_names.h"
 #include "ui/settings/language_menu.h"
 #include "ui/settings/user_settings.h"
+#include "ui/window/move_list_delegate.h"
 #include "ui/window/move_list_keys.h"
 #include "ui/window/qt_worker.h"
 #include "ui/window/window_placement.h"
@@ -48,59 +50,16 @@ constexpr int kClientHeight = 465;
 // The outer size the window is centred with.
 constexpr int kOuterWidth = 657;
 constexpr int kOuterHeight = 523;
-constexpr int kListItemHeight = 17;
 constexpr int kListFontSize = 15;
-// The line as the game wrote it ("001.Play (O) G-7 "); the item's text is
-// the line as shown.
-constexpr int kMoveLineRole = Qt::UserRole;
-
-// Every item of the list of played moves is 17 pixels high, zoomed with the
-// window, and shows no focus frame or hover highlight: the list keeps the
-// focus from a click in an earlier game, and when the window is entered again
-// Qt makes line 001 the current one, which would otherwise wear a frame nobody
-// gave it.
-class MoveItemDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void SetZoom(double zoom) { height_ = std::max(1, static_cast<int>(std::lround(kListItemHeight * zoom))); }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height_);
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-    }
-
-private:
-    int height_ = kListItemHeight;
-};
 
 // The items take their zoomed height; a list that showed its last item still does.
 void ZoomListItems(QListWidget* list, double zoom) {
-    auto* delegate = dynamic_cast<MoveItemDelegate*>(list->itemDelegate());
+    auto* delegate = dynamic_cast<MoveListDelegate*>(list->itemDelegate());
     if (delegate == nullptr) return;
     const bool atBottom = list->verticalScrollBar()->value() == list->verticalScrollBar()->maximum();
     delegate->SetZoom(zoom);
     list->doItemsLayout();
     if (atBottom) list->scrollToBottom();
-}
-
-// "001.Play (O) G-7 " with the mover's label, "Play" or "Comp", in the
-// player's language; in English, and for a line of another form, as it is.
-QString ShownMoveLine(const QString& line) {
-    if (SpeaksEnglish() || line.size() < kMoveTextLength || line.at(3) != QLatin1Char('.')) return line;
-    const QStringView label = QStringView(line).mid(4, 4);
-    QString shown;
-    if (label == QLatin1String("Play")) {
-        shown = MainWindow::tr("Play");
-    } else if (label == QLatin1String("Comp")) {
-        shown = MainWindow::tr("Comp");
-    } else {
-        return line;
-    }
-    return line.left(4) + shown + line.mid(8);
 }
 
 // English keeps the move list's font. In another language the widest line,
@@ -112,13 +71,8 @@ void FitMoveListFont(QListWidget* list) {
     const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
     const int room = list->width() - 2 * list->frameWidth() -
                      style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) - margins;
-    const auto widest = [](const QFont& font) {
-        const QFontMetrics metrics(font);
-        return std::max(metrics.horizontalAdvance(ShownMoveLine(QStringLiteral("144.Play (O) L-12 "))),
-                        metrics.horizontalAdvance(ShownMoveLine(QStringLiteral("144.Comp (X) L-12 "))));
-    };
     QFont font = list->font();
-    while (font.pixelSize() > 1 && widest(font) > room) font.setPixelSize(font.pixelSize() - 1);
+    while (font.pixelSize() > 1 && WidestMoveLine(font) > room) font.setPixelSize(font.pixelSize() - 1);
     list->setFont(font);
 }
 
@@ -264,7 +218,7 @@ void MainWindow::createLabel() {
 }
 
 void MainWindow::createListBox() {
-    moveList_ = new QListWidget(client_);
+    moveList_ = new ListWithoutStrayFocus(client_);
     moveList_->setObjectName(QString::fromLatin1(names::MoveList));
     moveList_->setFrameShape(QFrame::NoFrame);
     // The lines are the game's record in the board's own terms (number, sign,
@@ -277,7 +231,7 @@ void MainWindow::createListBox() {
     moveList_->setSelectionMode(QAbstractItemView::SingleSelection);
     moveList_->setFocusPolicy(Qt::ClickFocus);
     moveList_->setUniformItemSizes(true);
-    moveList_->setItemDelegate(new MoveItemDelegate(moveList_));
+    moveList_->setItemDelegate(new MoveListDelegate(moveList_));
     moveList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PaintOn(moveList_, BoardColour, WhiteColour);
     PaintOn(moveList_->viewport(), BoardColour, WhiteColour);
@@ -414,12 +368,13 @@ void MainWindow::DrawWinLine(int column, int row, int direction) {
 }
 
 void MainWindow::SetStatusText(const char* text) { setStatusLine(translateReason(text)); }
+void MainWindow::SetMasterReason(const reason::Reason& said) { setStatusLine(translateMasterReason(said)); }
 
-void MainWindow::setStatusLine(const QString& text) {
+void MainWindow::setStatusLine(const QString& text, bool progress) {
     const bool changed = text != statusLine_->text();
     statusLine_->setText(text);
     client_->RefitPictureWidget(statusLine_);
-    if (changed) AnnounceStatusLine(*statusLine_);
+    if (changed) AnnounceStatusLine(*statusLine_, progress);
 }
 
 void MainWindow::RepaintStatus() { statusLine_->repaint(); }
@@ -452,8 +407,10 @@ void MainWindow::ShowMessage(const char* text) { ShowModalMessage(this, translat
 QString MainWindow::statusText(const StatusLine& line) const {
     switch (line.state) {
         case StatusState::Reason:
+            return line.said.kind != reason::Kind::None ? translateMasterReason(line.said) : translateReason(line.text);
         case StatusState::Hint:
-            return translateReason(line.text);
+            if (line.said.kind == reason::Kind::None) return translateReason(line.text);
+            return translateHint(line.said, QString::fromLatin1(CellName(line.column, line.row).text));
         case StatusState::Thinking:
             return tr("Master is thinking ...");
         case StatusState::ReviewProgress:
@@ -473,7 +430,7 @@ QString MainWindow::statusText(const StatusLine& line) const {
 void MainWindow::ShowStatusLine(const StatusLine& line) {
     // Escape means "stop reviewing" only while a review runs.
     if (cancelReview_ != nullptr) cancelReview_->setEnabled(session_->Reviewing());
-    setStatusLine(statusText(line));
+    setStatusLine(statusText(line), line.state == StatusState::ReviewProgress);
     statusLine_->repaint();
 }
 

@@ -54,6 +54,7 @@ public:
     void EraseCell(int column, int row) override;
     void DrawWinLine(int column, int row, int direction) override;
     void SetStatusText(const char* text) override;
+    void SetMasterReason(const reason::Reason& said) override;
     void RepaintStatus() override;
     void ClearMoveList() override;
     void AppendMoveLine(const char* text) override;
@@ -107,7 +108,9 @@ private:
     void storeWindowSize();
     void storeSettings();
     void showDrawing();
-    void setStatusLine(const QString& text);
+    // A screen reader is told each new text; a review's progress, which
+    // changes many times a second, only now and then.
+    void setStatusLine(const QString& text, bool progress = false);
     QString statusText(const StatusLine& line) const;
     // Master: who answers; the H key of the hint.
     void useMaster(bool on);

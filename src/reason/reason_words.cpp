@@ -1,0 +1,109 @@
+#include "reason/reason_words.h"
+
+#include <cstdio>
+
+namespace talveno::reason {
+namespace {
+
+// The words of each kind: after "Master: " and "Hint: G7, ", and what the
+// move does, after "which" in a review ("which blocks the four") and after
+// the threat it makes in a hint ("four, blocks the four").
+struct KindWords {
+    Kind kind;
+    const char* words;
+    const char* does;
+};
+constexpr KindWords kKindWords[] = {
+    {Kind::Five, "five", "makes five"},
+    {Kind::BlockFour, "block four", "blocks the four"},
+    {Kind::StopOpenThree, "stop open three", "stops the open three"},
+    {Kind::StopThreats, "stop threats", "stops the threats"},
+    {Kind::DoubleThreat, "double threat", "makes a double threat"},
+    {Kind::StopDoubleThreat, "stop double threat", "stops the double threat"},
+    {Kind::Four, "four", "makes a four"},
+    {Kind::OpenThree, "open three", "makes an open three"},
+    {Kind::BestDefence, "best defence", nullptr},
+    {Kind::Lost, "lost, defending", nullptr},
+    {Kind::BoardFull, "board full", nullptr},
+};
+
+const KindWords* WordsOf(Kind kind) {
+    for (const KindWords& entry : kKindWords) {
+        if (entry.kind == kind) return &entry;
+    }
+    return nullptr;
+}
+
+// The threat a move makes, as the kind that names it alone.
+Kind KindOf(Makes makes) {
+    switch (makes) {
+        case Makes::Four:
+            return Kind::Four;
+        case Makes::OpenThree:
+            return Kind::OpenThree;
+        case Makes::DoubleThreat:
+            return Kind::DoubleThreat;
+        case Makes::Nothing:
+            break;
+    }
+    return Kind::None;
+}
+
+// What follows "Master: " or "Hint: G7, ".
+void Words(const Reason& reason, char (&text)[kCapacity]) {
+    text[0] = '\0';
+    if (reason.kind == Kind::WinIn) {
+        std::snprintf(text, sizeof text, "win in %d moves", reason.winIn);
+    } else if (reason.kind == Kind::Build) {
+        // The player hears "you are"; an even game needs no subject.
+        const bool you = reason.whose == Whose::Player && reason.standing != 0;
+        std::snprintf(text, sizeof text, "build, %s%s", you ? "you are " : "", StandingWords(reason.standing));
+    } else if (const KindWords* words = WordsOf(reason.kind)) {
+        std::snprintf(text, sizeof text, "%s", words->words);
+    }
+}
+
+}  // namespace
+
+const char* StandingWords(int standing) {
+    static constexpr const char* kAhead[] = {"even", "slightly ahead", "ahead", "well ahead"};
+    static constexpr const char* kBehind[] = {"even", "slightly behind", "behind", "well behind"};
+    const int size = standing < 0 ? -standing : standing;
+    const int band = size > 3 ? 3 : size;
+    return standing < 0 ? kBehind[band] : kAhead[band];
+}
+
+void ReasonText(const Reason& reason, char (&text)[kCapacity]) {
+    char words[kCapacity];
+    Words(reason, words);
+    if (words[0] == '\0') {
+        text[0] = '\0';
+        return;
+    }
+    std::snprintf(text, sizeof text, "Master: %s", words);
+}
+
+void HintText(const Reason& reason, const char* cell, char (&text)[kCapacity]) {
+    const KindWords* threat = WordsOf(KindOf(reason.makes));
+    const KindWords* defence = WordsOf(reason.kind);
+    if (IsDefence(reason.kind) && threat != nullptr && defence != nullptr) {
+        std::snprintf(text, sizeof text, "Hint: %s, %s, %s", cell, threat->words, defence->does);
+        return;
+    }
+    char words[kCapacity];
+    Words(reason, words);
+    std::snprintf(text, sizeof text, "Hint: %s, %s", cell, words);
+}
+
+void BetterMoveText(const Reason& reason, char (&text)[kCapacity]) {
+    text[0] = '\0';
+    if (reason.kind == Kind::WinIn) {
+        std::snprintf(text, sizeof text, ", which wins in %d moves", reason.winIn);
+    } else if (reason.kind == Kind::BestDefence) {
+        std::snprintf(text, sizeof text, ", the best defence");
+    } else if (const KindWords* words = WordsOf(reason.kind); words != nullptr && words->does != nullptr) {
+        std::snprintf(text, sizeof text, ", which %s", words->does);
+    }
+}
+
+}  // namespace talveno::reason
