@@ -30,6 +30,9 @@ struct LineMove {
 
 struct WinningLine {
     int count = 0;  // 0: no line; otherwise odd, ending in the attacker's five
+    // The moves the game itself went on with, where no search on the way
+    // proved the win again: the loser's replies are then its own choices.
+    bool played = false;
     LineMove moves[kMaxLineMoves];
 };
 

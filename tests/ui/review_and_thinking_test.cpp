@@ -173,10 +173,11 @@ void ReviewAndThinkingTest::escapeCancelsAReview() {
     loseQuickly();
     ActionOf(*form, "Review1")->trigger();
     QVERIFY2(StatusOf(*form).startsWith("Reviewing: move "), qPrintable(StatusOf(*form)));
-    // The positions are judged side by side: soon after the first, the review is near its end.
-    const qint64 stall = LongestStall([this] { return StatusOf(*form).startsWith("Reviewing: move 1 "); }, 10000);
+    // The positions are judged side by side, 200 ms each: Escape comes before the first are done.
+    const qint64 stall = LongestStall([] { return false; }, 150);
     qInfo("longest stall while reviewing: %lld ms", stall);
     QVERIFY2(stall < 50, qPrintable(QString::number(stall)));
+    QVERIFY2(StatusOf(*form).startsWith("Reviewing: move "), qPrintable(StatusOf(*form)));
     QTest::keyClick(form.get(), Qt::Key_Escape);
     QTRY_COMPARE_WITH_TIMEOUT(StatusOf(*form), QStringLiteral("Review cancelled."), 2000);
     QVERIFY(form->findChild<ReviewWindow*>() == nullptr || !form->findChild<ReviewWindow*>()->isVisible());
