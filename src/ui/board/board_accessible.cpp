@@ -14,7 +14,7 @@
 #include "game/cell_name.h"
 #include "game/game.h"
 #include "game/stone_sign.h"
-#include "play/board_geometry.h"
+#include "ui/board/board_geometry.h"
 #include "ui/board/board_cursor.h"
 #include "ui/board/client_area.h"
 #include "ui/object_names.h"

@@ -26,6 +26,7 @@
 #include "play/status_line.h"
 #include "ui/board/board_accessible.h"
 #include "ui/board/board_drawing.h"
+#include "ui/board/board_geometry.h"
 #include "ui/board/client_area.h"
 #include "ui/board/list_without_stray_focus.h"
 #include "ui/dialogs/message_boxes.h"
@@ -101,7 +102,8 @@ int TitleWidth(QLabel& title) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent, UserSettings* settings) : QMainWindow(parent), settings_(settings) {
+MainWindow::MainWindow(QWidget* parent, UserSettings* settings, WaitClock* clock)
+    : QMainWindow(parent), settings_(settings), clock_(clock != nullptr ? clock : &steadyClock_) {
     InstallBoardAccessibility();
     setObjectName(QString::fromLatin1(names::MainWindow));
     setWindowTitle(QStringLiteral("TALVENO"));
@@ -118,7 +120,6 @@ MainWindow::MainWindow(QWidget* parent, UserSettings* settings) : QMainWindow(pa
     createHintKey();
     useMaster(settings_ != nullptr && settings_->Flag(Setting::MasterComputer, false));
     DrawBoard();
-    createDialogs();
     createReview();
     NameSilentControls(*this);
 }
@@ -128,7 +129,7 @@ MainWindow::~MainWindow() = default;
 // The Game and its catalogue exist before any window is shown.
 void MainWindow::createGame() {
     worker_ = std::make_unique<QtWorker>();
-    session_ = std::make_unique<PlaySession>(*this, clock_, worker_.get());
+    session_ = std::make_unique<PlaySession>(*this, *clock_, worker_.get());
     if (settings_ != nullptr) settings_->ApplyTo(game());
 }
 
@@ -148,6 +149,10 @@ void MainWindow::createClientArea() {
 }
 
 void MainWindow::createMenus() {
+    // The menu bar is always the window's own: asked before the bar is
+    // made, Qt does not first look for a desktop's global menu over D-Bus,
+    // which costs the start a good part of its time.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QMenuBar* bar = menuBar();
     bar->setObjectName(QString::fromLatin1(names::MainMenu));
     bar->setNativeMenuBar(false);
@@ -224,7 +229,7 @@ void MainWindow::createListBox() {
     // The lines are the game's record in the board's own terms (number, sign,
     // cell), read left to right in every language, as the board's columns are;
     // in Arabic and Hebrew only the mover's word reads right to left within.
-    moveList_->setLayoutDirection(Qt::LeftToRight);
+    if (QGuiApplication::isRightToLeft()) moveList_->setLayoutDirection(Qt::LeftToRight);
     moveList_->setFont(MonoFont(kListFontSize));
     client_->AddPictureWidget(moveList_, QRect(448, 34, 177, 378));
     FitMoveListFont(moveList_);
@@ -467,7 +472,8 @@ void MainWindow::boardPressed(Qt::MouseButton button, int x, int y) {
         backToGame();
         return;
     }
-    session_->Press(pressed, x, y);
+    const BoardCell cell = BoardCellAt(x, y);
+    session_->Press(pressed, cell.column, cell.row);
 }
 
 }  // namespace talveno

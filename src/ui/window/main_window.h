@@ -23,8 +23,12 @@ class QTimer;
 
 namespace talveno {
 
+class AboutBox;
 class ClientArea;
 struct Game;
+class HelpWindow;
+class KeysHelpWindow;
+class OptionsDialog;
 class QtWorker;
 class ReviewWindow;
 class UserSettings;
@@ -36,7 +40,9 @@ public:
     // With `settings` the window starts with the user's stored settings and
     // keeps them there; without, every run starts from the defaults. The
     // store must outlive the window.
-    explicit MainWindow(QWidget* parent = nullptr, UserSettings* settings = nullptr);
+    // The blinks wait on `clock`, the steady one unless given (tests give
+    // one that runs at once); it must outlive the window.
+    explicit MainWindow(QWidget* parent = nullptr, UserSettings* settings = nullptr, WaitClock* clock = nullptr);
     ~MainWindow() override;
 
     Game& game() { return session_->game(); }
@@ -46,6 +52,14 @@ public:
     ClientArea* client() { return client_; }
 
     void ShowStatus();
+
+    // The dialogs, made the first time they are wanted; makeDialogs makes
+    // them all at once, for looking at them unopened.
+    OptionsDialog& optionsDialog();
+    AboutBox& aboutBox();
+    HelpWindow& helpWindow();
+    KeysHelpWindow& keysHelpWindow();
+    void makeDialogs();
 
     // GameView
     void DrawBoard() override;
@@ -132,12 +146,15 @@ private:
     void createLastMoveItem(QMenu* settings);
     void showLastMoveMark(bool on);
     void resetLastMoveMark();
-    // Creates the dialogs, hidden, once the main window exists.
-    void createDialogs();
+    template <typename Dialog>
+    Dialog* madeDialog(const char* name);
+    template <typename Dialog>
+    Dialog& namedDialog(Dialog* dialog);
 
     UserSettings* settings_ = nullptr;
     QTimer* sizeSaver_ = nullptr;
-    SteadyWaitClock clock_;
+    SteadyWaitClock steadyClock_;
+    WaitClock* clock_;
     // Before the session: its jobs end before the worker goes.
     std::unique_ptr<QtWorker> worker_;
     std::unique_ptr<PlaySession> session_;
