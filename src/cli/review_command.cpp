@@ -98,7 +98,9 @@ void PrintJson(const review::GameReview& result) {
         }
         entry["before"] = VerdictJson(move.before);
         entry["after"] = VerdictJson(move.after);
-        entry["text"] = move.text;
+        char text[192];
+        review::SentenceText(move.plan, text);
+        entry["text"] = text;
         AddLine(move, entry);
         out["moves"].push_back(entry);
     }
@@ -123,8 +125,13 @@ int Review(const ReviewOptions& options) {
     if (options.json) {
         PrintJson(*result);
     } else {
-        for (int i = 0; i < result->count; ++i) std::printf("%s\n", result->moves[i].text);
-        std::printf("%s\n", result->summary);
+        char text[192];
+        for (int i = 0; i < result->count; ++i) {
+            review::SentenceText(result->moves[i].plan, text);
+            std::printf("%s\n", text);
+        }
+        review::SummaryText(result->summary, text);
+        std::printf("%s\n", text);
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -5,7 +5,6 @@
 #include <mutex>
 
 #include "game/moves.h"
-#include "review/review_words.h"
 #include "review/review_workers.h"
 #include "search/five.h"
 
@@ -576,7 +575,7 @@ void Review::Tally() {
         if (move.moveClass == MoveClass::MissedWin) ++tally.missedWins;
         if (move.moveClass == MoveClass::Mistake) ++tally.mistakes;
         if (move.moveClass == MoveClass::Inaccuracy) ++tally.inaccuracies;
-        DescribeReviewedMove(move, i + 1, move.text);
+        move.plan = PlanSentence(move, i + 1);
     }
 }
 
@@ -602,7 +601,7 @@ void Review::Run() {
     Tally();
     review_.count = count_;
     review_.complete = true;
-    DescribeSummary(review_.player, review_.computer, review_.summary);
+    review_.summary = PlanSummary(review_.player, review_.computer);
 }
 
 void ReviewWith(const GameMoves& moves, Engines& engines, const ReviewLimits& limits, GameReview& review,
@@ -611,7 +610,7 @@ void ReviewWith(const GameMoves& moves, Engines& engines, const ReviewLimits& li
     review.complete = false;
     review.player = talveno::review::Tally{};
     review.computer = talveno::review::Tally{};
-    review.summary[0] = '\0';
+    review.summary = SummaryPlan{};
     review.stats = ReviewStats{};
     Review judge(moves, engines, limits, review, progress, cancel);
     judge.Run();

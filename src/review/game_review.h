@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "game/game.h"
+#include "review/review_plan.h"
 #include "review/winning_line.h"
 #include "search/search.h"
 
@@ -51,7 +52,7 @@ struct ReviewedMove {
     // instead (column 0 when none was found).
     int bestColumn = 0, bestRow = 0;
     reason::Reason bestReason{};
-    char text[192] = {};  // the sentence the player reads
+    SentencePlan plan;  // the sentence the player reads, as data (review/review_plan.h)
     // For a mistake, the other side's forced win from the position after it;
     // for a missed win, the mover's own from the position before it,
     // starting with the better move. Empty (count 0) on other moves and when
@@ -76,7 +77,7 @@ struct GameReview {
     bool complete = false;
     ReviewedMove moves[kMaxMoves];
     Tally player, computer;
-    char summary[192] = {};
+    SummaryPlan summary;  // the summary, as data
     ReviewStats stats;
 };
 

@@ -33,92 +33,111 @@ const char* ClassName(MoveClass moveClass) {
     return "good";
 }
 
-void DescribeReviewedMove(const ReviewedMove& move, int ply, char (&text)[192]) {
+void SentenceText(const SentencePlan& plan, char (&text)[192]) {
     char cell[8];
-    CellName(move.column, move.row, cell);
+    CellName(plan.column, plan.row, cell);
     char better[8];
-    CellName(move.bestColumn, move.bestRow, better);
+    CellName(plan.betterColumn, plan.betterRow, better);
     char betterWords[reason::kCapacity];
-    reason::BetterMoveText(move.bestReason, betterWords);
+    reason::BetterMoveText(plan.better, betterWords);
     char who[48];
-    std::snprintf(who, sizeof who, "Move %d, %s %s", ply, move.byPlayer ? "your" : "the computer's", cell);
-    const char otherSign = move.sign == 'X' ? 'O' : 'X';
+    std::snprintf(who, sizeof who, "Move %d, %s %s", plan.ply, plan.byPlayer ? "your" : "the computer's", cell);
 
-    switch (move.moveClass) {
-        case MoveClass::MissedWin:
-            if (move.before.winIn == 1) {
-                std::snprintf(text, sizeof text, "%s missed the five at %s.", who, better);
-            } else {
-                std::snprintf(text, sizeof text, "%s missed a win in %d moves by %s.", who, move.before.winIn, better);
-            }
+    switch (plan.form) {
+        case SentenceForm::MissedFive:
+            std::snprintf(text, sizeof text, "%s missed the five at %s.", who, better);
             return;
-        case MoveClass::Mistake:
-            if (move.bestColumn == 0) {
-                std::snprintf(text, sizeof text, "%s: a mistake; now %c wins by force in %d %s.", who, otherSign,
-                              move.after.lossIn, move.after.lossIn == 1 ? "move" : "moves");
-            } else if (move.after.lossIn == 1) {
-                std::snprintf(text, sizeof text,
-                              "%s: a mistake; now %c makes five with its next move. Better was %s%s.", who, otherSign,
-                              better, betterWords);
-            } else {
-                std::snprintf(text, sizeof text, "%s: a mistake; now %c wins by force in %d moves. Better was %s%s.",
-                              who, otherSign, move.after.lossIn, better, betterWords);
-            }
+        case SentenceForm::MissedWin:
+            std::snprintf(text, sizeof text, "%s missed a win in %d moves by %s.", who, plan.moves, better);
             return;
-        case MoveClass::Inaccuracy:
+        case SentenceForm::MistakeLost:
+            std::snprintf(text, sizeof text, "%s: a mistake; now %c wins by force in %d %s.", who, plan.winner,
+                          plan.moves, Plural(plan.moves, "move", "moves"));
+            return;
+        case SentenceForm::MistakeFiveNext:
+            std::snprintf(text, sizeof text, "%s: a mistake; now %c makes five with its next move. Better was %s%s.",
+                          who, plan.winner, better, betterWords);
+            return;
+        case SentenceForm::MistakeWinsBy:
+            std::snprintf(text, sizeof text, "%s: a mistake; now %c wins by force in %d moves. Better was %s%s.", who,
+                          plan.winner, plan.moves, better, betterWords);
+            return;
+        case SentenceForm::Inaccuracy:
             std::snprintf(text, sizeof text, "%s: an inaccuracy. Better was %s%s.", who, better, betterWords);
             return;
-        case MoveClass::Good:
+        case SentenceForm::Good:
             std::snprintf(text, sizeof text, "%s: a good move.", who);
             return;
-        case MoveClass::Best:
+        case SentenceForm::Best:
             std::snprintf(text, sizeof text, "%s: the best move.", who);
             return;
     }
 }
 
+void DescribeReviewedMove(const ReviewedMove& move, int ply, char (&text)[192]) {
+    SentenceText(PlanSentence(move, ply), text);
+}
+
 namespace {
 
-// "made 2 mistakes and 1 inaccuracy, and missed 1 win", "missed 1 win", "made none".
-void SideWords(const Tally& tally, char (&words)[128]) {
-    char made[64] = {};
-    if (tally.mistakes > 0 && tally.inaccuracies > 0) {
-        std::snprintf(made, sizeof made, "made %d %s and %d %s", tally.mistakes,
-                      Plural(tally.mistakes, "mistake", "mistakes"), tally.inaccuracies,
-                      Plural(tally.inaccuracies, "inaccuracy", "inaccuracies"));
-    } else if (tally.mistakes > 0) {
-        std::snprintf(made, sizeof made, "made %d %s", tally.mistakes, Plural(tally.mistakes, "mistake", "mistakes"));
-    } else if (tally.inaccuracies > 0) {
-        std::snprintf(made, sizeof made, "made %d %s", tally.inaccuracies,
-                      Plural(tally.inaccuracies, "inaccuracy", "inaccuracies"));
-    }
-    char missed[32] = {};
-    if (tally.missedWins > 0) {
-        std::snprintf(missed, sizeof missed, "missed %d %s", tally.missedWins, Plural(tally.missedWins, "win", "wins"));
-    }
-    if (made[0] != '\0' && missed[0] != '\0') {
-        const bool two = tally.mistakes > 0 && tally.inaccuracies > 0;
-        std::snprintf(words, sizeof words, "%s%s and %s", made, two ? "," : "", missed);
-    } else if (made[0] != '\0' || missed[0] != '\0') {
-        std::snprintf(words, sizeof words, "%s%s", made, missed);
+// "2 mistakes", "1 inaccuracy", "1 win".
+void Count(int count, const char* one, const char* many, char (&words)[32]) {
+    std::snprintf(words, sizeof words, "%d %s", count, Plural(count, one, many));
+}
+
+void SlipWords(Slip slip, int count, char (&words)[32]) {
+    if (slip == Slip::Mistakes) {
+        Count(count, "mistake", "mistakes", words);
     } else {
-        std::snprintf(words, sizeof words, "made none");
+        Count(count, "inaccuracy", "inaccuracies", words);
+    }
+}
+
+// "made 2 mistakes and 1 inaccuracy, and missed 1 win", "missed 1 win", "made none".
+void SideWords(const SidePlan& plan, char (&words)[128]) {
+    char first[32], second[32], missed[32];
+    SlipWords(plan.first, plan.firstCount, first);
+    SlipWords(Slip::Inaccuracies, plan.inaccuracies, second);
+    Count(plan.missedWins, "win", "wins", missed);
+    switch (plan.form) {
+        case SideForm::MadeNone:
+            std::snprintf(words, sizeof words, "made none");
+            return;
+        case SideForm::Made:
+            std::snprintf(words, sizeof words, "made %s", first);
+            return;
+        case SideForm::MadeTwo:
+            std::snprintf(words, sizeof words, "made %s and %s", first, second);
+            return;
+        case SideForm::Missed:
+            std::snprintf(words, sizeof words, "missed %s", missed);
+            return;
+        case SideForm::MadeAndMissed:
+            std::snprintf(words, sizeof words, "made %s and missed %s", first, missed);
+            return;
+        case SideForm::MadeTwoAndMissed:
+            std::snprintf(words, sizeof words, "made %s and %s, and missed %s", first, second, missed);
+            return;
     }
 }
 
 }  // namespace
 
-void DescribeSummary(const Tally& player, const Tally& computer, char (&text)[192]) {
+void SummaryText(const SummaryPlan& plan, char (&text)[192]) {
     char playerWords[128];
     char computerWords[128];
-    SideWords(player, playerWords);
-    SideWords(computer, computerWords);
+    SideWords(plan.player, playerWords);
+    SideWords(plan.computer, computerWords);
     size_t length = 0;
     for (const char* part : {"You ", static_cast<const char*>(playerWords), "; the computer ",
                              static_cast<const char*>(computerWords), "."}) {
         for (; *part != '\0' && length + 1 < sizeof text; ++part) text[length++] = *part;
     }
     text[length] = '\0';
+}
+
+void DescribeSummary(const Tally& player, const Tally& computer, char (&text)[192]) {
+    SummaryText(PlanSummary(player, computer), text);
 }
 
 }  // namespace talveno::review

@@ -20,6 +20,13 @@
 namespace talveno::review {
 namespace {
 
+// The sentence the review's plan for a move reads as on the command line.
+std::string Text(const ReviewedMove& move) {
+    char text[192];
+    SentenceText(move.plan, text);
+    return text;
+}
+
 // "D6 C6 E6": the moves in the order played.
 GameMoves MovesOf(const std::string& cells, bool playerFirst) {
     GameMoves moves;
@@ -64,28 +71,28 @@ TEST_P(ReviewClassTest, ClassesTheMoveThatMatters) {
     ASSERT_EQ(review_->count, moves.count);
 
     const ReviewedMove& move = review_->moves[c.ply - 1];
-    EXPECT_STREQ(ClassName(move.moveClass), ClassName(c.moveClass)) << move.text;
+    EXPECT_STREQ(ClassName(move.moveClass), ClassName(c.moveClass)) << Text(move);
     if (c.better[0] != '\0') {
         char better[8];
         CellName(move.bestColumn, move.bestRow, better);
         EXPECT_NE(std::string(c.better).find(better), std::string::npos) << better;
     }
     if (c.text != nullptr) {
-        EXPECT_STREQ(move.text, c.text);
+        EXPECT_EQ(Text(move), c.text);
     }
 
     for (int i = 0; i < review_->count; ++i) {
         const ReviewedMove& each = review_->moves[i];
         // A side that had a proven win cannot throw it away by a mistake: that is a missed win.
         if (each.before.winIn >= 1) {
-            EXPECT_NE(each.moveClass, MoveClass::Mistake) << each.text;
+            EXPECT_NE(each.moveClass, MoveClass::Mistake) << Text(each);
         }
         // Mistakes and missed wins rest on proofs.
         if (each.moveClass == MoveClass::Mistake) {
-            EXPECT_GE(each.after.lossIn, 1) << each.text;
+            EXPECT_GE(each.after.lossIn, 1) << Text(each);
         }
         if (each.moveClass == MoveClass::MissedWin) {
-            EXPECT_GE(each.before.winIn, 1) << each.text;
+            EXPECT_GE(each.before.winIn, 1) << Text(each);
         }
         EXPECT_EQ(each.byPlayer, (i % 2 == 0) == c.playerFirst);
     }
@@ -151,16 +158,16 @@ TEST(ReviewLineTest, EveryLineReplaysToTheWinnersFive) {
             const ReviewedMove& move = review->moves[i];
             const bool wanted = move.moveClass == MoveClass::Mistake || move.moveClass == MoveClass::MissedWin;
             if (!wanted) {
-                EXPECT_EQ(move.line.count, 0) << move.text;
+                EXPECT_EQ(move.line.count, 0) << Text(move);
                 continue;
             }
-            EXPECT_TRUE(LineReplays(moves, i, move)) << move.text;
+            EXPECT_TRUE(LineReplays(moves, i, move)) << Text(move);
             if (move.moveClass == MoveClass::MissedWin) {
-                EXPECT_EQ(move.line.moves[0].column, move.bestColumn) << move.text;
-                EXPECT_EQ(move.line.moves[0].row, move.bestRow) << move.text;
+                EXPECT_EQ(move.line.moves[0].column, move.bestColumn) << Text(move);
+                EXPECT_EQ(move.line.moves[0].row, move.bestRow) << Text(move);
             } else {
                 // The other side's moves to its five, as the verdict counts them.
-                EXPECT_EQ((move.line.count + 1) / 2, move.after.lossIn) << move.text;
+                EXPECT_EQ((move.line.count + 1) / 2, move.after.lossIn) << Text(move);
             }
             ++lines;
             longest = std::max(longest, move.line.count);
@@ -246,7 +253,7 @@ TEST(ReviewWorkersTest, SameReviewOnOneEngineAndOnFour) {
     EXPECT_EQ(done.size(), static_cast<size_t>(moves.count + 1));
     EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
     for (int i = 0; i < one->count; ++i) {
-        EXPECT_STREQ(four->moves[i].text, one->moves[i].text);
+        EXPECT_EQ(Text(four->moves[i]), Text(one->moves[i]));
         EXPECT_EQ(four->moves[i].after.score, one->moves[i].after.score);
         EXPECT_EQ(four->moves[i].line.count, one->moves[i].line.count);
     }

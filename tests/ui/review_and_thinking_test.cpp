@@ -20,6 +20,7 @@
 
 #include "game/game.h"
 #include "review/game_review.h"
+#include "review/review_words.h"
 #include "ui/board/client_area.h"
 #include "ui/dialogs/message_boxes.h"
 #include "ui/dialogs/options_dialog.h"
@@ -191,7 +192,9 @@ void ReviewAndThinkingTest::reviewWindowShowsTheGameAndTriesAgain() {
     const review::GameReview& review = window->review();
     QVERIFY(review.complete);
     QCOMPARE(review.count, played);
-    QVERIFY2(review.player.mistakes + review.player.missedWins > 0, review.summary);
+    char summary[192];
+    review::SummaryText(review.summary, summary);
+    QVERIFY2(review.player.mistakes + review.player.missedWins > 0, summary);
 
     // The first of the player's mistakes, chosen in the list of turning points.
     int mistake = -1;
@@ -203,7 +206,9 @@ void ReviewAndThinkingTest::reviewWindowShowsTheGameAndTriesAgain() {
     auto* list = window->findChild<QListWidget*>("ReviewList");
     int row = -1;
     for (int r = 0; r < list->count(); ++r) {
-        if (list->item(r)->text() == QString::fromLatin1(review.moves[mistake].text)) row = r;
+        char text[192];
+        review::SentenceText(review.moves[mistake].plan, text);
+        if (list->item(r)->text() == QString::fromLatin1(text)) row = r;
     }
     QVERIFY(row >= 0);
     list->setCurrentRow(row);
@@ -327,8 +332,7 @@ void ReviewAndThinkingTest::rightClickAndBackspaceTakeBackWhileMasterThinks() {
 void ReviewAndThinkingTest::optionsOkWhileMasterThinksKeepsTheNewGame() {
     masterThinksOnG7();
     SetMessagePresenter([](QMessageBox&) { return QMessageBox::Yes; });
-    auto* options = form->findChild<OptionsDialog*>();
-    QVERIFY(options != nullptr);
+    OptionsDialog* options = &form->optionsDialog();
     options->showGameSettings();
     options->applyOptions();
     SetMessagePresenter({});
