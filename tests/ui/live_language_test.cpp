@@ -65,13 +65,14 @@ void LiveLanguageTest::windowSpeaksTheChosenLanguageAtOnce() {
     MainWindow form(nullptr, &store);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.controller().MouseDown(MouseButton::Left, 223, 223);
+    form.session().Press(MouseButton::Left, 7, 7);
     QTRY_VERIFY(!form.controller().IsThinking());
     QCOMPARE(form.moveList()->count(), 2);
     auto* status = form.findChild<QLabel*>(QStringLiteral("Panel2"));
     auto* title = form.findChild<QLabel*>(QStringLiteral("Label1"));
     const QString englishStatus = status->text();
     QVERIFY(!englishStatus.isEmpty());
+    QCOMPARE(form.optionsDialog().windowTitle(), QStringLiteral("Options"));
     const QImage english = Shown(form);
     const QRect englishStatusPlace = status->geometry();
 
@@ -89,10 +90,9 @@ void LiveLanguageTest::windowSpeaksTheChosenLanguageAtOnce() {
     QVERIFY(status->text() != englishStatus);
     // A translation may take the whole row below the board.
     QVERIFY(status->geometry().width() > englishStatusPlace.width());
-    auto* options = form.findChild<OptionsDialog*>(QStringLiteral("Form2"));
-    QVERIFY(options != nullptr);
-    QCOMPARE(options->windowTitle(), QCoreApplication::translate("talveno::OptionsDialog", "Options"));
-    QVERIFY(options->windowTitle() != QStringLiteral("Options"));
+    // The dialogs made in English are gone; the next one is made in German.
+    QCOMPARE(form.optionsDialog().windowTitle(), QCoreApplication::translate("talveno::OptionsDialog", "Options"));
+    QVERIFY(form.optionsDialog().windowTitle() != QStringLiteral("Options"));
     // Nothing needs saying: the change is there to see.
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join("; ")));
 
@@ -102,7 +102,7 @@ void LiveLanguageTest::windowSpeaksTheChosenLanguageAtOnce() {
     QCOMPARE(status->text(), englishStatus);
     QCOMPARE(status->geometry(), englishStatusPlace);
     QCOMPARE(form.moveList()->item(1)->text().left(8), QStringLiteral("002.Comp"));
-    QCOMPARE(form.findChild<OptionsDialog*>(QStringLiteral("Form2"))->windowTitle(), QStringLiteral("Options"));
+    QCOMPARE(form.optionsDialog().windowTitle(), QStringLiteral("Options"));
     QTRY_COMPARE(Shown(form), english);
 }
 

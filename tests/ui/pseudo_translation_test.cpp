@@ -313,7 +313,7 @@ private slots:
                 // The window follows a new language at once; only an open
                 // Review window cannot, which the player is told. The
                 // pseudo-translation stays, so the change is sent as Qt sends it.
-                form.controller().MouseDown(MouseButton::Left, 223, 223);
+                form.session().Press(MouseButton::Left, 7, 7);
                 form.reviewGame();
                 QTRY_VERIFY_WITH_TIMEOUT(form.findChild<ReviewWindow*>() != nullptr &&
                                              form.findChild<ReviewWindow*>()->isVisible(),

@@ -125,7 +125,7 @@ private:
     QAction* translatedAction(QAction* action, const char* caption);
     void translatedMenu(QMenu* menu, const char* caption);
     void retranslate();
-    void recreateDialogs();
+    void dropDialogs();
     void placeOnScreen();
     void restoreWindowSize();
     void createKeyboardAccess();

@@ -1,7 +1,7 @@
 // A change of language while the window is open (Settings > Language): the
 // menus, the move list's title and lines, the status line and the window's
 // title are worded again, the parts placed for the new language's texts and
-// the hidden dialogs made again in it. Only an open Review window keeps the
+// the hidden dialogs made again in it when next wanted. Only an open Review window keeps the
 // words it was made with, which the player is told at once.
 #include <QAction>
 #include <QDialog>
@@ -56,7 +56,7 @@ void MainWindow::retranslate() {
     moveList_->viewport()->update();
     placeStatusLine();
     setStatusLine(statusText(session_->ShownStatusLine()));
-    recreateDialogs();
+    dropDialogs();
     moveList_->setAccessibleName(QString());
     NameSilentControls(*this);
     // Its sentences were made for the review it shows; the next one speaks
@@ -68,14 +68,13 @@ void MainWindow::retranslate() {
     }
 }
 
-// The dialogs are hidden whenever the menu can be reached, and they are
-// made, laid out and fitted to their texts for one language; new ones fit
-// the new texts.
-void MainWindow::recreateDialogs() {
+// The dialogs are hidden whenever the menu can be reached, and each is
+// made, laid out and fitted to its texts for one language: the next one
+// wanted is made anew, in the new language.
+void MainWindow::dropDialogs() {
     for (const char* name : {names::OptionsDialog, names::AboutBox, names::HelpWindow, names::KeysHelpWindow}) {
         delete findChild<QDialog*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
     }
-    createDialogs();
 }
 
 }  // namespace talveno
