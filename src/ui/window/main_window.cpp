@@ -224,10 +224,6 @@ void MainWindow::createListBox() {
     moveList_ = new ListWithoutStrayFocus(client_);
     moveList_->setObjectName(QString::fromLatin1(names::MoveList));
     moveList_->setFrameShape(QFrame::NoFrame);
-    // The lines are the game's record in the board's own terms (number, sign,
-    // cell), read left to right in every language, as the board's columns are;
-    // in Arabic and Hebrew only the mover's word reads right to left within.
-    moveList_->setLayoutDirection(Qt::LeftToRight);
     placeListBox();
     moveList_->setSelectionMode(QAbstractItemView::SingleSelection);
     moveList_->setFocusPolicy(Qt::ClickFocus);
@@ -261,6 +257,10 @@ void MainWindow::placeLabel() {
 }
 
 void MainWindow::placeListBox() {
+    // The lines are the game's record in the board's own terms (number, sign,
+    // cell), read left to right in every language, as the board's columns are;
+    // in Arabic and Hebrew only the mover's word reads right to left within.
+    if (QGuiApplication::isRightToLeft()) moveList_->setLayoutDirection(Qt::LeftToRight);
     moveList_->setFont(MonoFont(kListFontSize));
     client_->AddPictureWidget(moveList_, QRect(448, 34, 177, 378));
     FitMoveListFont(moveList_);
