@@ -984,6 +984,36 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Keys and Master text</source>
             <translation>نص المفاتيح والأستاذ</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>وقت الأستاذ:
+الإعدادات &gt; وقت الأستاذ يمنح الأستاذ 0.1 ثانية أو ثانية واحدة أو 5 ثوانٍ لكل نقلة. تبقى النافذة مستجيبة وهو يفكر: يقول سطر الحالة "الأستاذ يفكر ..."، وتنتظر النقرة على اللوحة، ويوقف التفكير كلٌّ من رجوع عن النقلة وجديدة! وفتح وإعادة الضبط!.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>المراجعة:
+لعبة &gt; مراجعة، أو Ctrl+R، تجعل الأستاذ يحكم على كل نقلة في المباراة؛ ويلغيها Escape. ترسم نافذتها فرصك في الفوز وتسمّي نقاط التحول؛ وتُعرض النقلة المختارة على اللوحة، ويعيد "حاول مجددًا من هنا" المباراة إلى ما قبل أحد أخطائك مباشرة.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>الاختصارات:
+Ctrl+N جديدة!، Ctrl+O فتح، Ctrl+S حفظ، Ctrl+Z رجوع عن النقلة، Ctrl+R مراجعة، Ctrl+Q خروج!، F1 مساعدة. ويفتح Alt مع الحرف المسطّر في اسم قائمةٍ تلك القائمة.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>إعدادات أخرى:
+الإعدادات &gt; علّم آخر نقلة يضع زاوية برتقالية صغيرة على آخر حجر لُعب؛ والإعدادات &gt; اللغة يختار لغة النافذة.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>النقاط والأصوات:
+يبقى "النقاط" و"تشغيل الأصوات" في الخيارات كما كانا دائمًا في اللعبة: معروضين ومحفوظين مع الإعدادات ومع كل مباراة، لكنهما لا يغيّران شيئًا في اللعب.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

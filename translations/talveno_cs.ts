@@ -957,6 +957,36 @@ Možnosti, Mistr a velikost a maximalizace okna se uchovají pro příští spu�
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>ČAS MISTRA:
+Nastavení &gt; Čas Mistra dává Mistrovi 0,1 s, 1 s nebo 5 s na tah. Okno zůstává ovladatelné, zatímco přemýšlí: stavový řádek říká „Mistr přemýšlí ...“, kliknutí na hrací plochu počká a Vrátit tah, Nová hra!, Otevřít a Obnovit výchozí! přemýšlení zastaví.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>ANALÝZA HRY:
+Hra &gt; Analýza hry nebo Ctrl+R nechá Mistra posoudit každý tah partie; Esc ji zruší. Její okno kreslí tvé šance na výhru a jmenuje zlomové okamžiky; vybraný tah se ukáže na hrací ploše a „Zkusit znovu odsud“ vrátí partii těsně před jednu z tvých chyb.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>KLÁVESOVÉ ZKRATKY:
+Ctrl+N Nová hra!, Ctrl+O Otevřít, Ctrl+S Uložit, Ctrl+Z Vrátit tah, Ctrl+R Analýza hry, Ctrl+Q Konec!, F1 Nápověda. Alt s podtrženým písmenem nabídky ji otevře.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>DALŠÍ NASTAVENÍ:
+Nastavení &gt; Označit poslední tah dá na naposledy zahraný kámen malý oranžový roh; Nastavení &gt; Jazyk volí jazyk okna.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>BODY A ZVUKY:
+„Body“ a „Přehrávat zvuky“ v Možnostech zůstávají, jak je hra vždy měla: nabízené, uchovávané s nastavením a ukládané s každou partií, ale na hře nic nemění.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

@@ -948,6 +948,36 @@ Die Optionen, der Meister sowie Größe und Maximierung des Fensters bleiben fü
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>BEDENKZEIT DES MEISTERS:
+Einstellungen &gt; Bedenkzeit des Meisters gibt dem Meister 0,1 s, 1 s oder 5 s pro Zug. Das Fenster bleibt bedienbar, während er nachdenkt: Die Statuszeile zeigt „Der Meister denkt nach ...“, ein Klick aufs Brett wartet, und Zurücknehmen, Neu!, Öffnen und Zurücksetzen! beenden das Nachdenken.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>ANALYSE:
+Spiel &gt; Analyse oder Strg+R lässt den Meister jeden Zug der Partie beurteilen; Esc bricht ab. Sein Fenster zeichnet deine Gewinnchancen auf und nennt die Wendepunkte; ein gewählter Zug wird auf dem Brett gezeigt, und „Von hier neu versuchen“ nimmt die Partie bis kurz vor einen deiner Fehler zurück.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>TASTENKÜRZEL:
+Strg+N Neu!, Strg+O Öffnen, Strg+S Speichern, Strg+Z Zurücknehmen, Strg+R Analyse, Strg+Q Beenden!, F1 Hilfe. Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet es.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>WEITERE EINSTELLUNGEN:
+Einstellungen &gt; Letzten Zug markieren setzt eine kleine orange Ecke an den zuletzt gesetzten Stein; Einstellungen &gt; Sprache wählt die Sprache des Fensters.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>PUNKTE UND TÖNE:
+„Punkte“ und „Töne abspielen“ in den Optionen bleiben, wie das Spiel sie immer hatte: angeboten, mit den Einstellungen behalten und mit jeder Partie gespeichert, aber sie ändern nichts am Spiel.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

@@ -948,6 +948,36 @@ Thé öptîöñš, Måštér, åñd thé wîñdöw'š šîžé åñd måxîmîš
             <source>OK</source>
             <translation>[ÖK ~]</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>[MÅŠTÉR'Š TÎMÉ:
+Šéttîñĝš &gt; Måštér'š Tîmé ĝîvéš Måštér 0.1 š, 1 š ör 5 š å mövé. Thé wîñdöw štåýš lîvé whîlé ît thîñkš: thé štåtüš lîñé šåýš "Måštér îš thîñkîñĝ ...", å çlîçk öñ thé böård wåîtš, åñd Tåké Båçk, Ñéw!, Öpéñ åñd Réšét! štöp thé thîñkîñĝ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>[RÉVÎÉW:
+Ĝåmé &gt; Révîéw, ör Çtrl+R, létš Måštér jüdĝé évérý mövé öf thé ĝåmé; Éšçåpé çåñçélš. Îtš wîñdöw çhårtš ýöür wîññîñĝ çhåñçéš åñd ñåméš thé türñîñĝ pöîñtš; å çhöšéñ mövé îš šhöwñ öñ thé böård, åñd "Trý åĝåîñ fröm héré" tåkéš thé ĝåmé båçk tö jüšt béföré öñé öf ýöür mîštåkéš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>[ŠHÖRTÇÜTŠ:
+Çtrl+Ñ Ñéw!, Çtrl+Ö Öpéñ, Çtrl+Š Šåvé, Çtrl+Ž Tåké Båçk, Çtrl+R Révîéw, Çtrl+Q Éxît!, F1 Hélp. Ålt wîth å méñü'š üñdérlîñéd léttér öpéñš ît. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>[MÖRÉ ŠÉTTÎÑĜŠ:
+Šéttîñĝš &gt; Mårk thé Låšt Mövé pütš å šmåll öråñĝé çörñér öñ thé štöñé plåýéd låšt; Šéttîñĝš &gt; Låñĝüåĝé çhööšéš thé wîñdöw'š låñĝüåĝé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>[ŠÇÖRÉ ÅÑD ŠÖÜÑDŠ:
+"Šçöré" åñd "Plåý Šöüñdš" îñ thé Öptîöñš åré képt åš thé ĝåmé håš ålwåýš håd thém: öfféréd, képt wîth thé šéttîñĝš åñd šåvéd wîth éåçh ĝåmé, büt théý çhåñĝé ñöthîñĝ îñ plåý. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

@@ -948,6 +948,36 @@ Las opciones, el Maestro y el tamaño y el estado maximizado de la ventana se gu
             <source>OK</source>
             <translation>Aceptar</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>TIEMPO DEL MAESTRO:
+Configuración &gt; Tiempo del Maestro da al Maestro 0,1 s, 1 s o 5 s por jugada. La ventana sigue respondiendo mientras piensa: la línea de estado dice «El Maestro está pensando ...», un clic en el tablero espera, y Deshacer jugada, Nueva partida, Abrir y Restablecer detienen la reflexión.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>REVISIÓN:
+Partida &gt; Revisar partida, o Ctrl+R, hace que el Maestro juzgue cada jugada de la partida; Esc cancela. Su ventana traza tus posibilidades de ganar y nombra los momentos decisivos; una jugada elegida se muestra en el tablero, y «Reintentar desde aquí» devuelve la partida a justo antes de uno de tus errores.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>ATAJOS:
+Ctrl+N Nueva partida, Ctrl+O Abrir, Ctrl+S Guardar, Ctrl+Z Deshacer jugada, Ctrl+R Revisar partida, Ctrl+Q Salir, F1 Ayuda. Alt con la letra subrayada de un menú lo abre.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>MÁS AJUSTES:
+Configuración &gt; Marcar la última jugada pone una pequeña esquina naranja en la última ficha jugada; Configuración &gt; Idioma elige el idioma de la ventana.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>PUNTUACIÓN Y SONIDOS:
+«Puntuación» y «Reproducir sonidos» en las Opciones se conservan como el juego los tuvo siempre: se ofrecen, se guardan con los ajustes y con cada partida, pero no cambian nada en el juego.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

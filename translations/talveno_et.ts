@@ -948,6 +948,36 @@ Valikud, Meister ning akna suurus ja maksimeeritus jäävad järgmiseks käivitu
             <source>Keys and Master text</source>
             <translation>Klahvide ja Meistri tekst</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>MEISTRI AEG:
+Seaded &gt; Meistri aeg annab Meistrile 0,1 s, 1 s või 5 s käigu kohta. Aken jääb tema mõtlemise ajal kasutatavaks: olekurida ütleb "Meister mõtleb ...", klõps laual ootab ning Võta tagasi, Uus!, Ava ja Lähtesta! peatavad mõtlemise.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>ANALÜÜS:
+Mäng &gt; Analüüs või Ctrl+R laseb Meistril hinnata partii iga käiku; Esc katkestab. Selle aken joonistab sinu võiduvõimalused ja nimetab pöördepunktid; valitud käik näidatakse laual ning "Proovi siit uuesti" viib partii tagasi vahetult enne üht sinu viga.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>KIIRKLAHVID:
+Ctrl+N Uus!, Ctrl+O Ava, Ctrl+S Salvesta, Ctrl+Z Võta tagasi, Ctrl+R Analüüs, Ctrl+Q Lõpeta!, F1 Abi. Alt koos menüü allakriipsutatud tähega avab selle.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>VEEL SEADEID:
+Seaded &gt; Märgi viimane käik paneb viimati käidud kivile väikese oranži nurga; Seaded &gt; Keel valib akna keele.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>PUNKTID JA HELID:
+"Punktid" ja "Mängi helisid" valikutes jäävad selliseks, nagu mängul need alati on olnud: pakutud, seadetega hoitud ja iga partiiga salvestatud, kuid mängus ei muuda need midagi.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

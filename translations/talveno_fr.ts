@@ -948,6 +948,36 @@ Les options, le Maître, la taille de la fenêtre et son état agrandi sont cons
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>TEMPS DU MAÎTRE :
+Réglages &gt; Temps du Maître donne au Maître 0,1 s, 1 s ou 5 s par coup. La fenêtre reste active pendant qu'il réfléchit : la ligne d'état indique « Le Maître réfléchit ... », un clic sur le plateau attend, et Annuler le coup, Nouvelle partie !, Ouvrir et Réinitialiser ! arrêtent la réflexion.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>REVOIR LA PARTIE :
+Partie &gt; Revoir la partie, ou Ctrl+R, fait juger au Maître chaque coup de la partie ; Échap annule. Sa fenêtre trace vos chances de gain et nomme les tournants ; un coup choisi est montré sur le plateau, et « Réessayer à partir d'ici » ramène la partie juste avant l'une de vos erreurs.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>RACCOURCIS :
+Ctrl+N Nouvelle partie !, Ctrl+O Ouvrir, Ctrl+S Enregistrer, Ctrl+Z Annuler le coup, Ctrl+R Revoir la partie, Ctrl+Q Quitter !, F1 Aide. Alt avec la lettre soulignée d'un menu l'ouvre.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>AUTRES RÉGLAGES :
+Réglages &gt; Marquer le dernier coup place un petit coin orange sur le dernier pion joué ; Réglages &gt; Langue choisit la langue de la fenêtre.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>SCORE ET SONS :
+« Score » et « Jouer les sons » dans les Options restent tels que le jeu les a toujours eus : proposés, gardés avec les réglages et enregistrés avec chaque partie, mais ils ne changent rien au jeu.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

@@ -948,6 +948,36 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Keys and Master text</source>
             <translation>טקסט על מקשים ומאסטר</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>הזמן של המאסטר:
+הגדרות &gt; הזמן של המאסטר נותן למאסטר 0.1 שניות, שנייה אחת או 5 שניות למהלך. החלון ממשיך להגיב בזמן שהוא חושב: שורת המצב אומרת "המאסטר חושב ...", לחיצה על הלוח ממתינה, וביטול מהלך, חדש!, פתיחה ואיפוס! עוצרים את החשיבה.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>ניתוח:
+משחק &gt; ניתוח, או Ctrl+R, נותן למאסטר לשפוט כל מהלך במשחק; Escape מבטל. החלון שלו משרטט את סיכויי הניצחון שלך ומציין את נקודות המפנה; מהלך שנבחר מוצג על הלוח, ו"נסה שוב מכאן" מחזיר את המשחק לרגע שלפני אחת הטעויות שלך.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>קיצורי מקשים:
+Ctrl+N חדש!, Ctrl+O פתיחה, Ctrl+S שמירה, Ctrl+Z ביטול מהלך, Ctrl+R ניתוח, Ctrl+Q יציאה!, F1 עזרה. Alt עם האות המסומנת בקו של תפריט פותח אותו.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>הגדרות נוספות:
+הגדרות &gt; סמן את המהלך האחרון שם פינה כתומה קטנה על האבן ששוחקה אחרונה; הגדרות &gt; שפה בוחר את שפת החלון.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>ניקוד וצלילים:
+"ניקוד" ו"השמע צלילים" באפשרויות נשארים כפי שהיו תמיד במשחק: מוצעים, נשמרים עם ההגדרות ועם כל משחק, אבל אינם משנים דבר במשחק.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

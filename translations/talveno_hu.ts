@@ -939,6 +939,36 @@ Az opciók, a Mester, valamint az ablak mérete és teljes méretű állapota me
             <source>Keys and Master text</source>
             <translation>Billentyűk és Mester szövege</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>A MESTER IDEJE:
+A Beállítások &gt; A Mester ideje lépésenként 0,1 s, 1 s vagy 5 s időt ad a Mesternek. Amíg gondolkodik, az ablak használható marad: az állapotsor azt írja, "A Mester gondolkodik ...", a táblára kattintás vár, a Visszalépés, az Új!, a Megnyitás és az Alaphelyzet! pedig leállítja a gondolkodást.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>ELEMZÉS:
+A Játék &gt; Elemzés vagy a Ctrl+R a Mesterrel értékelteti a játszma minden lépését; az Esc megszakítja. Az ablaka felrajzolja a nyerési esélyeidet és megnevezi a fordulópontokat; a kiválasztott lépés megjelenik a táblán, a "Próbáld újra innen" pedig visszaviszi a játszmát közvetlenül az egyik hibád elé.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>BILLENTYŰPARANCSOK:
+Ctrl+N Új!, Ctrl+O Megnyitás, Ctrl+S Mentés, Ctrl+Z Visszalépés, Ctrl+R Elemzés, Ctrl+Q Kilépés!, F1 Súgó. Az Alt és egy menü aláhúzott betűje megnyitja a menüt.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>TOVÁBBI BEÁLLÍTÁSOK:
+A Beállítások &gt; Az utolsó lépés jelölése egy kis narancssárga sarkot tesz az utoljára lerakott kőre; a Beállítások &gt; Nyelv az ablak nyelvét választja ki.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>PONTSZÁM ÉS HANGOK:
+Az Opciók "Pontszám" és "Hangok lejátszása" beállítása úgy marad, ahogy a játékban mindig is volt: választható, a beállításokkal együtt megmarad és minden játszmával mentődik, de a játékon semmit sem változtat.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

@@ -948,6 +948,36 @@ Le opzioni, il Maestro, le dimensioni della finestra e il suo stato massimizzato
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>TEMPO DEL MAESTRO:
+Impostazioni &gt; Tempo del Maestro dà al Maestro 0,1 s, 1 s o 5 s a mossa. La finestra resta attiva mentre pensa: la riga di stato dice «Il Maestro sta pensando ...», un clic sulla scacchiera attende, e Annulla mossa, Nuova partita!, Apri e Ripristina! interrompono il pensiero.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>REVISIONE:
+Partita &gt; Rivedi partita, o Ctrl+R, fa giudicare al Maestro ogni mossa della partita; Esc annulla. La sua finestra traccia le tue probabilità di vittoria e indica i momenti decisivi; una mossa scelta viene mostrata sulla scacchiera, e «Riprova da qui» riporta la partita a subito prima di uno dei tuoi errori.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>SCORCIATOIE:
+Ctrl+N Nuova partita!, Ctrl+O Apri, Ctrl+S Salva, Ctrl+Z Annulla mossa, Ctrl+R Rivedi partita, Ctrl+Q Esci!, F1 Aiuto. Alt con la lettera sottolineata di un menu lo apre.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>ALTRE IMPOSTAZIONI:
+Impostazioni &gt; Segna l'ultima mossa mette un piccolo angolo arancione sull'ultima pedina giocata; Impostazioni &gt; Lingua sceglie la lingua della finestra.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>PUNTEGGIO E SUONI:
+«Punteggio» e «Riproduci i suoni» nelle Opzioni restano come il gioco li ha sempre avuti: offerti, conservati con le impostazioni e salvati con ogni partita, ma non cambiano nulla nel gioco.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

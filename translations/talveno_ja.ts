@@ -939,6 +939,36 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>マスターの思考時間：
+設定 &gt; マスターの思考時間で、マスターの1手あたりの時間を0.1秒、1秒、5秒から選べます。考えている間もウィンドウは操作でき、ステータス行に「マスターが考えています...」と表示され、盤のクリックは待たされ、一手戻す・新規ゲーム・開く・リセットで思考を止められます。</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>振り返り：
+ゲーム &gt; 振り返り、または Ctrl+R で、マスターが対局のすべての手を評価します。Esc で中止できます。振り返りのウィンドウは勝つ見込みの推移をグラフにし、形勢の転機を示します。選んだ手は盤上に表示され、「ここからやり直す」で自分のミスの直前まで対局を戻せます。</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>ショートカット：
+Ctrl+N 新規ゲーム、Ctrl+O 開く、Ctrl+S 保存、Ctrl+Z 一手戻す、Ctrl+R 振り返り、Ctrl+Q 終了、F1 ヘルプ。Alt とメニューの下線付きの文字でそのメニューが開きます。</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>その他の設定：
+設定 &gt; 最後の手に印を付けるで、最後に打たれた石に小さなオレンジの角印が付きます。設定 &gt; 言語でウィンドウの言語を選びます。</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>スコアとサウンド：
+オプションの「スコア」と「サウンドを鳴らす」は、このゲームが昔から持っていたとおりに残してあります。選ぶことができ、設定とともに記憶され、対局ごとに保存されますが、対局には何も影響しません。</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

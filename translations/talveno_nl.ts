@@ -948,6 +948,36 @@ De opties, de Meester en de grootte en maximalisatie van het venster blijven bew
             <source>Keys and Master text</source>
             <translation>Tekst over toetsen en meester</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>BEDENKTIJD VAN DE MEESTER:
+Instellingen &gt; Bedenktijd van de Meester geeft de Meester 0,1 s, 1 s of 5 s per zet. Het venster blijft bruikbaar terwijl hij nadenkt: de statusregel zegt "De Meester denkt na ...", een klik op het bord wacht, en Zet terugnemen, Nieuw!, Openen en Herstellen! stoppen het nadenken.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>ANALYSE:
+Spel &gt; Analyse, of Ctrl+R, laat de Meester elke zet van de partij beoordelen; Esc breekt af. Het venster tekent je winkansen en noemt de keerpunten; een gekozen zet wordt op het bord getoond, en "Vanaf hier opnieuw proberen" zet de partij terug tot vlak voor een van je fouten.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>SNELTOETSEN:
+Ctrl+N Nieuw!, Ctrl+O Openen, Ctrl+S Opslaan, Ctrl+Z Zet terugnemen, Ctrl+R Analyse, Ctrl+Q Afsluiten!, F1 Help. Alt met de onderstreepte letter van een menu opent het.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>MEER INSTELLINGEN:
+Instellingen &gt; Laatste zet markeren zet een klein oranje hoekje op de laatst gespeelde steen; Instellingen &gt; Taal kiest de taal van het venster.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>PUNTEN EN GELUIDEN:
+"Punten" en "Geluiden afspelen" in de Opties blijven zoals het spel ze altijd had: aangeboden, bewaard met de instellingen en opgeslagen met elke partij, maar ze veranderen niets aan het spel.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

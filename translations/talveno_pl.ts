@@ -957,6 +957,36 @@ Opcje, Mistrz oraz rozmiar i maksymalizacja okna zostają zachowane do następne
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>CZAS MISTRZA:
+Ustawienia &gt; Czas Mistrza daje Mistrzowi 0,1 s, 1 s lub 5 s na ruch. Okno działa dalej, gdy on myśli: pasek stanu mówi „Mistrz myśli ...”, kliknięcie planszy czeka, a Cofnij ruch, Nowa gra!, Otwórz i Resetuj! przerywają myślenie.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>ANALIZA PARTII:
+Gra &gt; Analiza partii lub Ctrl+R pozwala Mistrzowi ocenić każdy ruch partii; Esc przerywa. Jej okno rysuje twoje szanse na wygraną i wskazuje punkty zwrotne; wybrany ruch pokazuje się na planszy, a „Spróbuj jeszcze raz stąd” cofa partię tuż przed jeden z twoich błędów.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>SKRÓTY:
+Ctrl+N Nowa gra!, Ctrl+O Otwórz, Ctrl+S Zapisz, Ctrl+Z Cofnij ruch, Ctrl+R Analiza partii, Ctrl+Q Zakończ!, F1 Pomoc. Alt z podkreśloną literą menu otwiera je.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>INNE USTAWIENIA:
+Ustawienia &gt; Zaznacz ostatni ruch stawia mały pomarańczowy róg na ostatnio postawionym kamieniu; Ustawienia &gt; Język wybiera język okna.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>PUNKTY I DŹWIĘKI:
+„Punkty” i „Odtwarzaj dźwięki” w Opcjach zostają takie, jakie gra zawsze miała: dostępne, zapamiętywane z ustawieniami i zapisywane z każdą partią, ale niczego nie zmieniają w grze.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

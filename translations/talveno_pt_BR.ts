@@ -948,6 +948,36 @@ As opções, o Mestre e o tamanho e o estado maximizado da janela são mantidos 
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>TEMPO DO MESTRE:
+Configurações &gt; Tempo do Mestre dá ao Mestre 0,1 s, 1 s ou 5 s por jogada. A janela continua respondendo enquanto ele pensa: a linha de status diz "O Mestre está pensando ...", um clique no tabuleiro espera, e Desfazer jogada, Novo jogo!, Abrir e Redefinir! interrompem o pensamento.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>REVISÃO:
+Jogo &gt; Revisar partida, ou Ctrl+R, faz o Mestre julgar cada jogada da partida; Esc cancela. A janela traça suas chances de vitória e aponta as viradas; uma jogada escolhida é mostrada no tabuleiro, e "Tentar de novo a partir daqui" volta a partida para logo antes de um dos seus erros.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>ATALHOS:
+Ctrl+N Novo jogo!, Ctrl+O Abrir, Ctrl+S Salvar, Ctrl+Z Desfazer jogada, Ctrl+R Revisar partida, Ctrl+Q Sair!, F1 Ajuda. Alt com a letra sublinhada de um menu o abre.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>MAIS CONFIGURAÇÕES:
+Configurações &gt; Marcar a última jogada põe um pequeno canto laranja na última peça jogada; Configurações &gt; Idioma escolhe o idioma da janela.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>PONTUAÇÃO E SONS:
+"Pontuação" e "Tocar sons" nas Opções continuam como o jogo sempre os teve: oferecidos, guardados com as configurações e salvos com cada partida, mas não mudam nada no jogo.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

@@ -957,6 +957,36 @@ Opțiunile, Maestrul, mărimea ferestrei și starea ei maximizată se păstreaz�
             <source>Keys and Master text</source>
             <translation>Text despre taste și Maestru</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>TIMPUL MAESTRULUI:
+Setări &gt; Timpul Maestrului îi dă Maestrului 0,1 s, 1 s sau 5 s pe mutare. Fereastra rămâne activă cât timp se gândește: linia de stare spune "Maestrul se gândește ...", un clic pe tablă așteaptă, iar Retrage mutarea, Nou!, Deschide și Resetează! opresc gândirea.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>ANALIZĂ:
+Joc &gt; Analiză sau Ctrl+R îl lasă pe Maestru să judece fiecare mutare a partidei; Esc anulează. Fereastra ei desenează șansele tale de câștig și numește momentele decisive; o mutare aleasă e arătată pe tablă, iar "Încearcă din nou de aici" duce partida înapoi chiar înaintea uneia dintre greșelile tale.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>SCURTĂTURI:
+Ctrl+N Nou!, Ctrl+O Deschide, Ctrl+S Salvează, Ctrl+Z Retrage mutarea, Ctrl+R Analiză, Ctrl+Q Ieșire!, F1 Ajutor. Alt cu litera subliniată a unui meniu îl deschide.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>ALTE SETĂRI:
+Setări &gt; Marchează ultima mutare pune un mic colț portocaliu pe piesa jucată ultima; Setări &gt; Limbă alege limba ferestrei.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>SCOR ȘI SUNETE:
+"Scor" și "Redă sunete" din Opțiuni rămân cum le-a avut jocul dintotdeauna: oferite, păstrate cu setările și salvate cu fiecare partidă, dar nu schimbă nimic în joc.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

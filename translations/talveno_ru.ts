@@ -957,6 +957,36 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>OK</source>
             <translation>ОК</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>ВРЕМЯ МАСТЕРА:
+Настройки &gt; Время Мастера даёт Мастеру 0,1 с, 1 с или 5 с на ход. Пока он думает, окно не замирает: строка состояния пишет «Мастер думает ...», щелчок по доске ждёт, а Отменить ход, Новая игра!, Открыть и Сбросить! прерывают раздумье.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>РАЗБОР ПАРТИИ:
+Игра &gt; Разбор партии или Ctrl+R даёт Мастеру оценить каждый ход партии; Esc отменяет. Его окно рисует твои шансы на победу и называет переломные моменты; выбранный ход показывается на доске, а «Попробовать снова отсюда» возвращает партию к позиции перед одной из твоих ошибок.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>СОЧЕТАНИЯ КЛАВИШ:
+Ctrl+N Новая игра!, Ctrl+O Открыть, Ctrl+S Сохранить, Ctrl+Z Отменить ход, Ctrl+R Разбор партии, Ctrl+Q Выход!, F1 Справка. Alt с подчёркнутой буквой меню открывает его.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>ДРУГИЕ НАСТРОЙКИ:
+Настройки &gt; Отмечать последний ход ставит маленький оранжевый уголок на последний сыгранный камень; Настройки &gt; Язык выбирает язык окна.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>ОЧКИ И ЗВУКИ:
+«Очки» и «Воспроизводить звуки» в Параметрах остаются такими, какими были в игре всегда: их можно выбрать, они хранятся с настройками и сохраняются с каждой партией, но ничего не меняют в игре.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

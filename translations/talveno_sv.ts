@@ -948,6 +948,36 @@ Alternativen, Mästaren samt fönstrets storlek och maximering sparas till näst
             <source>Keys and Master text</source>
             <translation>Text om tangenter och Mästaren</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>MÄSTARENS TID:
+Inställningar &gt; Mästarens tid ger Mästaren 0,1 s, 1 s eller 5 s per drag. Fönstret går att använda medan den tänker: statusraden säger "Mästaren tänker ...", ett klick på spelplanen väntar, och Ångra drag, Nytt!, Öppna och Återställ! avbryter tänkandet.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>ANALYS:
+Spel &gt; Analys, eller Ctrl+R, låter Mästaren bedöma varje drag i partiet; Esc avbryter. Dess fönster ritar dina vinstchanser och pekar ut vändpunkterna; ett valt drag visas på spelplanen, och "Försök igen härifrån" tar partiet tillbaka till strax före ett av dina misstag.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>KORTKOMMANDON:
+Ctrl+N Nytt!, Ctrl+O Öppna, Ctrl+S Spara, Ctrl+Z Ångra drag, Ctrl+R Analys, Ctrl+Q Avsluta!, F1 Hjälp. Alt med en menys understrukna bokstav öppnar den.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>FLER INSTÄLLNINGAR:
+Inställningar &gt; Markera senaste draget sätter ett litet orange hörn på stenen som spelades sist; Inställningar &gt; Språk väljer fönstrets språk.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>POÄNG OCH LJUD:
+"Poäng" och "Spela ljud" i Alternativ finns kvar som spelet alltid har haft dem: erbjudna, sparade med inställningarna och med varje parti, men de ändrar ingenting i spelet.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

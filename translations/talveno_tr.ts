@@ -939,6 +939,36 @@ Seçenekler, Usta ve pencerenin boyutu ile büyütülmüş durumu bir sonraki a�
             <source>Keys and Master text</source>
             <translation>Tuşlar ve Usta metni</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>USTA'NIN SÜRESİ:
+Ayarlar &gt; Usta'nın süresi Usta'ya hamle başına 0,1 sn, 1 sn ya da 5 sn verir. Usta düşünürken pencere kullanılabilir kalır: durum satırında "Usta düşünüyor ..." yazar, tahtaya tıklama bekler; Geri al, Yeni!, Aç ve Sıfırla! düşünmeyi durdurur.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>ANALİZ:
+Oyun &gt; Analiz ya da Ctrl+R, Usta'nın oyundaki her hamleyi değerlendirmesini sağlar; Esc iptal eder. Penceresi kazanma şansını çizer ve dönüm noktalarını gösterir; seçilen hamle tahtada gösterilir, "Buradan yeniden dene" de oyunu hatalarından birinin hemen öncesine geri alır.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>KISAYOLLAR:
+Ctrl+N Yeni!, Ctrl+O Aç, Ctrl+S Kaydet, Ctrl+Z Geri al, Ctrl+R Analiz, Ctrl+Q Çıkış!, F1 Yardım. Alt ile bir menünün altı çizili harfi o menüyü açar.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>DİĞER AYARLAR:
+Ayarlar &gt; Son hamleyi işaretle, en son oynanan taşa küçük turuncu bir köşe koyar; Ayarlar &gt; Dil pencerenin dilini seçer.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>PUAN VE SESLER:
+Seçenekler'deki "Puan" ve "Ses çal", oyunda hep olduğu gibi kalır: sunulur, ayarlarla birlikte saklanır ve her oyunla kaydedilir, ama oyunda hiçbir şeyi değiştirmez.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

@@ -957,6 +957,36 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>OK</source>
             <translation>Гаразд</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>ЧАС МАЙСТРА:
+Налаштування &gt; Час Майстра дає Майстрові 0,1 с, 1 с або 5 с на хід. Поки він думає, вікно не завмирає: рядок стану пише «Майстер думає ...», клацання по дошці чекає, а Скасувати хід, Нова гра!, Відкрити і Скинути! переривають роздуми.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>РОЗБІР ПАРТІЇ:
+Гра &gt; Розбір партії або Ctrl+R дає Майстрові оцінити кожен хід партії; Esc скасовує. Його вікно малює твої шанси на перемогу й називає переломні моменти; вибраний хід показується на дошці, а «Спробувати знову звідси» повертає партію до позиції перед однією з твоїх помилок.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>СПОЛУЧЕННЯ КЛАВІШ:
+Ctrl+N Нова гра!, Ctrl+O Відкрити, Ctrl+S Зберегти, Ctrl+Z Скасувати хід, Ctrl+R Розбір партії, Ctrl+Q Вихід!, F1 Довідка. Alt із підкресленою літерою меню відкриває його.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>ІНШІ НАЛАШТУВАННЯ:
+Налаштування &gt; Позначати останній хід ставить маленький помаранчевий куточок на останній зіграний камінь; Налаштування &gt; Мова вибирає мову вікна.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>ОЧКИ ТА ЗВУКИ:
+«Очки» і «Відтворювати звуки» в Параметрах лишаються такими, якими гра мала їх завжди: їх можна вибрати, вони зберігаються з налаштуваннями й з кожною партією, але нічого не змінюють у грі.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

@@ -939,6 +939,36 @@ Các tùy chọn, Cao thủ, kích thước và trạng thái phóng to của c�
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>THỜI GIAN CAO THỦ:
+Cài đặt &gt; Thời gian Cao thủ cho Cao thủ 0,1 giây, 1 giây hoặc 5 giây mỗi nước. Cửa sổ vẫn dùng được khi nó suy nghĩ: dòng trạng thái ghi "Cao thủ đang suy nghĩ ...", một cú nhấp lên bàn cờ sẽ chờ, còn Đi lại, Ván mới!, Mở và Đặt lại! dừng việc suy nghĩ.</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>XEM LẠI VÁN:
+Trò chơi &gt; Xem lại ván, hoặc Ctrl+R, cho Cao thủ đánh giá từng nước của ván; Esc để hủy. Cửa sổ của nó vẽ cơ hội thắng của bạn và chỉ ra các bước ngoặt; nước được chọn hiện trên bàn cờ, và "Thử lại từ đây" đưa ván về ngay trước một lỗi của bạn.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>PHÍM TẮT:
+Ctrl+N Ván mới!, Ctrl+O Mở, Ctrl+S Lưu, Ctrl+Z Đi lại, Ctrl+R Xem lại ván, Ctrl+Q Thoát!, F1 Trợ giúp. Alt cùng chữ cái gạch chân của một menu sẽ mở menu đó.</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>CÀI ĐẶT KHÁC:
+Cài đặt &gt; Đánh dấu nước đi cuối đặt một góc nhỏ màu cam lên quân cờ vừa đi; Cài đặt &gt; Ngôn ngữ chọn ngôn ngữ của cửa sổ.</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>TÍNH ĐIỂM VÀ ÂM THANH:
+"Tính điểm" và "Phát âm thanh" trong Tùy chọn được giữ như trò chơi vẫn luôn có: có để chọn, được lưu cùng cài đặt và cùng mỗi ván, nhưng không thay đổi gì trong khi chơi.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

@@ -939,6 +939,36 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>OK</source>
             <translation>确定</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>大师思考时间：
+设置 &gt; 大师思考时间让大师每步用 0.1 秒、1 秒或 5 秒。大师思考时窗口照常响应：状态栏显示“大师正在思考...”，点击棋盘会等待，悔棋、新游戏、打开和重置会停止思考。</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>复盘：
+游戏 &gt; 复盘（或 Ctrl+R）让大师评判本局的每一步；按 Esc 取消。复盘窗口画出你的胜率走势并指出转折点；选中的一步会显示在棋盘上，“从这里重试”把棋局退回到你某个失误之前。</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>快捷键：
+Ctrl+N 新游戏，Ctrl+O 打开，Ctrl+S 保存，Ctrl+Z 悔棋，Ctrl+R 复盘，Ctrl+Q 退出，F1 帮助。Alt 加菜单中带下划线的字母可打开该菜单。</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>其他设置：
+设置 &gt; 标记最后一步在最后落下的棋子上加一个橙色小角；设置 &gt; 语言选择窗口的语言。</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>计分与声音：
+选项中的“计分”和“播放声音”保留了游戏一贯的样子：可以选择，随设置保存，也随每局棋存档，但不影响对局。</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

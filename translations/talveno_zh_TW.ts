@@ -939,6 +939,36 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Keys and Master text</source>
             <translation>按鍵與大師說明</translation>
         </message>
+        <message>
+            <source>MASTER'S TIME:
+Settings &gt; Master's Time gives Master 0.1 s, 1 s or 5 s a move. The window stays live while it thinks: the status line says "Master is thinking ...", a click on the board waits, and Take Back, New!, Open and Reset! stop the thinking.</source>
+            <translation>大師思考時間：
+設定 &gt; 大師思考時間讓大師每步用 0.1 秒、1 秒或 5 秒。大師思考時視窗照常回應：狀態列顯示「大師正在思考...」，點擊棋盤會等待，悔棋、新遊戲、開啟和重設會停止思考。</translation>
+        </message>
+        <message>
+            <source>REVIEW:
+Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape cancels. Its window charts your winning chances and names the turning points; a chosen move is shown on the board, and "Try again from here" takes the game back to just before one of your mistakes.</source>
+            <translation>覆盤：
+遊戲 &gt; 覆盤（或 Ctrl+R）讓大師評判本局的每一步；按 Esc 取消。覆盤視窗畫出你的勝率走勢並指出轉折點；選取的一步會顯示在棋盤上，「從這裡重試」把棋局退回到你某個失誤之前。</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>快速鍵：
+Ctrl+N 新遊戲，Ctrl+O 開啟，Ctrl+S 儲存，Ctrl+Z 悔棋，Ctrl+R 覆盤，Ctrl+Q 結束，F1 說明。Alt 加上選單中帶底線的字母可開啟該選單。</translation>
+        </message>
+        <message>
+            <source>MORE SETTINGS:
+Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
+            <translation>其他設定：
+設定 &gt; 標記最後一步在最後落下的棋子上加一個橘色小角；設定 &gt; 語言選擇視窗的語言。</translation>
+        </message>
+        <message>
+            <source>SCORE AND SOUNDS:
+"Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
+            <translation>計分與音效：
+選項中的「計分」和「播放音效」保留了遊戲一貫的樣子：可以選擇，隨設定保存，也隨每局棋存檔，但不影響對局。</translation>
+        </message>
     </context>
     <context>
         <name>talveno::MainWindow</name>

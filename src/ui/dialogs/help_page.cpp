@@ -20,14 +20,14 @@ namespace talveno {
 namespace {
 
 constexpr int kBorder = 32;
-constexpr int kClientWidth = 471;
 constexpr int kPanelHeight = 44;
 
 // Read-only, every line centred, wrapped at the field's width.
-QTextEdit* AddTextField(QDialog& dialog, int height, const QString& text, Qt::ScrollBarPolicy verticalScrollBar) {
+QTextEdit* AddTextField(QDialog& dialog, int width, int height, const QString& text,
+                        Qt::ScrollBarPolicy verticalScrollBar) {
     auto* field = new QTextEdit(&dialog);
     field->setObjectName(QString::fromLatin1(names::HelpText));
-    field->setGeometry(kBorder, kBorder, kClientWidth, height);
+    field->setGeometry(kBorder, kBorder, width, height);
     field->setReadOnly(true);
     field->setAcceptRichText(false);
     field->setVerticalScrollBarPolicy(verticalScrollBar);
@@ -49,28 +49,29 @@ QTextEdit* AddTextField(QDialog& dialog, int height, const QString& text, Qt::Sc
     return field;
 }
 
-void AddOkPanel(QDialog& dialog, int top, const QString& okCaption) {
+void AddOkPanel(QDialog& dialog, int width, int top, const QString& okCaption) {
     auto* panel = new QWidget(&dialog);
     panel->setObjectName(QString::fromLatin1(names::HelpButtonPanel));
-    panel->setGeometry(kBorder, top, kClientWidth, kPanelHeight);
+    panel->setGeometry(kBorder, top, width, kPanelHeight);
 
     auto* ok = new QPushButton(dialog.style()->standardIcon(QStyle::SP_DialogOkButton), okCaption, panel);
     ok->setObjectName(QString::fromLatin1(names::HelpOk));
-    ok->setGeometry(200, 16, 71, 25);
+    // In the middle: at 200 in the Help window's 471 pixels.
+    ok->setGeometry((width - 71) / 2, 16, 71, 25);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
 }
 
 }  // namespace
 
 QTextEdit* BuildHelpPage(QDialog& dialog, int textHeight, const QString& text, const QString& okCaption,
-                         Qt::ScrollBarPolicy verticalScrollBar) {
+                         Qt::ScrollBarPolicy verticalScrollBar, int textWidth) {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint);
-    dialog.setFixedSize(kBorder + kClientWidth + kBorder, kBorder + textHeight + kPanelHeight + kBorder);
+    dialog.setFixedSize(kBorder + textWidth + kBorder, kBorder + textHeight + kPanelHeight + kBorder);
     dialog.setPalette(FixedPalette(ButtonFaceColour));
     dialog.setAutoFillBackground(true);
-    QTextEdit* field = AddTextField(dialog, textHeight, text, verticalScrollBar);
-    AddOkPanel(dialog, kBorder + textHeight, okCaption);
+    QTextEdit* field = AddTextField(dialog, textWidth, textHeight, text, verticalScrollBar);
+    AddOkPanel(dialog, textWidth, kBorder + textHeight, okCaption);
     FitTexts(dialog);
     CoverControlsWithDialogPalette(dialog);
     return field;

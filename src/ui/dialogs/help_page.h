@@ -11,9 +11,12 @@ class QTextEdit;
 
 namespace talveno {
 
-// Makes `dialog` a fixed-size help page whose text field is `textHeight`
-// pixels high and holds `text`; returns the field.
+// The Help window's text field is this wide, as it always was.
+inline constexpr int kHelpTextWidth = 471;
+
+// Makes `dialog` a fixed-size help page whose text field is `textWidth` x
+// `textHeight` pixels and holds `text`; returns the field.
 QTextEdit* BuildHelpPage(QDialog& dialog, int textHeight, const QString& text, const QString& okCaption,
-                         Qt::ScrollBarPolicy verticalScrollBar);
+                         Qt::ScrollBarPolicy verticalScrollBar, int textWidth = kHelpTextWidth);
 
 }  // namespace talveno

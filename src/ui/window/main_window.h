@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QRect>
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -129,6 +130,8 @@ private:
     void retranslate();
     void dropDialogs();
     void placeOnScreen();
+    // Where the board's cells lie on the screen, in screen pixels.
+    QRect boardOnScreen() const;
     void restoreWindowSize();
     void createKeyboardAccess();
     void storeWindowSize();

@@ -13,6 +13,9 @@
 #include "ui/board/board_accessible.h"
 #include "ui/board/board_drawing.h"
 #include "ui/board/client_area.h"
+#include "ui/board/board_geometry.h"
+#include "ui/board/client_area.h"
+#include "ui/dialogs/dialog_placement.h"
 #include "ui/review/review_window.h"
 #include "ui/window/main_window.h"
 
@@ -40,9 +43,17 @@ void MainWindow::ShowReview(const review::GameReview& review) {
         connect(reviewWindow_, &ReviewWindow::backToGame, this, &MainWindow::backToGame);
     }
     reviewWindow_->setReview(review);
+    // Beside the main window, so that the stone it shows is not under it;
+    // a window already open stays where the player has put it.
+    if (!reviewWindow_->isVisible()) MoveBeside(*reviewWindow_, *this, boardOnScreen());
     reviewWindow_->show();
     reviewWindow_->raise();
     reviewWindow_->activateWindow();
+}
+
+QRect MainWindow::boardOnScreen() const {
+    const QRect cells = client_->LayoutToWidget(QRect(kBoardFirstPixel, kBoardFirstPixel, kBoardExtent, kBoardExtent));
+    return QRect(client_->mapToGlobal(cells.topLeft()), cells.size());
 }
 
 // The game is no longer the one reviewed: the window goes with its board actions.
