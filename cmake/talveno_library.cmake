@@ -13,12 +13,14 @@ function(talveno_include_root target)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# talveno_library(NAME SOURCES file... [DEPENDS library...]): a static library
-# of the current folder's sources, linking the libraries it depends on.
+# talveno_library(NAME SOURCES file... [DEPENDS library...] [PRIVATE_DEPENDS
+# library...]): a static library of the current folder's sources, linking the
+# libraries it depends on: DEPENDS those its headers need, which whatever
+# links it sees too, PRIVATE_DEPENDS those only its sources use.
 function(talveno_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
   add_library(${name} STATIC ${ARG_SOURCES})
   talveno_include_root(${name})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE talveno_warnings)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS} talveno_warnings)
 endfunction()

@@ -1,6 +1,8 @@
 #include "play/hint.h"
 
 #include "game/game.h"
+#include "master/master_move.h"
+#include "search/search.h"
 
 namespace talveno {
 

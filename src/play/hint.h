@@ -2,12 +2,15 @@
 // CLI prints.
 #pragma once
 
-#include "master/master_move.h"
-#include "search/search.h"
-
 namespace talveno {
 
+namespace search {
+class Engine;
+struct Limits;
+}  // namespace search
+
 struct Game;
+struct MasterHint;
 
 // Shown when the player has no move to be advised on: the computer is to
 // move, or Master finds none.

@@ -6,11 +6,10 @@
 
 #include <cstdint>
 
-#include "master/master_move.h"
-
 namespace talveno {
 
-inline constexpr uint32_t kMasterTimeChoices[] = {kMasterMoveMilliseconds, 1000, 5000};
+// The first is Master's own kMasterMoveMilliseconds (checked in play_session.cpp).
+inline constexpr uint32_t kMasterTimeChoices[] = {100, 1000, 5000};
 inline constexpr int kMasterTimeChoiceCount =
     static_cast<int>(sizeof kMasterTimeChoices / sizeof kMasterTimeChoices[0]);
 

@@ -8,7 +8,6 @@
 #include "ladder/judging.h"
 #include "ladder/move_choice.h"
 #include "master/master_move.h"
-#include "play/board_geometry.h"
 #include "play/game_view.h"
 #include "play/wait_clock.h"
 
@@ -88,13 +87,13 @@ void PlayController::ResetSettings() {
     view_.DrawBoard();
 }
 
-void PlayController::MouseDown(MouseButton button, int x, int y) {
+void PlayController::MouseDown(MouseButton button, int column, int row) {
     // Any other button is Take Back, which also takes an unanswered stone
     // back while Master thinks; a stone waits for the answer.
     if (button != MouseButton::Left) {
         TakeBack();
     } else if (!IsThinking()) {
-        PlayerMove(x, y);
+        PlayerMove(column, row);
     }
 }
 
@@ -129,11 +128,9 @@ void PlayController::PlaceComputerStone(bool showStatusBeforeListing) {
     PlaceStone(column, row, ComputerStone, SignShow::Blink, showStatusBeforeListing);
 }
 
-void PlayController::PlayerMove(int x, int y) {
+void PlayController::PlayerMove(int column, int row) {
     if (!IsPlayerToMove(game_) || GetStatus(game_) != InProgress) return;
-    if (x < kBoardFirstPixel || x > kBoardLastPixel || y < kBoardFirstPixel || y > kBoardLastPixel) return;
-    const int column = CellOfPixel(x);
-    const int row = CellOfPixel(y);
+    if (column < 1 || column > kBoardSize || row < 1 || row > kBoardSize) return;
     if (GetCell(game_, column, row) > 8) return;
     PlaceStone(column, row, PlayerStone, SignShow::Draw, false);
     if (StartAnswer(Pending::Answer)) return;

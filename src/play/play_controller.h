@@ -44,10 +44,10 @@ public:
 
     // "New!": a cleared game; the computer opens it when it is first to move.
     void NewGame();
-    // A mouse button pressed on the window's free client area, in client pixels.
-    // The left button places the player's stone; any other takes moves back,
-    // as Take Back does, also while Master thinks.
-    void MouseDown(MouseButton button, int x, int y);
+    // A mouse button pressed on the board's cell, or beside the cells
+    // (column and row 0). The left button places the player's stone; any
+    // other takes moves back, as Take Back does, also while Master thinks.
+    void MouseDown(MouseButton button, int column, int row);
     // "Reset!": every setting back to its default and a cleared game.
     void ResetSettings();
     // "Take Back": the last move, or the last two, so that the player is to
@@ -95,7 +95,7 @@ private:
 
     void PlaceStone(int column, int row, int32_t stone, SignShow show, bool showStatusBeforeListing);
     void PlaceComputerStone(bool showStatusBeforeListing);
-    void PlayerMove(int x, int y);
+    void PlayerMove(int column, int row);
     void ChooseAnswer();
     void AnswerPlayerMove();
     void ShowOutcome(const char* text);

@@ -6,6 +6,7 @@
 #include "game/moves.h"
 #include "master/master_move.h"
 #include "play/hint.h"
+#include "play/master_time.h"
 #include "play/open_game.h"
 #include "play/worker.h"
 #include "reason/reason_words.h"
@@ -13,6 +14,8 @@
 #include "storage/game_file.h"
 
 namespace talveno {
+
+static_assert(kMasterTimeChoices[0] == kMasterMoveMilliseconds, "the first choice is Master's own time");
 
 // Master's answers on the worker. The job decides a copy of the position;
 // the copy goes to the turn cycle only if no Stop came between, which the
@@ -124,8 +127,8 @@ void PlaySession::ResetSettings() {
     AfterCommand();
 }
 
-void PlaySession::Press(MouseButton button, int x, int y) {
-    controller_.MouseDown(button, x, y);
+void PlaySession::Press(MouseButton button, int column, int row) {
+    controller_.MouseDown(button, column, row);
     AfterCommand();
 }
 

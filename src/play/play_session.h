@@ -58,10 +58,10 @@ public:
     // goes and a Review window of another game closes.
     void NewGame();
     void ResetSettings();
-    // A mouse button pressed on the window's free client area, in client
-    // pixels. The left button places the player's stone, any other takes
-    // back, as Take Back does, also while Master thinks.
-    void Press(MouseButton button, int x, int y);
+    // A mouse button pressed on the board's cell, or beside the cells
+    // (column and row 0). The left button places the player's stone, any
+    // other takes back, as Take Back does, also while Master thinks.
+    void Press(MouseButton button, int column, int row);
     void TakeBack();
     // Blinks move `index` (from 0) of the game, then repaints the board.
     void Replay(int index);

@@ -104,11 +104,22 @@ def main():
     key("ctrl+o")
     check(said(0, "File name", 10), "Orca did not read the Open dialog's name field")
     subprocess.run(["xdotool", "type", "--delay", "20", game_file], check=True)
+    opened = len(spoken())
     key("Return")
     moves = find(app, named(pyatspi.ROLE_LIST, "List of Played Moves"))
     if not check(moves is not None and wait_until(lambda: moves.childCount >= 10, 15),
                  "the game did not open"):
         return
+    # The window manager gives the main window the keyboard back after the
+    # dialog; on a loaded machine that can wait, so the test asks for it.
+    subprocess.run(["xdotool", "windowactivate", "--sync", os.environ["TALVENO_WINDOW"]], check=False)
+    # Orca reads the board again once the dialog has gone; until then it is
+    # busy with the dialog's many events and passes over some that follow.
+    # On a loaded machine Qt may not tell of the main window's activation
+    # after the dialog at all (no window:activate, no focus), so this only
+    # waits, and the review's checks follow either way.
+    if not said(opened, "G7, ", 15):
+        print("NOTE: after the Open dialog Orca did not read the board")
 
     mark = len(spoken())
     key("ctrl+r")

@@ -136,10 +136,10 @@ void PlayFixture::SetUpPosition(const Diagram& diagram) {
 }
 
 void PlayFixture::ClickCell(int column, int row) {
-    controller.MouseDown(MouseButton::Left, 32 * column + 15, 32 * row + 15);
+    controller.MouseDown(MouseButton::Left, column, row);
 }
 
-void PlayFixture::RightClick() { controller.MouseDown(MouseButton::Right, 500, 450); }
+void PlayFixture::RightClick() { controller.MouseDown(MouseButton::Right, 0, 0); }
 
 bool PlayFixture::CalledSince(std::size_t from, const std::string& call) const {
     return std::find(view.calls.begin() + static_cast<std::ptrdiff_t>(from), view.calls.end(), call) !=

@@ -90,7 +90,7 @@ public:
     // reading order for each side, and lists them; the player's and the
     // computer's counts must fit the side that moves first.
     void SetUpPosition(const Diagram& diagram);
-    // Where a click lands in the middle of the cell.
+    // A click on the cell.
     void ClickCell(int column, int row);
     void RightClick();
 

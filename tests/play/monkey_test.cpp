@@ -33,11 +33,11 @@ TEST_P(MonkeyTest, RandomActionsKeepTheGameAndTheListInStep) {
         const unsigned kind = random() % 100;
         if (kind < 80) {
             // Mostly on the board, sometimes just off it.
-            const int x = static_cast<int>(random() % 460) - 10;
-            const int y = static_cast<int>(random() % 460) - 10;
-            play.controller.MouseDown(MouseButton::Left, x, y);
+            const int column = static_cast<int>(random() % 15) - 1;
+            const int row = static_cast<int>(random() % 15) - 1;
+            play.controller.MouseDown(MouseButton::Left, column, row);
         } else if (kind < 90) {
-            play.controller.MouseDown(random() % 2 ? MouseButton::Right : MouseButton::Middle, 600, 440);
+            play.controller.MouseDown(random() % 2 ? MouseButton::Right : MouseButton::Middle, 0, 0);
         } else if (kind < 93) {
             play.controller.NewGame();
         } else if (kind < 94) {

@@ -13,7 +13,6 @@
 #include "ladder/random.h"
 #include "play/play_session.h"
 #include "play/worker.h"
-#include "storage/game_file.h"
 #include "support/temp_folder.h"
 
 namespace talveno::testing {
@@ -62,7 +61,7 @@ protected:
     ~PlaySessionTest() override { UseClockSeed(); }
 
     Game& game() { return session.game(); }
-    void Click(int column, int row) { session.Press(MouseButton::Left, 32 * column + 15, 32 * row + 15); }
+    void Click(int column, int row) { session.Press(MouseButton::Left, column, row); }
 
     // A short game against the ladder, the player's stones on row 12.
     void PlayMoves(int playerMoves) {
@@ -130,7 +129,7 @@ TEST_F(PlaySessionTest, AHintIsShownUntilTheGameMovesOn) {
     EXPECT_EQ(std::string(view.statusLine.text).rfind("Hint: ", 0), 0u) << view.statusLine.text;
     EXPECT_NE(view.hintColumn, 0);
     // A click that changes nothing keeps it.
-    session.Press(MouseButton::Left, 600, 440);
+    session.Press(MouseButton::Left, 0, 0);
     EXPECT_TRUE(session.HintShown());
     Click(view.hintColumn, view.hintRow);
     EXPECT_FALSE(session.HintShown());

@@ -22,7 +22,7 @@ TEST_F(TakeBackTest, FewerThanTwoMovesAreRefusedWithAMessage) {
     controller.NewGame();
     ASSERT_EQ(game->moveCount, 1);
     const auto calls = view.calls.size();
-    controller.MouseDown(MouseButton::Middle, 10, 10);
+    controller.MouseDown(MouseButton::Middle, 0, 0);
     EXPECT_EQ(view.messages.size(), 2u);
     EXPECT_EQ(view.calls.size(), calls + 1) << "nothing but the message";
     EXPECT_EQ(game->moveCount, 1);

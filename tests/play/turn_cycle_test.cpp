@@ -18,7 +18,7 @@ using ::testing::ElementsAre;
 class TurnCycleTest : public ::testing::Test, public PlayFixture {};
 
 TEST_F(TurnCycleTest, FirstClickPlacesTheRingAndTheComputerAnswersWithinTheClick) {
-    controller.MouseDown(MouseButton::Left, 223, 223);
+    controller.MouseDown(MouseButton::Left, 7, 7);
 
     EXPECT_THAT(view.items, ElementsAre("001.Play (O) G-7 ", "002.Comp (X) F-6 "));
     EXPECT_EQ(GetCell(*game, 7, 7), PlayerStone);
@@ -45,15 +45,17 @@ TEST_F(TurnCycleTest, TheComputersStoneIsStillOffTheBoardWhileItBlinks) {
     PeekingView peeking(*game);
     peeking.game = game.get();
     PlayController local(*game, peeking, clock);
-    local.MouseDown(MouseButton::Left, 223, 223);
+    local.MouseDown(MouseButton::Left, 7, 7);
     ASSERT_FALSE(peeking.cellDuringBlink.empty());
     EXPECT_TRUE(std::all_of(peeking.cellDuringBlink.begin(), peeking.cellDuringBlink.end(),
                             [](int cell) { return cell < BorderCell; }));
     EXPECT_EQ(GetCell(*game, 6, 6), ComputerStone);
 }
 
+// The window turns pixels into cells (tests/ui/board_cells_test.cpp); a
+// cell beside the board is ignored.
 struct ClickCase {
-    int x;
+    int x;  // the cell pressed
     int y;
     int column;  // 0: the click is ignored
     int row;
@@ -61,7 +63,7 @@ struct ClickCase {
 
 class ClickMappingTest : public ::testing::TestWithParam<ClickCase> {};
 
-TEST_P(ClickMappingTest, MapsTheBoundaryPixelsOfTheCells) {
+TEST_P(ClickMappingTest, TakesTheCellsOfTheBoardOnly) {
     PlayFixture play;
     const ClickCase& click = GetParam();
     play.controller.MouseDown(MouseButton::Left, click.x, click.y);
@@ -79,13 +81,12 @@ TEST_P(ClickMappingTest, MapsTheBoundaryPixelsOfTheCells) {
     EXPECT_EQ(GetCell(*play.game, click.column, click.row), PlayerStone);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pixels, ClickMappingTest,
-                         ::testing::Values(ClickCase{31, 31, 1, 1}, ClickCase{62, 62, 1, 1}, ClickCase{63, 31, 2, 1},
-                                           ClickCase{31, 63, 1, 2}, ClickCase{414, 414, 12, 12},
-                                           ClickCase{414, 31, 12, 1}, ClickCase{383, 382, 12, 11},
-                                           ClickCase{30, 200, 0, 0}, ClickCase{200, 30, 0, 0},
-                                           ClickCase{415, 200, 0, 0}, ClickCase{200, 415, 0, 0},
-                                           ClickCase{-5, -5, 0, 0}, ClickCase{600, 100, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Cells, ClickMappingTest,
+                         ::testing::Values(ClickCase{1, 1, 1, 1}, ClickCase{2, 1, 2, 1}, ClickCase{1, 2, 1, 2},
+                                           ClickCase{12, 12, 12, 12}, ClickCase{12, 1, 12, 1},
+                                           ClickCase{12, 11, 12, 11}, ClickCase{0, 6, 0, 0}, ClickCase{6, 0, 0, 0},
+                                           ClickCase{13, 6, 0, 0}, ClickCase{6, 13, 0, 0}, ClickCase{-1, -1, 0, 0},
+                                           ClickCase{20, 3, 0, 0}));
 
 TEST_F(TurnCycleTest, IgnoresAClickOnAStone) {
     ClickCell(7, 7);

@@ -38,12 +38,13 @@ start_x_server() {
 # Starts the program given as $1 (its output in $work/talveno.log) and waits
 # for its main window: the visible window with the caption. With no window
 # manager it sits where the program put it, without a frame. The program
-# keeps its settings on exit; a test's go to its own folder.
+# keeps its settings on exit; a test's go to its own folder. It waits
+# start_tries times 0.2 seconds (default 100).
 start_talveno() {
   export XDG_CONFIG_HOME="$work/config"
   QT_QPA_PLATFORM=xcb "$1" >"$work/talveno.log" 2>&1 &
   game=$!
-  for _ in $(seq 100); do
+  for _ in $(seq "${start_tries:-100}"); do
     window="$(xdotool search --onlyvisible --name '^TALVENO$' 2>/dev/null | head -n 1 || true)"
     [ -n "$window" ] && return 0
     kill -0 "$game" 2>/dev/null || fail "talveno ended at start: $(cat "$work/talveno.log")"

@@ -215,6 +215,7 @@ private slots:
 
     void everyDialogControlHasAName() {
         QFETCH(QString, dialog);
+        form->makeDialogs();
         auto* window = form->findChild<QDialog*>(dialog);
         QVERIFY(window != nullptr);
         QVERIFY(!NameOf(QAccessible::queryAccessibleInterface(window)).isEmpty());

@@ -84,7 +84,7 @@ void DialogsMainWindowTest::computerFirstWaitsForNewAfterOptions() {
     QCOMPARE(game.gameSettings.firstMove, 0);
     QCOMPARE(game.moveCount, 0);
 
-    window.controller().MouseDown(MouseButton::Left, 223, 223);
+    window.controller().MouseDown(MouseButton::Left, 7, 7);
     QCOMPARE(game.moveCount, 0);
     QCOMPARE(window.moveList()->count(), 0);
 
@@ -107,7 +107,7 @@ void DialogsMainWindowTest::optionsDuringAGame() {
     QFETCH(bool, yes);
     answer_ = yes ? QMessageBox::Yes : QMessageBox::No;
     MainWindow window;
-    window.controller().MouseDown(MouseButton::Left, 223, 223);
+    window.controller().MouseDown(MouseButton::Left, 7, 7);
     QCOMPARE(window.game().moveCount, 2);
     auto before = std::make_unique<Game>(window.game());
     const QString statusBefore = window.findChild<QLabel*>("Panel2")->text();

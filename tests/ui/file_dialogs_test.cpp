@@ -286,7 +286,7 @@ void FileDialogsTest::everyShowingStartsFreshInTheGameFolder() {
     QTemporaryDir elsewhere;
     QVERIFY(elsewhere.isValid());
     MainWindow window;
-    window.controller().MouseDown(MouseButton::Left, 223, 223);
+    window.controller().MouseDown(MouseButton::Left, 7, 7);
     auto inGameFolder = [this](QWidget& dialog) {
         return QFileInfo(static_cast<QFileDialog&>(dialog).directory().absolutePath()).canonicalFilePath() ==
                QFileInfo(folder_).canonicalFilePath();

@@ -427,7 +427,7 @@ void OpenSaveTest::openCancelledWhileMasterThinksChangesNothing() {
     MainWindow window;
     window.setMasterComputer(true);
     window.setMasterTime(1);
-    window.controller().MouseDown(MouseButton::Left, 223, 223);
+    window.controller().MouseDown(MouseButton::Left, 7, 7);
     QVERIFY(window.controller().IsThinking());
     SetFileNameProvider([this](QFileDialog& dialog) -> std::optional<QString> {
         dialogsShown_ << dialog.objectName();
@@ -447,7 +447,7 @@ void OpenSaveTest::openCancelledWhileMasterThinksChangesNothing() {
 // and goes on the same way.
 void OpenSaveTest::savedGameOpensAsItWasPlayed() {
     MainWindow played;
-    played.controller().MouseDown(MouseButton::Left, 223, 223);
+    played.controller().MouseDown(MouseButton::Left, 7, 7);
     QCOMPARE(played.game().moveCount, 2);
     const QString path = files_.filePath("played.qgm");
     Save(played, path);

@@ -305,7 +305,7 @@ private slots:
                 form.saveGame();
                 SetFileNameProvider({});
             } else if (cause == "options") {
-                form.controller().MouseDown(MouseButton::Left, 223, 223);
+                form.controller().MouseDown(MouseButton::Left, 7, 7);
                 OptionsDialog options(form.game(), &form);
                 options.show();
                 options.findChild<QAbstractButton*>(QStringLiteral("CheckBox2"))->click();

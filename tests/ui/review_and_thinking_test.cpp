@@ -332,8 +332,7 @@ void ReviewAndThinkingTest::rightClickAndBackspaceTakeBackWhileMasterThinks() {
 void ReviewAndThinkingTest::optionsOkWhileMasterThinksKeepsTheNewGame() {
     masterThinksOnG7();
     SetMessagePresenter([](QMessageBox&) { return QMessageBox::Yes; });
-    auto* options = form->findChild<OptionsDialog*>();
-    QVERIFY(options != nullptr);
+    OptionsDialog* options = &form->optionsDialog();
     options->showGameSettings();
     options->applyOptions();
     SetMessagePresenter({});

@@ -300,7 +300,7 @@ private slots:
         QFETCH(bool, cancel);
         UserSettings store(path);
         MainWindow window(nullptr, &store);
-        window.controller().MouseDown(MouseButton::Left, 223, 223);
+        window.controller().MouseDown(MouseButton::Left, 7, 7);
         answer = QMessageBox::No;
         WhileModal([&] { window.showOptions(); },
                    [cancel](QWidget& form) {

@@ -14,7 +14,7 @@
 #include "game/cell_name.h"
 #include "game/game.h"
 #include "game/stone_sign.h"
-#include "play/board_geometry.h"
+#include "ui/board/board_geometry.h"
 #include "ui/board/board_cursor.h"
 #include "ui/board/client_area.h"
 #include "ui/object_names.h"
@@ -350,20 +350,23 @@ public:
     }
     ~StatusLineAccessible() override { QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(notice_)); }
 
-    // A new text is told at once, unless the last was told within a second:
-    // then the newest text is told when that second is over, so that a
-    // screen reader says each text whole while the review counts the moves.
-    void Announce() {
-        if (pending_) return;
-        const qint64 since = told_.isValid() ? told_.elapsed() : kAnnounceGap;
-        if (since >= kAnnounceGap) {
+    void Announce(bool progress) {
+        if (!progress) {
+            ++told_;
             Tell();
             return;
         }
-        pending_ = true;
-        QTimer::singleShot(kAnnounceGap - since, widget(), [this] {
-            pending_ = false;
+        if (waiting_) return;
+        const qint64 since = lastTold_.isValid() ? lastTold_.elapsed() : kProgressGap;
+        if (since >= kProgressGap) {
             Tell();
+            return;
+        }
+        // The newest progress when the gap is over, unless another text was told meanwhile.
+        waiting_ = true;
+        QTimer::singleShot(kProgressGap - since, widget(), [this, told = told_] {
+            waiting_ = false;
+            if (told == told_) Tell();
         });
     }
 
@@ -378,17 +381,18 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
 private:
-    static constexpr qint64 kAnnounceGap = 1000;
+    static constexpr qint64 kProgressGap = 3000;
 
     void Tell() {
-        told_.start();
+        lastTold_.start();
         QAccessibleEvent event(notice_, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&event);
     }
 
     StatusNoticeAccessible* notice_ = nullptr;
-    QElapsedTimer told_;
-    bool pending_ = false;
+    QElapsedTimer lastTold_;
+    int told_ = 0;  // texts told other than progress
+    bool waiting_ = false;
 };
 
 QAccessibleInterface* BoardAccessibleFactory(const QString&, QObject* object) {
@@ -443,10 +447,10 @@ void AnnounceBoardChanges(ClientArea& area) {
     if (BoardTableAccessible* board = BoardOf(area)) board->AnnounceChanges();
 }
 
-void AnnounceStatusLine(QLabel& statusLine) {
+void AnnounceStatusLine(QLabel& statusLine, bool progress) {
     if (!QAccessible::isActive() || statusLine.text().isEmpty()) return;
     auto* line = dynamic_cast<StatusLineAccessible*>(QAccessible::queryAccessibleInterface(&statusLine));
-    if (line != nullptr) line->Announce();
+    if (line != nullptr) line->Announce(progress);
 }
 
 void NameSilentControls(QWidget& root) {

@@ -31,8 +31,11 @@ void AnnounceCursorFocus(ClientArea& board);
 void AnnounceBoardChanges(ClientArea& board);
 
 // Tells assistive tools the status line's new text as a notification, which
-// a screen reader speaks wherever the focus is.
-void AnnounceStatusLine(QLabel& statusLine);
+// a screen reader speaks wherever the focus is. A text of progress is told
+// only when none was told in the last few seconds, else when those are over
+// if it is still shown, so that a screen reader says it whole and the texts
+// that follow at once.
+void AnnounceStatusLine(QLabel& statusLine, bool progress = false);
 
 // Names the controls under `root` that have no text of their own: the list
 // of played moves, the help text, the About picture.

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/game.h"
-#include "play/board_geometry.h"
+#include "ui/board/board_geometry.h"
 #include "ui/look/colours.h"
 
 namespace talveno {

@@ -14,7 +14,7 @@
 #include <QRect>
 #include <cstdint>
 
-#include "play/board_geometry.h"
+#include "ui/board/board_geometry.h"
 
 class QPainter;
 

@@ -5,7 +5,7 @@
 #include "game/cell_name.h"
 #include "game/game.h"
 #include "game/stone_sign.h"
-#include "play/board_geometry.h"
+#include "ui/board/board_geometry.h"
 #include "ui/board/canvas.h"
 #include "ui/look/colours.h"
 

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPainter>
 
-#include "play/board_geometry.h"
+#include "ui/board/board_geometry.h"
 #include "ui/look/colours.h"
 
 namespace talveno {

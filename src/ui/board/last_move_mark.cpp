@@ -6,7 +6,7 @@
 
 #include "game/game.h"
 #include "game/moves.h"
-#include "play/board_geometry.h"
+#include "ui/board/board_geometry.h"
 #include "ui/look/colours.h"
 
 namespace talveno {

@@ -13,6 +13,7 @@
 
 #include "review/game_review.h"
 #include "review/review_curve.h"
+#include "ui/board/list_without_stray_focus.h"
 #include "ui/object_names.h"
 #include "ui/review/review_accessible.h"
 #include "ui/review/review_chart.h"
@@ -45,7 +46,7 @@ ReviewWindow::ReviewWindow(QWidget* parent)
     chosen_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* listLabel = new QLabel(tr("T&urning points:"), this);
-    list_ = new QListWidget(this);
+    list_ = new ListWithoutStrayFocus(this);
     list_->setObjectName(QString::fromLatin1(names::ReviewList));
     list_->setAccessibleName(tr("Turning points"));
     list_->setWordWrap(true);

@@ -26,7 +26,9 @@
 #include "play/status_line.h"
 #include "ui/board/board_accessible.h"
 #include "ui/board/board_drawing.h"
+#include "ui/board/board_geometry.h"
 #include "ui/board/client_area.h"
+#include "ui/board/list_without_stray_focus.h"
 #include "ui/dialogs/message_boxes.h"
 #include "ui/language/app_language.h"
 #include "ui/language/reason_translation.h"
@@ -117,7 +119,6 @@ MainWindow::MainWindow(QWidget* parent, UserSettings* settings) : QMainWindow(pa
     createHintKey();
     useMaster(settings_ != nullptr && settings_->Flag(Setting::MasterComputer, false));
     DrawBoard();
-    createDialogs();
     createReview();
     NameSilentControls(*this);
 }
@@ -147,6 +148,10 @@ void MainWindow::createClientArea() {
 }
 
 void MainWindow::createMenus() {
+    // The menu bar is always the window's own: asked before the bar is
+    // made, Qt does not first look for a desktop's global menu over D-Bus,
+    // which costs the start a good part of its time.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QMenuBar* bar = menuBar();
     bar->setObjectName(QString::fromLatin1(names::MainMenu));
     bar->setNativeMenuBar(false);
@@ -217,7 +222,7 @@ void MainWindow::createLabel() {
 }
 
 void MainWindow::createListBox() {
-    moveList_ = new QListWidget(client_);
+    moveList_ = new ListWithoutStrayFocus(client_);
     moveList_->setObjectName(QString::fromLatin1(names::MoveList));
     moveList_->setFrameShape(QFrame::NoFrame);
     // The lines are the game's record in the board's own terms (number, sign,
@@ -368,11 +373,11 @@ void MainWindow::DrawWinLine(int column, int row, int direction) {
 void MainWindow::SetStatusText(const char* text) { setStatusLine(translateReason(text)); }
 void MainWindow::SetMasterReason(const reason::Reason& said) { setStatusLine(translateMasterReason(said)); }
 
-void MainWindow::setStatusLine(const QString& text) {
+void MainWindow::setStatusLine(const QString& text, bool progress) {
     const bool changed = text != statusLine_->text();
     statusLine_->setText(text);
     client_->RefitPictureWidget(statusLine_);
-    if (changed) AnnounceStatusLine(*statusLine_);
+    if (changed) AnnounceStatusLine(*statusLine_, progress);
 }
 
 void MainWindow::RepaintStatus() { statusLine_->repaint(); }
@@ -428,7 +433,7 @@ QString MainWindow::statusText(const StatusLine& line) const {
 void MainWindow::ShowStatusLine(const StatusLine& line) {
     // Escape means "stop reviewing" only while a review runs.
     if (cancelReview_ != nullptr) cancelReview_->setEnabled(session_->Reviewing());
-    setStatusLine(statusText(line));
+    setStatusLine(statusText(line), line.state == StatusState::ReviewProgress);
     statusLine_->repaint();
 }
 
@@ -460,7 +465,8 @@ void MainWindow::boardPressed(Qt::MouseButton button, int x, int y) {
     MouseButton pressed = MouseButton::Right;
     if (button == Qt::LeftButton) pressed = MouseButton::Left;
     if (button == Qt::MiddleButton) pressed = MouseButton::Middle;
-    session_->Press(pressed, x, y);
+    const BoardCell cell = BoardCellAt(x, y);
+    session_->Press(pressed, cell.column, cell.row);
 }
 
 }  // namespace talveno

@@ -23,8 +23,12 @@ class QTimer;
 
 namespace talveno {
 
+class AboutBox;
 class ClientArea;
 struct Game;
+class HelpWindow;
+class KeysHelpWindow;
+class OptionsDialog;
 class QtWorker;
 class ReviewWindow;
 class UserSettings;
@@ -46,6 +50,14 @@ public:
     ClientArea* client() { return client_; }
 
     void ShowStatus();
+
+    // The dialogs, made the first time they are wanted; makeDialogs makes
+    // them all at once, for looking at them unopened.
+    OptionsDialog& optionsDialog();
+    AboutBox& aboutBox();
+    HelpWindow& helpWindow();
+    KeysHelpWindow& keysHelpWindow();
+    void makeDialogs();
 
     // GameView
     void DrawBoard() override;
@@ -108,7 +120,9 @@ private:
     void storeWindowSize();
     void storeSettings();
     void showDrawing();
-    void setStatusLine(const QString& text);
+    // A screen reader is told each new text; a review's progress, which
+    // changes many times a second, only now and then.
+    void setStatusLine(const QString& text, bool progress = false);
     QString statusText(const StatusLine& line) const;
     // Master: who answers; the H key of the hint.
     void useMaster(bool on);
@@ -123,8 +137,10 @@ private:
     void createLastMoveItem(QMenu* settings);
     void showLastMoveMark(bool on);
     void resetLastMoveMark();
-    // Creates the dialogs, hidden, once the main window exists.
-    void createDialogs();
+    template <typename Dialog>
+    Dialog* madeDialog(const char* name);
+    template <typename Dialog>
+    Dialog& namedDialog(Dialog* dialog);
 
     UserSettings* settings_ = nullptr;
     QTimer* sizeSaver_ = nullptr;

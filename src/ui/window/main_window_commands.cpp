@@ -1,5 +1,6 @@
 // The commands of the main window that open dialogs or files.
 #include <QByteArray>
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <optional>
 
 #include "game/game.h"
+#include "ui/board/board_accessible.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/dialog_placement.h"
 #include "ui/dialogs/file_dialogs.h"
@@ -24,17 +26,29 @@ namespace {
 // The reader and writer take the name as the file system spells it.
 QByteArray NativeName(const QString& name) { return QFile::encodeName(name); }
 
-template <typename Dialog>
-void ShowDialog(QWidget* owner, const char* name) {
-    if (auto* dialog = owner->findChild<Dialog*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)) {
-        CentreOnScreen(*dialog, *owner);
-        dialog->exec();
-    }
+// Centred on the screen of its owner and shown modally.
+void ShowModally(QDialog& dialog, QWidget& owner) {
+    CentreOnScreen(dialog, owner);
+    dialog.exec();
 }
 
 }  // namespace
 
-void MainWindow::createDialogs() {
+// The dialogs are made the first time they are wanted, not before the
+// window's first paint; each then stays, hidden, for the next time.
+template <typename Dialog>
+Dialog* MainWindow::madeDialog(const char* name) {
+    return findChild<Dialog*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+template <typename Dialog>
+Dialog& MainWindow::namedDialog(Dialog* dialog) {
+    NameSilentControls(*dialog);
+    return *dialog;
+}
+
+OptionsDialog& MainWindow::optionsDialog() {
+    if (auto* made = madeDialog<OptionsDialog>(names::OptionsDialog)) return *made;
     auto* options = new OptionsDialog(game(), this);
     connect(options, &OptionsDialog::aboutToRestart, this, [this] { session_->StopForOptions(); });
     connect(options, &OptionsDialog::reasonCleared, this, &MainWindow::ShowStatus);
@@ -42,9 +56,29 @@ void MainWindow::createDialogs() {
         session_->OptionsApplied();
         storeSettings();
     });
-    new AboutBox(this);
-    new HelpWindow(this);
-    new KeysHelpWindow(this);
+    return namedDialog(options);
+}
+
+AboutBox& MainWindow::aboutBox() {
+    if (auto* made = madeDialog<AboutBox>(names::AboutBox)) return *made;
+    return namedDialog(new AboutBox(this));
+}
+
+HelpWindow& MainWindow::helpWindow() {
+    if (auto* made = madeDialog<HelpWindow>(names::HelpWindow)) return *made;
+    return namedDialog(new HelpWindow(this));
+}
+
+KeysHelpWindow& MainWindow::keysHelpWindow() {
+    if (auto* made = madeDialog<KeysHelpWindow>(names::KeysHelpWindow)) return *made;
+    return namedDialog(new KeysHelpWindow(this));
+}
+
+void MainWindow::makeDialogs() {
+    optionsDialog();
+    aboutBox();
+    helpWindow();
+    keysHelpWindow();
 }
 
 // Master goes on thinking while the dialog is open: a cancelled dialog
@@ -66,12 +100,12 @@ void MainWindow::saveGame() {
     }
 }
 
-void MainWindow::showOptions() { ShowDialog<OptionsDialog>(this, names::OptionsDialog); }
+void MainWindow::showOptions() { ShowModally(optionsDialog(), *this); }
 
-void MainWindow::showAbout() { ShowDialog<AboutBox>(this, names::AboutBox); }
+void MainWindow::showAbout() { ShowModally(aboutBox(), *this); }
 
-void MainWindow::showHelp() { ShowDialog<HelpWindow>(this, names::HelpWindow); }
+void MainWindow::showHelp() { ShowModally(helpWindow(), *this); }
 
-void MainWindow::showKeysHelp() { ShowDialog<KeysHelpWindow>(this, names::KeysHelpWindow); }
+void MainWindow::showKeysHelp() { ShowModally(keysHelpWindow(), *this); }
 
 }  // namespace talveno

@@ -6,7 +6,8 @@
 //
 // The cell's centre is 32k + 15; labels sit in the strip left of and above
 // pixel 31. The window's drawing, its cursor, its hint marker, its
-// accessibility rectangles and the player's clicks all use these.
+// accessibility rectangles and the player's clicks all use these; play
+// knows only cells.
 #pragma once
 
 namespace talveno {
@@ -25,6 +26,16 @@ constexpr int CellCentrePixel(int index) { return kCellPitch * index + kCellCent
 
 // The column or row a board pixel falls in.
 constexpr int CellOfPixel(int pixel) { return (pixel + 1) / kCellPitch; }
+
+// The cell under a client pixel at zoom 1; column and row 0 off the board.
+struct BoardCell {
+    int column = 0;
+    int row = 0;
+};
+constexpr BoardCell BoardCellAt(int x, int y) {
+    if (x < kBoardFirstPixel || x > kBoardLastPixel || y < kBoardFirstPixel || y > kBoardLastPixel) return {};
+    return {CellOfPixel(x), CellOfPixel(y)};
+}
 
 static_assert(kBoardExtent == 12 * kCellPitch);
 static_assert(CellEdgePixel(1) == kBoardFirstPixel && CellEdgePixel(13) == kBoardLastPixel + 1);
