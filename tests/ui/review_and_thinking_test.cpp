@@ -27,6 +27,7 @@
 #include "ui/review/review_chart.h"
 #include "ui/review/review_window.h"
 #include "ui/settings/user_settings.h"
+#include "instant_clock.h"
 #include "ui/window/main_window.h"
 
 using namespace talveno;
@@ -90,6 +91,8 @@ private:
 
     QTemporaryDir folder;
     std::unique_ptr<UserSettings> settings;
+    // The blinks take no real time.
+    InstantClock clock;
     std::unique_ptr<MainWindow> form;
 };
 
@@ -97,7 +100,7 @@ void ReviewAndThinkingTest::init() {
     // Every test starts from the defaults.
     QFile::remove(folder.filePath("talveno.ini"));
     settings = std::make_unique<UserSettings>(folder.filePath("talveno.ini"));
-    form = std::make_unique<MainWindow>(nullptr, settings.get());
+    form = std::make_unique<MainWindow>(nullptr, settings.get(), &clock);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
@@ -160,12 +163,12 @@ void ReviewAndThinkingTest::masterThinksWithoutFreezingAndStopsAtOnce() {
 void ReviewAndThinkingTest::mastersTimeIsKeptUntilReset() {
     ActionOf(*form, "MasterTime1s")->trigger();
     form.reset();
-    form = std::make_unique<MainWindow>(nullptr, settings.get());
+    form = std::make_unique<MainWindow>(nullptr, settings.get(), &clock);
     QVERIFY(ActionOf(*form, "MasterTime1s")->isChecked());
     ActionOf(*form, "Reset1")->trigger();
     QVERIFY(ActionOf(*form, "MasterTime01")->isChecked());
     form.reset();
-    form = std::make_unique<MainWindow>(nullptr, settings.get());
+    form = std::make_unique<MainWindow>(nullptr, settings.get(), &clock);
     QVERIFY(ActionOf(*form, "MasterTime01")->isChecked());
 }
 

@@ -102,7 +102,8 @@ int TitleWidth(QLabel& title) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent, UserSettings* settings) : QMainWindow(parent), settings_(settings) {
+MainWindow::MainWindow(QWidget* parent, UserSettings* settings, WaitClock* clock)
+    : QMainWindow(parent), settings_(settings), clock_(clock != nullptr ? clock : &steadyClock_) {
     InstallBoardAccessibility();
     setObjectName(QString::fromLatin1(names::MainWindow));
     setWindowTitle(QStringLiteral("TALVENO"));
@@ -128,7 +129,7 @@ MainWindow::~MainWindow() = default;
 // The Game and its catalogue exist before any window is shown.
 void MainWindow::createGame() {
     worker_ = std::make_unique<QtWorker>();
-    session_ = std::make_unique<PlaySession>(*this, clock_, worker_.get());
+    session_ = std::make_unique<PlaySession>(*this, *clock_, worker_.get());
     if (settings_ != nullptr) settings_->ApplyTo(game());
 }
 

@@ -40,7 +40,9 @@ public:
     // With `settings` the window starts with the user's stored settings and
     // keeps them there; without, every run starts from the defaults. The
     // store must outlive the window.
-    explicit MainWindow(QWidget* parent = nullptr, UserSettings* settings = nullptr);
+    // The blinks wait on `clock`, the steady one unless given (tests give
+    // one that runs at once); it must outlive the window.
+    explicit MainWindow(QWidget* parent = nullptr, UserSettings* settings = nullptr, WaitClock* clock = nullptr);
     ~MainWindow() override;
 
     Game& game() { return session_->game(); }
@@ -144,7 +146,8 @@ private:
 
     UserSettings* settings_ = nullptr;
     QTimer* sizeSaver_ = nullptr;
-    SteadyWaitClock clock_;
+    SteadyWaitClock steadyClock_;
+    WaitClock* clock_;
     // Before the session: its jobs end before the worker goes.
     std::unique_ptr<QtWorker> worker_;
     std::unique_ptr<PlaySession> session_;
