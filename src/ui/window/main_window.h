@@ -135,6 +135,13 @@ private:
     void createReview();
     void showReviewedMove(int index);
     void tryAgainFrom(int index);
+    // The Review window's moment on the board: the position after the
+    // chosen move with its better move marked, or with lineMoves >= 0 that
+    // many moves of its winning line; backToGame shows the game again.
+    void showReviewMoment(int index, int lineMoves);
+    void backToGame();
+    // A repaint of the game ends a moment shown.
+    void endMoment();
     // Settings > Mark the Last Move.
     void createLastMoveItem(QMenu* settings);
     void showLastMoveMark(bool on);
@@ -160,6 +167,9 @@ private:
     QAction* masterAction_ = nullptr;
     QList<QAction*> masterTimeActions_;
     ReviewWindow* reviewWindow_ = nullptr;
+    // The board of a reviewed moment, while it is shown instead of the game.
+    std::unique_ptr<Game> moment_;
+    bool momentShown_ = false;
     QAction* cancelReview_ = nullptr;
     QAction* lastMoveAction_ = nullptr;
 };
