@@ -53,6 +53,9 @@ public:
 
     // The status line from the game's reason, as the turn cycle shows it.
     void ShowStatus();
+    // What the status line says now, as data, for the window to word again
+    // in another language.
+    const StatusLine& ShownStatusLine() const { return shown_; }
 
     // The commands. Each one that changes the game first stops Master's
     // think and a review under way; afterwards a hint of another position
