@@ -76,6 +76,9 @@ for _ in $(seq 300); do
 done
 [ -n "$review" ] || fail "no Review window appeared"
 echo "Review window $review"
+# The list is read from the screen, and the Review window, which keeps clear
+# of the board, may stand over the list: it goes to the screen's left edge.
+xdotool windowmove --sync "$review" 0 0 2>/dev/null || xdotool windowmove "$review" 0 0
 sleep 0.5
 shoot
 [ -n "${REVIEW_SHOT:-}" ] && cp "$work/shot.png" "$REVIEW_SHOT"
