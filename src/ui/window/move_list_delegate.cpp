@@ -103,6 +103,9 @@ void MoveListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QPalette::ColorGroup group = face.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     const QPalette::ColorRole role = face.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
     painter->save();
+    // The list's own direction (left to right), not the application's: a
+    // right-to-left language would otherwise turn "(O) G-7" round.
+    painter->setLayoutDirection(face.direction);
     painter->setClipRect(area);
     painter->setFont(face.font);
     painter->setPen(face.palette.color(group, role));
