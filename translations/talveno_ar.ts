@@ -840,8 +840,8 @@
             <source>%1: a mistake; now %2 wins by force in %n moves.</source>
             <translation>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة.</numerusform>
-                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة.</numerusform>
-                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلتين.</numerusform>
+                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال نقلة واحدة.</numerusform>
+                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال نقلتين.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلات.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة.</numerusform>
@@ -855,8 +855,8 @@
             <source>%1: a mistake; now %2 wins by force in %n moves. Better was %3%4.</source>
             <translation>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة. الأفضل كان %3%4.</numerusform>
-                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة. الأفضل كان %3%4.</numerusform>
-                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلتين. الأفضل كان %3%4.</numerusform>
+                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال نقلة واحدة. الأفضل كان %3%4.</numerusform>
+                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال نقلتين. الأفضل كان %3%4.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلات. الأفضل كان %3%4.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة. الأفضل كان %3%4.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة. الأفضل كان %3%4.</numerusform>
