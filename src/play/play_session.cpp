@@ -82,9 +82,13 @@ PlaySession::~PlaySession() {
 void PlaySession::ShowStatus() { talveno::ShowStatus(*game_, *this); }
 
 // The engine's table is a few megabytes, so it is made only once Master is
-// wanted, never at start-up for a player who does not ask for it.
+// wanted, never at start-up for a player who does not ask for it. It thinks
+// on the machine's cores but one.
 search::Engine& PlaySession::MasterEngine() {
-    if (!master_) master_ = std::make_unique<search::Engine>();
+    if (!master_) {
+        master_ = std::make_unique<search::Engine>();
+        master_->SetThreads(MasterThreadCount());
+    }
     return *master_;
 }
 
