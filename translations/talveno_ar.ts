@@ -1286,7 +1286,7 @@ The options, Master, and the window's size and maximised state are kept for the 
         </message>
         <message>
             <source>&amp;Next</source>
-            <translation>ال&amp;تالي</translation>
+            <translation>التال&amp;ي</translation>
         </message>
         <message>
             <source>&amp;Back</source>

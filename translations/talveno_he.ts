@@ -1258,7 +1258,7 @@ The options, Master, and the window's size and maximised state are kept for the 
         </message>
         <message>
             <source>Back to the &amp;game</source>
-            <translation>חזרה ל&amp;משחק</translation>
+            <translation>&amp;חזרה למשחק</translation>
         </message>
         <message>
             <source>Winning line</source>
