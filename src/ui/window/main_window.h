@@ -129,6 +129,7 @@ private:
     void translatedMenu(QMenu* menu, const char* caption);
     void retranslate();
     void dropDialogs();
+    void keepBoardSize(QSize client);
     void placeOnScreen();
     // Where the board's cells lie on the screen, in screen pixels.
     QRect boardOnScreen() const;
