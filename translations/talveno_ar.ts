@@ -391,9 +391,36 @@
             <source>&amp;System Language</source>
             <translation>لغة ال&amp;نظام</translation>
         </message>
+    </context>
+    <context>
+        <name>LineWords</name>
         <message>
-            <source>The new language is used from the next start.</source>
-            <translation>تُستخدم اللغة الجديدة ابتداءً من التشغيل التالي.</translation>
+            <source>%1 makes five at %2</source>
+            <translation>%1 يصنع خماسية في %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 يلعب %2: رباعية؛ على %3 أن يسد في %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 يلعب %2: رباعية وثلاثية مفتوحة؛ على %3 أن يسد في %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 يلعب %2: رباعية مفتوحة؛ %3 يرد في %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 يلعب %2: ثلاثيتان مفتوحتان؛ %3 يرد في %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 يلعب %2: ثلاثية مفتوحة؛ %3 يرد في %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 يلعب %2؛ %3 يرد في %4</translation>
         </message>
     </context>
     <context>
@@ -840,8 +867,8 @@
             <source>%1: a mistake; now %2 wins by force in %n moves.</source>
             <translation>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة.</numerusform>
-                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة.</numerusform>
-                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلتين.</numerusform>
+                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال نقلة واحدة.</numerusform>
+                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال نقلتين.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلات.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة.</numerusform>
@@ -855,8 +882,8 @@
             <source>%1: a mistake; now %2 wins by force in %n moves. Better was %3%4.</source>
             <translation>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة. الأفضل كان %3%4.</numerusform>
-                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة. الأفضل كان %3%4.</numerusform>
-                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلتين. الأفضل كان %3%4.</numerusform>
+                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال نقلة واحدة. الأفضل كان %3%4.</numerusform>
+                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال نقلتين. الأفضل كان %3%4.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلات. الأفضل كان %3%4.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة. الأفضل كان %3%4.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة. الأفضل كان %3%4.</numerusform>
@@ -1084,6 +1111,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Mar&amp;k the Last Move</source>
             <translation>&amp;علّم آخر نقلة</translation>
         </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>تعرض نافذة المراجعة اللغة الجديدة بدءًا من المراجعة التالية.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1244,6 +1275,30 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>لا نقاط تحول: لم يخطئ أي من الطرفين.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;عرض الفوز</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>يلعب الفوز الإجباري للنقلة المختارة على اللوحة خطوة بخطوة</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>التال&amp;ي</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>ال&amp;سابق</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>العودة إلى ال&amp;لعبة</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>سلسلة الفوز</translation>
         </message>
     </context>
 </TS>

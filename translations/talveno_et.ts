@@ -391,9 +391,36 @@
             <source>&amp;System Language</source>
             <translation>&amp;Süsteemi keel</translation>
         </message>
+    </context>
+    <context>
+        <name>LineWords</name>
         <message>
-            <source>The new language is used from the next start.</source>
-            <translation>Uus keel võetakse kasutusele järgmisel käivitamisel.</translation>
+            <source>%1 makes five at %2</source>
+            <translation>%1 teeb viisiku ruudul %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 käib %2: nelik; %3 peab blokeerima ruudul %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 käib %2: nelik ja avatud kolmik; %3 peab blokeerima ruudul %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 käib %2: avatud nelik; %3 vastab ruudul %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 käib %2: kaks avatud kolmikut; %3 vastab ruudul %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 käib %2: avatud kolmik; %3 vastab ruudul %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 käib %2; %3 vastab ruudul %4</translation>
         </message>
     </context>
     <context>
@@ -1048,6 +1075,10 @@ Valikud, Meister ning akna suurus ja maksimeeritus jäävad järgmiseks käivitu
             <source>Mar&amp;k the Last Move</source>
             <translation>Mä&amp;rgi viimane käik</translation>
         </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>Analüüsi aken näitab uut keelt alates järgmisest analüüsist.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1208,6 +1239,30 @@ Valikud, Meister ning akna suurus ja maksimeeritus jäävad järgmiseks käivitu
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Pöördepunkte pole: kumbki pool ei teinud viga.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Näita võitu</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Mängib valitud käigu sunnitud võidu laual samm-sammult läbi</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Edasi</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Tagasi</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Tagasi &amp;partii juurde</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Võidujada</translation>
         </message>
     </context>
 </TS>

@@ -391,9 +391,36 @@
             <source>&amp;System Language</source>
             <translation>שפת ה&amp;מערכת</translation>
         </message>
+    </context>
+    <context>
+        <name>LineWords</name>
         <message>
-            <source>The new language is used from the next start.</source>
-            <translation>השפה החדשה תיכנס לתוקף בהפעלה הבאה.</translation>
+            <source>%1 makes five at %2</source>
+            <translation>%1 משלים חמישייה ב־%2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 משחק %2: רביעייה; %3 חייב לחסום ב־%4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 משחק %2: רביעייה ושלישייה פתוחה; %3 חייב לחסום ב־%4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 משחק %2: רביעייה פתוחה; %3 עונה ב־%4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 משחק %2: שתי שלישיות פתוחות; %3 עונה ב־%4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 משחק %2: שלישייה פתוחה; %3 עונה ב־%4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 משחק %2; %3 עונה ב־%4</translation>
         </message>
     </context>
     <context>
@@ -1048,6 +1075,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Mar&amp;k the Last Move</source>
             <translation>&amp;סמן את המהלך האחרון</translation>
         </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>חלון הניתוח יציג את השפה החדשה מהניתוח הבא.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1208,6 +1239,30 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>אין נקודות מפנה: אף צד לא טעה.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;הצג את הניצחון</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>משחק על הלוח צעד אחר צעד את הניצחון הכפוי של המהלך שנבחר</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>ה&amp;בא</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>ה&amp;קודם</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>&amp;חזרה למשחק</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>רצף מנצח</translation>
         </message>
     </context>
 </TS>

@@ -391,9 +391,36 @@
             <source>&amp;System Language</source>
             <translation>&amp;Rendszer nyelve</translation>
         </message>
+    </context>
+    <context>
+        <name>LineWords</name>
         <message>
-            <source>The new language is used from the next start.</source>
-            <translation>Az új nyelv a következő indítástól érvényes.</translation>
+            <source>%1 makes five at %2</source>
+            <translation>%1 ötöst rak ki: %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 lépése %2: négyes; %3 köteles blokkolni: %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 lépése %2: négyes és nyitott hármas; %3 köteles blokkolni: %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 lépése %2: nyitott négyes; %3 válasza: %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 lépése %2: két nyitott hármas; %3 válasza: %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 lépése %2: nyitott hármas; %3 válasza: %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 lépése %2; %3 válasza: %4</translation>
         </message>
     </context>
     <context>
@@ -1039,6 +1066,10 @@ Az opciók, a Mester, valamint az ablak mérete és teljes méretű állapota me
             <source>Mar&amp;k the Last Move</source>
             <translation>Az utolsó &amp;lépés jelölése</translation>
         </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>Az elemzés ablaka a következő elemzéstől mutatja az új nyelvet.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1199,6 +1230,30 @@ Az opciók, a Mester, valamint az ablak mérete és teljes méretű állapota me
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Nincs fordulópont: egyik fél sem hibázott.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>A &amp;nyerés megmutatása</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Lépésről lépésre lejátssza a táblán a választott lépés kényszerített nyerését</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Tovább</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Vissza</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Vissza a &amp;játszmához</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Nyerő sorozat</translation>
         </message>
     </context>
 </TS>

@@ -391,9 +391,36 @@
             <source>&amp;System Language</source>
             <translation>Limba &amp;sistemului</translation>
         </message>
+    </context>
+    <context>
+        <name>LineWords</name>
         <message>
-            <source>The new language is used from the next start.</source>
-            <translation>Noua limbă se folosește de la următoarea pornire.</translation>
+            <source>%1 makes five at %2</source>
+            <translation>%1 face cinci la %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 joacă %2: un patru; %3 trebuie să blocheze la %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 joacă %2: un patru și un trei deschis; %3 trebuie să blocheze la %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 joacă %2: un patru deschis; %3 răspunde la %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 joacă %2: doi trei deschiși; %3 răspunde la %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 joacă %2: un trei deschis; %3 răspunde la %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 joacă %2; %3 răspunde la %4</translation>
         </message>
     </context>
     <context>
@@ -1057,6 +1084,10 @@ Opțiunile, Maestrul, mărimea ferestrei și starea ei maximizată se păstreaz�
             <source>Mar&amp;k the Last Move</source>
             <translation>Marchează &amp;ultima mutare</translation>
         </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>Fereastra de analiză va afișa noua limbă de la următoarea analiză.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1217,6 +1248,30 @@ Opțiunile, Maestrul, mărimea ferestrei și starea ei maximizată se păstreaz�
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Niciun moment decisiv: nicio parte nu a greșit.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Arată câștigul</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Joacă pas cu pas pe tablă câștigul forțat al mutării alese</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>Î&amp;nainte</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>Înap&amp;oi</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Înapoi la &amp;partidă</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Secvență câștigătoare</translation>
         </message>
     </context>
 </TS>

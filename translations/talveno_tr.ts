@@ -391,9 +391,36 @@
             <source>&amp;System Language</source>
             <translation>&amp;Sistem dili</translation>
         </message>
+    </context>
+    <context>
+        <name>LineWords</name>
         <message>
-            <source>The new language is used from the next start.</source>
-            <translation>Yeni dil bir sonraki açılışta kullanılır.</translation>
+            <source>%1 makes five at %2</source>
+            <translation>%1 %2 ile beşli yapar</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 %2 oynar: dörtlü; %3 %4 ile kapatmak zorunda</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 %2 oynar: dörtlü ve açık üçlü; %3 %4 ile kapatmak zorunda</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 %2 oynar: açık dörtlü; %3 %4 ile yanıt verir</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 %2 oynar: iki açık üçlü; %3 %4 ile yanıt verir</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 %2 oynar: açık üçlü; %3 %4 ile yanıt verir</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 %2 oynar; %3 %4 ile yanıt verir</translation>
         </message>
     </context>
     <context>
@@ -781,11 +808,11 @@
         </message>
         <message>
             <source>Move %1, your %2</source>
-            <translation>Hamle %1, sen: %2</translation>
+            <translation>Hamle %1 (sen, %2)</translation>
         </message>
         <message>
             <source>Move %1, the computer's %2</source>
-            <translation>Hamle %1, bilgisayar: %2</translation>
+            <translation>Hamle %1 (bilgisayar, %2)</translation>
         </message>
         <message>
             <source>%1 missed the five at %2.</source>
@@ -1039,6 +1066,10 @@ Seçenekler, Usta ve pencerenin boyutu ile büyütülmüş durumu bir sonraki a�
             <source>Mar&amp;k the Last Move</source>
             <translation>Son &amp;hamleyi işaretle</translation>
         </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>Analiz penceresi yeni dili bir sonraki analizden itibaren gösterir.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1199,6 +1230,30 @@ Seçenekler, Usta ve pencerenin boyutu ile büyütülmüş durumu bir sonraki a�
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Dönüm noktası yok: iki taraf da hata yapmadı.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Kazancı göster</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Seçilen hamlenin zorunlu kazancını tahtada adım adım oynar</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;İleri</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Geri</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>&amp;Oyuna dön</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Kazanan seri</translation>
         </message>
     </context>
 </TS>

@@ -391,9 +391,36 @@
             <source>&amp;System Language</source>
             <translation>&amp;Системна мова</translation>
         </message>
+    </context>
+    <context>
+        <name>LineWords</name>
         <message>
-            <source>The new language is used from the next start.</source>
-            <translation>Нову мову буде використано під час наступного запуску.</translation>
+            <source>%1 makes five at %2</source>
+            <translation>%1 ставить п'ятірку на %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 ходить %2: четвірка; %3 має закрити на %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 ходить %2: четвірка і відкрита трійка; %3 має закрити на %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 ходить %2: відкрита четвірка; %3 відповідає на %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 ходить %2: дві відкриті трійки; %3 відповідає на %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 ходить %2: відкрита трійка; %3 відповідає на %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 ходить %2; %3 відповідає на %4</translation>
         </message>
     </context>
     <context>
@@ -1057,6 +1084,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Mar&amp;k the Last Move</source>
             <translation>Позначати &amp;останній хід</translation>
         </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>Вікно розбору покаже нову мову з наступного розбору.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1217,6 +1248,30 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Немає переломних моментів: жодна сторона не помилилася.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Показати виграш</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Розігрує на дошці крок за кроком вимушений виграш вибраного ходу</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Далі</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Назад</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Повернутися до &amp;партії</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Виграшна серія</translation>
         </message>
     </context>
 </TS>

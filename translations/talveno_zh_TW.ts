@@ -391,9 +391,36 @@
             <source>&amp;System Language</source>
             <translation>系統語言(&amp;S)</translation>
         </message>
+    </context>
+    <context>
+        <name>LineWords</name>
         <message>
-            <source>The new language is used from the next start.</source>
-            <translation>新語言將在下次啟動時生效。</translation>
+            <source>%1 makes five at %2</source>
+            <translation>%1 在 %2 成連五</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 下 %2：衝四；%3 必須在 %4 擋</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 下 %2：四三；%3 必須在 %4 擋</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 下 %2：活四；%3 應在 %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 下 %2：雙活三；%3 應在 %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 下 %2：活三；%3 應在 %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 下 %2；%3 應在 %4</translation>
         </message>
     </context>
     <context>
@@ -1039,6 +1066,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>Mar&amp;k the Last Move</source>
             <translation>標記最後一步(&amp;K)</translation>
         </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>覆盤視窗將從下一次覆盤起使用新語言。</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1199,6 +1230,30 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>沒有轉折點：雙方都沒有失誤。</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>演示勝法(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>在棋盤上逐步演示所選著法的必勝走法</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>下一步(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>上一步(&amp;B)</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>回到對局(&amp;G)</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>必勝走法</translation>
         </message>
     </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "play/hint.h"
 #include "play/master_time.h"
 #include "play/open_game.h"
+#include "play/review_moment.h"
 #include "play/worker.h"
 #include "reason/reason_words.h"
 #include "search/search.h"
@@ -62,7 +63,9 @@ PlaySession::PlaySession(GameView& view, WaitClock& clock, Worker* worker)
       controller_(*game_, *this, clock),
       masterMilliseconds_(kMasterMoveMilliseconds),
       reviewMoves_(std::make_unique<review::GameMoves>()),
-      review_(std::make_unique<review::GameReview>()) {
+      review_(std::make_unique<review::GameReview>()),
+      hintPosition_(std::make_unique<Game>()),
+      hint_(std::make_unique<MasterHint>()) {
     InitGame(*game_);
     if (worker_ != nullptr) {
         answers_ = std::make_unique<MasterAnswers>(*this);
@@ -73,6 +76,7 @@ PlaySession::PlaySession(GameView& view, WaitClock& clock, Worker* worker)
 // The jobs end before the engines they use, without a word to a window
 // that is going too.
 PlaySession::~PlaySession() {
+    if (worker_ != nullptr) worker_->Wait(Job::Hint);
     controller_.StopThinking();
     reviewCancel_.store(true);
     ++reviewTicket_;
@@ -97,6 +101,7 @@ void PlaySession::UseMaster(bool on) { controller_.SetMaster(on ? &MasterEngine(
 // --- the commands ---
 
 void PlaySession::BeforeChange() {
+    StopHint();
     CancelReview();
     StopThinking();
 }
@@ -132,11 +137,13 @@ void PlaySession::ResetSettings() {
 }
 
 void PlaySession::Press(MouseButton button, int column, int row) {
+    StopHint();
     controller_.MouseDown(button, column, row);
     AfterCommand();
 }
 
 void PlaySession::TakeBack() {
+    StopHint();
     controller_.TakeBack();
     AfterCommand();
 }
@@ -202,13 +209,46 @@ void PlaySession::AnswerArrived() {
 
 // --- the hint ---
 
+// On the player's turn Master thinks for the player on the worker, on a copy
+// of the position; otherwise "no move to suggest" is said at once.
 void PlaySession::Hint() {
-    // The engine is busy with Master's own move.
-    if (controller_.IsThinking()) return;
+    // The engine is busy with Master's own move, or with the hint asked before.
+    if (controller_.IsThinking() || hinting_) return;
     ClearHint();
     if (!HintHasAnswer(*game_)) return;
-    MasterHint hint;
-    const bool found = FindHintForPlayer(*game_, MasterEngine(), hint);
+    if (worker_ == nullptr || !IsPlayerToMove(*game_)) {
+        *hint_ = MasterHint{};
+        ShowHint(FindHintForPlayer(*game_, MasterEngine(), *hint_));
+        return;
+    }
+    *hintPosition_ = *game_;
+    hinting_ = true;
+    const uint64_t ticket = ++hintTicket_;
+    search::Engine& engine = MasterEngine();
+    worker_->Run(
+        Job::Hint,
+        [this, &engine] {
+            *hint_ = MasterHint{};
+            hintFound_ = FindHintForPlayer(*hintPosition_, engine, *hint_);
+        },
+        [this, ticket] {
+            if (ticket != hintTicket_) return;
+            hinting_ = false;
+            ShowHint(hintFound_);
+        });
+}
+
+// A hint under way is dropped before anything else uses the engine or
+// changes the game; its budget is Master's tenth of a second.
+void PlaySession::StopHint() {
+    if (!hinting_) return;
+    ++hintTicket_;
+    worker_->Wait(Job::Hint);
+    hinting_ = false;
+}
+
+void PlaySession::ShowHint(bool found) {
+    const MasterHint& hint = *hint_;
     hintMoveCount_ = GetMoveCount(*game_);
     beforeHint_ = shown_;
     if (found) view_.ShowHintMarker(hint.column, hint.row);
@@ -240,8 +280,6 @@ void PlaySession::StartReview(const review::ReviewLimits& limits) {
         ShowState(StatusState::NothingToReview);
         return;
     }
-    // The engine's table is large: made for the first review, then kept.
-    if (!reviewEngine_) reviewEngine_ = std::make_unique<search::Engine>();
     reviewCancel_.store(false);
     reviewing_ = true;
     reviewGeneration_ = gameGeneration_;
@@ -258,7 +296,10 @@ void PlaySession::StartReview(const review::ReviewLimits& limits) {
                 note();
             }
         };
-        review::ReviewGame(*reviewMoves_, *reviewEngine_, limits, *review_, report, &reviewCancel_);
+        // The engines' tables are large: made by the first review, on the
+        // worker, then kept; one review at a time uses them.
+        if (!reviewWorkers_) reviewWorkers_ = std::make_unique<review::ReviewWorkers>(review::DefaultWorkerCount());
+        review::ReviewGame(*reviewMoves_, *reviewWorkers_, limits, *review_, report, &reviewCancel_);
     };
     const auto done = [this, ticket] {
         if (ticket == reviewTicket_) ReviewEnded();
@@ -325,6 +366,7 @@ bool PlaySession::ReviewFits(int index) const {
 
 bool PlaySession::TryAgainFrom(int index) {
     if (!ReviewFits(index)) return false;
+    StopHint();
     ClearHint();
     StopThinking();
     const bool done = controller_.TakeBackTo(index);
@@ -336,6 +378,14 @@ bool PlaySession::TryAgainFrom(int index) {
 void PlaySession::ShowReviewedMove(int index) {
     if (!ReviewFits(index) || index >= GetMoveCount(*game_) || controller_.IsThinking()) return;
     controller_.ReplayMove(index);
+}
+
+bool PlaySession::ReviewMoment(int index, int lineMoves, Game& moment) const {
+    if (!ReviewFits(index) || index >= GetMoveCount(*game_) || index >= review_->count) return false;
+    if (lineMoves < 0) return GameAtMoment(*game_, index + 1, nullptr, 0, moment);
+    const review::ReviewedMove& move = review_->moves[index];
+    const int from = move.moveClass == review::MoveClass::MissedWin ? index : index + 1;
+    return GameAtMoment(*game_, from, &move.line, lineMoves, moment);
 }
 
 // --- the status line ---

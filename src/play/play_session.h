@@ -19,6 +19,7 @@
 #include "play/play_controller.h"
 #include "play/status_line.h"
 #include "review/game_review.h"
+#include "review/review_workers.h"
 
 namespace talveno {
 
@@ -27,6 +28,7 @@ class Engine;
 }
 
 struct Game;
+struct MasterHint;
 class WaitClock;
 class Worker;
 
@@ -52,6 +54,9 @@ public:
 
     // The status line from the game's reason, as the turn cycle shows it.
     void ShowStatus();
+    // What the status line says now, as data, for the window to word again
+    // in another language.
+    const StatusLine& ShownStatusLine() const { return shown_; }
 
     // The commands. Each one that changes the game first stops Master's
     // think and a review under way; afterwards a hint of another position
@@ -85,6 +90,8 @@ public:
     // finished game keeps its outcome on the status line.
     void Hint();
     bool HintShown() const { return hintMoveCount_ >= 0; }
+    // Master is thinking for the player.
+    bool HintPending() const { return hinting_; }
 
     // The review of the game so far, on the worker; its progress and its end
     // go to the status line and the review to the view.
@@ -98,6 +105,11 @@ public:
     // The Review window's "Try again from here" and its chosen move.
     bool TryAgainFrom(int index);
     void ShowReviewedMove(int index);
+    // The board of the Review window's chosen move `index`: the game after
+    // it; with lineMoves >= 0 that many moves of its winning line instead,
+    // played from after a mistake or from before a missed win. False while
+    // the review does not fit the game.
+    bool ReviewMoment(int index, int lineMoves, Game& moment) const;
 
 private:
     class MasterAnswers;
@@ -134,6 +146,8 @@ private:
     void AnswerArrived();
     void ShowState(StatusState state, int move = 0, int moves = 0);
     void ClearHint();
+    void StopHint();
+    void ShowHint(bool found);
     void ReviewProgress(int done, int total);
     void ReviewEnded();
     // The game's moves are the reviewed game's first `count`.
@@ -155,10 +169,10 @@ private:
     // The move count a hint was given at, -1 while none is shown.
     int hintMoveCount_ = -1;
 
-    // The review: its own engine, the moves it was started on, its result,
+    // The review: its own engines (one a core but one), the moves it was started on, its result,
     // and a ticket that a cancel moves on, so a late note of a dropped
     // review is not shown.
-    std::unique_ptr<search::Engine> reviewEngine_;
+    std::unique_ptr<review::ReviewWorkers> reviewWorkers_;
     std::unique_ptr<review::GameMoves> reviewMoves_;
     std::unique_ptr<review::GameReview> review_;
     std::atomic<bool> reviewCancel_{false};
@@ -167,6 +181,13 @@ private:
     // Counts the games begun; a review belongs to the one it was started in.
     uint64_t gameGeneration_ = 0;
     uint64_t reviewGeneration_ = 0;
+
+    // The hint under way: its position, its answer and a ticket as the review's.
+    std::unique_ptr<Game> hintPosition_;
+    std::unique_ptr<MasterHint> hint_;
+    bool hintFound_ = false;
+    bool hinting_ = false;
+    uint64_t hintTicket_ = 0;
     bool reviewShown_ = false;
 };
 

@@ -26,7 +26,15 @@ ClientArea::ClientArea(QWidget* parent) : QWidget(parent), canvas_(kLayoutSize, 
 }
 
 void ClientArea::AddPictureWidget(QWidget* widget, const QRect& layoutGeometry) {
-    pictureWidgets_.push_back({widget, layoutGeometry, widget->font().pixelSize()});
+    const PictureWidget child{widget, layoutGeometry, widget->font().pixelSize()};
+    for (PictureWidget& known : pictureWidgets_) {
+        if (known.widget == widget) {
+            known = child;
+            placePictureWidget(known);
+            return;
+        }
+    }
+    pictureWidgets_.push_back(child);
     placePictureWidget(pictureWidgets_.back());
 }
 
@@ -132,6 +140,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
 void ClientArea::paintOverlays(QPainter& painter) {
     if (markShown_) DrawLastMoveMark(painter, markShown_.column, markShown_.row);
     if (HasHint()) DrawHintMarker(painter, hintColumn_, hintRow_);
+    if (betterColumn_ != 0) DrawHintMarker(painter, betterColumn_, betterRow_);
     if (cursor_.IsShown() && window()->focusWidget() == this) DrawBoardCursor(painter, cursor_.Column(), cursor_.Row());
 }
 
@@ -216,6 +225,20 @@ void ClientArea::ClearHint() {
     update(LayoutToWidget(HintMarkerRect(hintColumn_, hintRow_).adjusted(-1, -1, 1, 1)));
     hintColumn_ = 0;
     hintRow_ = 0;
+}
+
+void ClientArea::ShowBetterMove(int column, int row) {
+    ClearBetterMove();
+    betterColumn_ = column;
+    betterRow_ = row;
+    update(LayoutToWidget(HintMarkerRect(column, row).adjusted(-1, -1, 1, 1)));
+}
+
+void ClientArea::ClearBetterMove() {
+    if (betterColumn_ == 0) return;
+    update(LayoutToWidget(HintMarkerRect(betterColumn_, betterRow_).adjusted(-1, -1, 1, 1)));
+    betterColumn_ = 0;
+    betterRow_ = 0;
 }
 
 void ClientArea::SetLastMoveMarked(bool on) {

@@ -36,6 +36,7 @@ public:
     void SetRedraw(std::function<void(Canvas&)> redraw) { redraw_ = std::move(redraw); }
     // A child widget that is part of the picture: it is placed over the
     // layout rectangle and its font, as it is now, zoomed with the picture.
+    // Added again (for another language), it takes the new place and font.
     void AddPictureWidget(QWidget* widget, const QRect& layoutGeometry);
     // Sizes a picture widget's font again, after a label's text changed: a
     // label's text is never cut off, at a smaller size if need be.
@@ -68,6 +69,13 @@ public:
     bool HasHint() const { return hintColumn_ != 0; }
     int HintColumn() const { return hintColumn_; }
     int HintRow() const { return hintRow_; }
+
+    // The better move of a reviewed moment, marked as a hint is, until
+    // ClearBetterMove; apart from the hint, which it never touches.
+    void ShowBetterMove(int column, int row);
+    void ClearBetterMove();
+    int BetterColumn() const { return betterColumn_; }
+    int BetterRow() const { return betterRow_; }
 
     // The mark on the last move's stone, shown while on; off, the board is
     // the bare picture of the game.
@@ -118,6 +126,8 @@ private:
     BoardCursor cursor_;
     int hintColumn_ = 0;  // 0: no hint shown
     int hintRow_ = 0;
+    int betterColumn_ = 0;  // 0: no better move shown
+    int betterRow_ = 0;
     bool markLastMove_ = false;
     MarkedCell markShown_;
 };

@@ -6,8 +6,10 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "play/game_view.h"
 #include "play/play_controller.h"
@@ -102,6 +104,8 @@ public slots:
     void boardPressed(Qt::MouseButton button, int x, int y);
 
 protected:
+    // A new language: every text of the window again, in it.
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -116,6 +120,14 @@ private:
     void createLabel();
     void createListBox();
     void createStatusLine();
+    void placeLabel();
+    void placeListBox();
+    void placeStatusLine();
+    // A caption that follows the language: set now, and again at each change.
+    QAction* translatedAction(QAction* action, const char* caption);
+    void translatedMenu(QMenu* menu, const char* caption);
+    void retranslate();
+    void dropDialogs();
     void placeOnScreen();
     void restoreWindowSize();
     void createKeyboardAccess();
@@ -135,6 +147,13 @@ private:
     void createReview();
     void showReviewedMove(int index);
     void tryAgainFrom(int index);
+    // The Review window's moment on the board: the position after the
+    // chosen move with its better move marked, or with lineMoves >= 0 that
+    // many moves of its winning line; backToGame shows the game again.
+    void showReviewMoment(int index, int lineMoves);
+    void backToGame();
+    // A repaint of the game ends a moment shown.
+    void endMoment();
     // Settings > Mark the Last Move.
     void createLastMoveItem(QMenu* settings);
     void showLastMoveMark(bool on);
@@ -160,8 +179,18 @@ private:
     QAction* masterAction_ = nullptr;
     QList<QAction*> masterTimeActions_;
     ReviewWindow* reviewWindow_ = nullptr;
+    // The board of a reviewed moment, while it is shown instead of the game.
+    std::unique_ptr<Game> moment_;
+    bool momentShown_ = false;
     QAction* cancelReview_ = nullptr;
     QAction* lastMoveAction_ = nullptr;
+    // The captions to translate again when the language changes.
+    struct TranslatedCaption {
+        QPointer<QAction> action;
+        QPointer<QMenu> menu;
+        const char* caption;
+    };
+    std::vector<TranslatedCaption> captions_;
 };
 
 }  // namespace talveno
