@@ -15,15 +15,23 @@ during development without a fixed number of games.
     bench/brain_match.py --a build/release/src/brain/pbrain-talveno --a-ms 100 \\
         --b /work/scratch-old/build/src/brain/pbrain-talveno --b-ms 1000 --size 12 --pairs 50
 
-Standard library only; one game at a time, each brain single-threaded.
+With --jobs K the pairs are shared out over K copies of this script, each
+with its own two brains, and the results added up at the end; --threads
+sends INFO thread_num to a brain. A brain's path may carry arguments
+("pbrain-talveno --nodes 60000" searches every move to 60,000 nodes: a
+comparison that does not depend on the machine's load).
+
+Standard library only.
 """
 
 import argparse
+import json
 import math
 import os
 import random
 import re
 import statistics
+import subprocess
 import sys
 import time
 
@@ -127,7 +135,15 @@ def main():
     parser.add_argument("--elo1", type=float, default=30.0)
     parser.add_argument("--no-stop", action="store_true", help="play every pair whatever the test says")
     parser.add_argument("--grace-ms", type=int, default=2000)
+    parser.add_argument("--a-threads", type=int, default=1, help="INFO thread_num for A (default 1)")
+    parser.add_argument("--b-threads", type=int, default=1, help="INFO thread_num for B (default 1)")
+    parser.add_argument("--jobs", type=int, default=1, help="matches at once, the pairs shared out (no SPRT stop)")
+    parser.add_argument("--shard", default="0/1", help=argparse.SUPPRESS)
+    parser.add_argument("--json", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
+    if args.jobs > 1:
+        run_jobs(args)
+        return
 
     here = os.path.dirname(os.path.abspath(__file__))
     path = args.openings or os.path.join(here, f"openings_{args.size}.txt")
@@ -135,10 +151,12 @@ def main():
     openings = load_openings(path, args.size) if os.path.exists(path) else []
     rng.shuffle(openings)
 
+    shard, shards = (int(v) for v in args.shard.split("/"))
     brains = [Brain(args.a, "A"), Brain(args.b, "B")]
-    for brain, ms in zip(brains, (args.a_ms, args.b_ms)):
+    for brain, ms, threads in zip(brains, (args.a_ms, args.b_ms), (args.a_threads, args.b_threads)):
         brain.expect_ok(f"START {args.size}", 5)
-        for key, value in (("timeout_turn", ms), ("timeout_match", 0), ("rule", args.rule)):
+        for key, value in (("timeout_turn", ms), ("timeout_match", 0), ("rule", args.rule),
+                           ("thread_num", threads)):
             brain.send(f"INFO {key} {value}")
     stats = {"A": [], "B": []}
     wins = draws = losses = 0
@@ -146,6 +164,8 @@ def main():
     started = time.monotonic()
     try:
         for pair in range(args.pairs):
+            if pair % shards != shard:
+                continue
             opening = openings[pair % len(openings)] if openings else random_opening(
                 args.size, args.random_stones, rng, args.rule)
             for a_black in (True, False):
@@ -159,6 +179,8 @@ def main():
                     wins += 1
                 else:
                     losses += 1
+            if args.json:
+                continue
             score, margin = summary(wins, draws, losses)
             ratio = llr(wins, draws, losses, args.elo0, args.elo1)
             print(f"pair {pair + 1:3d}: A +{wins} ={draws} -{losses}  score {100 * score:5.1f} % "
@@ -173,6 +195,48 @@ def main():
                 brain.end()
             except ProtocolError:
                 brain.process.kill()
+    if args.json:
+        print(json.dumps({"wins": wins, "draws": draws, "losses": losses, "stats": stats}), flush=True)
+        return
+    report(args, wins, draws, losses, stats)
+
+
+def run_jobs(args):
+    """The pairs shared out over args.jobs copies of this script; their results added up."""
+    command = [sys.executable, os.path.abspath(__file__)]
+    skip = False
+    for word in sys.argv[1:]:
+        if skip:
+            skip = False
+            continue
+        if word in ("--jobs", "--shard"):
+            skip = True
+            continue
+        if word.startswith("--jobs=") or word.startswith("--shard="):
+            continue
+        command.append(word)
+    started = time.monotonic()
+    workers = [subprocess.Popen(command + ["--shard", f"{i}/{args.jobs}", "--json", "--no-stop"],
+                                stdout=subprocess.PIPE, text=True) for i in range(args.jobs)]
+    wins = draws = losses = 0
+    stats = {"A": [], "B": []}
+    for worker in workers:
+        output, _ = worker.communicate()
+        lines = [line for line in output.splitlines() if line.startswith("{")]
+        if worker.returncode != 0 or not lines:
+            raise SystemExit(f"a match job failed (exit status {worker.returncode})")
+        part = json.loads(lines[-1])
+        wins += part["wins"]
+        draws += part["draws"]
+        losses += part["losses"]
+        for name in stats:
+            stats[name] += [tuple(entry) for entry in part["stats"][name]]
+    ratio = llr(wins, draws, losses, args.elo0, args.elo1)
+    print(f"{args.jobs} jobs, {time.monotonic() - started:.0f} s; LLR {ratio:+.2f}")
+    report(args, wins, draws, losses, stats)
+
+
+def report(args, wins, draws, losses, stats):
     for name, ms in (("A", args.a_ms), ("B", args.b_ms)):
         searched = stats[name]
         if not searched:

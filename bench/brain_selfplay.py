@@ -20,6 +20,7 @@ import argparse
 import os
 import random
 import select
+import shlex
 import statistics
 import subprocess
 import sys
@@ -37,7 +38,8 @@ class Brain:
 
     def __init__(self, path, name):
         self.name = name
-        self.process = subprocess.Popen([path], stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
+        # A path may carry arguments: "pbrain-talveno --nodes 60000".
+        self.process = subprocess.Popen(shlex.split(path), stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
         self.pending = b""
         self.last_message = ""
 

@@ -7,7 +7,10 @@
 // positions come from Master's games against itself at a few thousand nodes a
 // move; they are fixed here so that a "before" and an "after" compare.
 //
-//   master_speed [--time 100] [--runs 10]
+// With --threads N the engine searches on N threads (the nodes of all of them
+// counted); --nodes N searches to N nodes instead of against the clock.
+//
+//   master_speed [--time 100] [--runs 10] [--threads 1] [--nodes 0]
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -89,14 +92,25 @@ const Position kPositions[] = {
 int main(int argc, char** argv) {
     uint32_t timeMs = 100;
     int runs = 10;
+    int threads = 1;
+    uint64_t nodeLimit = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--time") == 0) timeMs = static_cast<uint32_t>(std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--threads") == 0) threads = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--nodes") == 0) nodeLimit = std::strtoull(argv[i + 1], nullptr, 10);
     }
-    std::printf("Master, %u ms a move, %d runs a side, freestyle, one thread\n\n", timeMs, runs);
+    Engine engine;
+    engine.SetThreads(threads);
+    if (nodeLimit > 0) {
+        std::printf("Master, %llu nodes a move, %d runs a side, freestyle, one thread\n\n",
+                    static_cast<unsigned long long>(nodeLimit), runs);
+    } else {
+        std::printf("Master, %u ms a move, %d runs a side, freestyle, %d thread%s\n\n", timeMs, runs,
+                    engine.Threads(), engine.Threads() == 1 ? "" : "s");
+    }
     std::printf("| board | position | mean depth | min depth | max depth | knodes/s | mean ms | max ms | late |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
-    Engine engine;
     for (const Position& position : kPositions) {
         engine.NewGame(position.size, Rule::Freestyle);
         for (int y = 0; y < position.size; ++y) {
@@ -115,7 +129,8 @@ int main(int argc, char** argv) {
         for (int run = 0; run < runs; ++run) {
             for (const Stone side : {Stone::Black, Stone::White}) {
                 Limits limits;
-                limits.timeMs = timeMs;
+                limits.timeMs = nodeLimit > 0 ? 0 : timeMs;
+                limits.nodes = nodeLimit;
                 limits.seed = static_cast<uint64_t>(run) + 1;
                 const auto start = std::chrono::steady_clock::now();
                 const Result result = engine.Think(side, limits);

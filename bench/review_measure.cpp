@@ -280,7 +280,7 @@ void Check(const Options& options) {
     auto result = std::make_unique<review::GameReview>();
     int lostGames = 0, lostWithoutMistake = 0, keptWinMoves = 0, keptWinMistakes = 0, mistakes = 0, mistakesRefuted = 0,
         missedWins = 0, inaccuracies = 0, reviewedMoves = 0, mistakesWithoutBetter = 0, classAgainstChart = 0,
-        twoVerdicts = 0, linesWanted = 0, linesGiven = 0, linesReplay = 0, lineMoves = 0;
+        twoVerdicts = 0, linesWanted = 0, linesGiven = 0, linesReplay = 0, lineMoves = 0, linesPlayed = 0;
     review::ReviewStats stats;
     review::ReviewWorkers workers(options.workers);
     std::vector<int> noise, otherDrops;
@@ -331,6 +331,7 @@ void Check(const Options& options) {
                 if (move.line.count > 0) {
                     ++linesGiven;
                     lineMoves += move.line.count;
+                    if (move.line.played) ++linesPlayed;
                     if (LineReplays(moves, i, move, *verifier)) {
                         ++linesReplay;
                     } else {
@@ -390,8 +391,9 @@ void Check(const Options& options) {
     std::printf("positions %d: a neighbour's proof where the own search had none %d, own and neighbour's proofs "
                 "opposite %d, searched again longer %d\n",
                 stats.positions, stats.carried, stats.contradicted, stats.longerSearches);
-    std::printf("winning lines: wanted %d, given %d, replay to the five %d, moves in them %d\n", linesWanted,
-                linesGiven, linesReplay, lineMoves);
+    std::printf("winning lines: wanted %d, given %d (the game's own moves %d), replay to the five %d, moves in them "
+                "%d\n",
+                linesWanted, linesGiven, linesPlayed, linesReplay, lineMoves);
     for (const auto& [name, drops] : {std::pair{"score noise between a budget and twice it", &noise},
                                       {"score drop of the moves not Master's own", &otherDrops}}) {
         std::printf("%s (%zu): median %.0f, 75%% %.0f, 90%% %.0f, 95%% %.0f, 99%% %.0f\n", name, drops->size(),

@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 يصنع خمسة في %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 يلعب %2: أربعة؛ على %3 أن يسد في %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 يلعب %2: أربعة وثلاثة مفتوحة؛ على %3 أن يسد في %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 يلعب %2: أربعة مفتوحة؛ %3 يرد في %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 يلعب %2: ثلاثتان مفتوحتان؛ %3 يرد في %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 يلعب %2: ثلاثة مفتوحة؛ %3 يرد في %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 يلعب %2؛ %3 يرد في %4</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1244,6 +1275,30 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>لا نقاط تحول: لم يخطئ أي من الطرفين.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;عرض الفوز</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>يلعب الفوز الإجباري للنقلة المختارة على اللوحة خطوة بخطوة</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>ال&amp;تالي</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>ال&amp;سابق</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>العودة إلى ال&amp;مباراة</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>سلسلة الفوز</translation>
         </message>
     </context>
 </TS>

@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 dělá pětku na %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 hraje %2: čtyřka; %3 musí zablokovat na %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 hraje %2: čtyřka a otevřená trojka; %3 musí zablokovat na %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 hraje %2: otevřená čtyřka; %3 odpovídá na %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 hraje %2: dvě otevřené trojky; %3 odpovídá na %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 hraje %2: otevřená trojka; %3 odpovídá na %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 hraje %2; %3 odpovídá na %4</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1217,6 +1248,30 @@ Možnosti, Mistr a velikost a maximalizace okna se uchovají pro příští spu�
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Žádné zlomové body: ani jedna strana neudělala chybu.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Ukázat výhru</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Zahraje na desce krok za krokem vynucenou výhru zvoleného tahu</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Další</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Zpět</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Zpět ke &amp;hře</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Vítězná řada tahů</translation>
         </message>
     </context>
 </TS>

@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 macht einen Fünfer auf %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 spielt %2: ein Vierer; %3 muss auf %4 blockieren</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 spielt %2: ein Vierer und ein offener Dreier; %3 muss auf %4 blockieren</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 spielt %2: ein offener Vierer; %3 antwortet auf %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 spielt %2: zwei offene Dreier; %3 antwortet auf %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 spielt %2: ein offener Dreier; %3 antwortet auf %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 spielt %2; %3 antwortet auf %4</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1208,6 +1239,30 @@ Die Optionen, der Meister sowie Größe und Maximierung des Fensters bleiben fü
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Keine Wendepunkte: Keine Seite hat einen Fehler gemacht.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>Den Gewinn z&amp;eigen</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Spielt den erzwungenen Gewinn des gewählten Zuges Schritt für Schritt auf dem Brett</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Weiter</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Zurück</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Zurück zur &amp;Partie</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Gewinnfolge</translation>
         </message>
     </context>
 </TS>

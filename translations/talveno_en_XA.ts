@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>[%1 måkéš fîvé åt %2 ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>[%1 plåýš %2: å föür; %3 müšt blöçk åt %4 ~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>[%1 plåýš %2: å föür åñd åñ öpéñ thréé; %3 müšt blöçk åt %4 ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>[%1 plåýš %2: åñ öpéñ föür; %3 åñšwérš åt %4 ~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>[%1 plåýš %2: twö öpéñ thrééš; %3 åñšwérš åt %4 ~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>[%1 plåýš %2: åñ öpéñ thréé; %3 åñšwérš åt %4 ~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>[%1 plåýš %2; %3 åñšwérš åt %4 ~~~~~~~~~~]</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1208,6 +1239,30 @@ Thé öptîöñš, Måštér, åñd thé wîñdöw'š šîžé åñd måxîmîš
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>[Ñö türñîñĝ pöîñtš: ñéîthér šîdé mådé å mîštåké. ~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>[&amp;Shöw thé wîñ ~~~~]</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>[Plåýš thé förçéd wîñ öf thé çhöšéñ mövé öñ thé böård, štép bý štép ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>[&amp;Néxt ~]</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>[&amp;Båçk ~]</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>[Båçk tö thé &amp;gåmé ~~~~~]</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>[Wîññîñĝ lîñé ~~~]</translation>
         </message>
     </context>
 </TS>

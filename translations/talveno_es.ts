@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 hace cinco en %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 juega %2: un cuatro; %3 debe bloquear en %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 juega %2: un cuatro y un tres abierto; %3 debe bloquear en %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 juega %2: un cuatro abierto; %3 responde en %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 juega %2: dos tres abiertos; %3 responde en %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 juega %2: un tres abierto; %3 responde en %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 juega %2; %3 responde en %4</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1208,6 +1239,30 @@ Las opciones, el Maestro y el tamaño y el estado maximizado de la ventana se gu
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Sin momentos decisivos: ningún bando cometió un error.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>Mostrar la &amp;victoria</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Juega paso a paso en el tablero la victoria forzada de la jugada elegida</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Siguiente</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Anterior</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Volver a la par&amp;tida</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Secuencia ganadora</translation>
         </message>
     </context>
 </TS>

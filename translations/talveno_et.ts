@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 teeb viisiku ruudul %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 käib %2: nelik; %3 peab blokeerima ruudul %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 käib %2: nelik ja avatud kolmik; %3 peab blokeerima ruudul %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 käib %2: avatud nelik; %3 vastab ruudul %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 käib %2: kaks avatud kolmikut; %3 vastab ruudul %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 käib %2: avatud kolmik; %3 vastab ruudul %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 käib %2; %3 vastab ruudul %4</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1208,6 +1239,30 @@ Valikud, Meister ning akna suurus ja maksimeeritus jäävad järgmiseks käivitu
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Pöördepunkte pole: kumbki pool ei teinud viga.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Näita võitu</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Mängib valitud käigu sunnitud võidu laual samm-sammult läbi</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Edasi</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Tagasi</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Tagasi &amp;partii juurde</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Võidujada</translation>
         </message>
     </context>
 </TS>

@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 fait cinq en %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 joue %2 : un quatre ; %3 doit bloquer en %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 joue %2 : un quatre et un trois ouvert ; %3 doit bloquer en %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 joue %2 : un quatre ouvert ; %3 répond en %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 joue %2 : deux trois ouverts ; %3 répond en %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 joue %2 : un trois ouvert ; %3 répond en %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 joue %2 ; %3 répond en %4</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1208,6 +1239,30 @@ Les options, le Maître, la taille de la fenêtre et son état agrandi sont cons
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Aucun point tournant : aucun camp n'a commis d'erreur.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Montrer le gain</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Joue pas à pas sur le plateau le gain forcé du coup choisi</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Suivant</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>Précé&amp;dent</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Retour à la parti&amp;e</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Suite gagnante</translation>
         </message>
     </context>
 </TS>

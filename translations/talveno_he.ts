@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 משלים חמש ב־%2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 משחק %2: ארבע; %3 חייב לחסום ב־%4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 משחק %2: ארבע ושלוש פתוחה; %3 חייב לחסום ב־%4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 משחק %2: ארבע פתוחה; %3 עונה ב־%4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 משחק %2: שתי שלושות פתוחות; %3 עונה ב־%4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 משחק %2: שלוש פתוחה; %3 עונה ב־%4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 משחק %2; %3 עונה ב־%4</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1208,6 +1239,30 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>אין נקודות מפנה: אף צד לא טעה.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;הצג את הניצחון</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>משחק על הלוח צעד אחר צעד את הניצחון הכפוי של המהלך שנבחר</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>ה&amp;בא</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>ה&amp;קודם</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>חזרה ל&amp;משחק</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>רצף מנצח</translation>
         </message>
     </context>
 </TS>

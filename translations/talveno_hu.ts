@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 ötöst rak ki: %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 lépése %2: négyes; %3 köteles blokkolni: %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 lépése %2: négyes és nyitott hármas; %3 köteles blokkolni: %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 lépése %2: nyitott négyes; %3 válasza: %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 lépése %2: két nyitott hármas; %3 válasza: %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 lépése %2: nyitott hármas; %3 válasza: %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 lépése %2; %3 válasza: %4</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1199,6 +1230,30 @@ Az opciók, a Mester, valamint az ablak mérete és teljes méretű állapota me
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Nincs fordulópont: egyik fél sem hibázott.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>A &amp;nyerés megmutatása</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Lépésről lépésre lejátssza a táblán a választott lépés kényszerített nyerését</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Tovább</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Vissza</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Vissza a &amp;játszmához</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Nyerő sorozat</translation>
         </message>
     </context>
 </TS>

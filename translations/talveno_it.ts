@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 fa cinque in %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 gioca %2: un quattro; %3 deve bloccare in %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 gioca %2: un quattro e un tre aperto; %3 deve bloccare in %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 gioca %2: un quattro aperto; %3 risponde in %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 gioca %2: due tre aperti; %3 risponde in %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 gioca %2: un tre aperto; %3 risponde in %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 gioca %2; %3 risponde in %4</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1208,6 +1239,30 @@ Le opzioni, il Maestro, le dimensioni della finestra e il suo stato massimizzato
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Nessun momento decisivo: nessuno dei due ha commesso errori.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Mostra la vittoria</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Gioca passo per passo sulla scacchiera la vittoria forzata della mossa scelta</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Avanti</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Indietro</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Torna alla &amp;partita</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Sequenza vincente</translation>
         </message>
     </context>
 </TS>

@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 が %2 で五を作る</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 が %2：四。%3 は %4 で止めるしかない</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 が %2：四三。%3 は %4 で止めるしかない</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 が %2：活四。%3 は %4 に打つ</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 が %2：三三。%3 は %4 に打つ</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 が %2：活三。%3 は %4 に打つ</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 が %2。%3 は %4 に打つ</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1199,6 +1230,30 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>形勢の転換点はありません。どちらもミスをしていません。</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>勝ち筋を見る(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>選んだ手の必勝手順を盤上で一手ずつ示します</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>次へ(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>戻る(&amp;B)</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>対局に戻る(&amp;G)</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>勝ち筋</translation>
         </message>
     </context>
 </TS>

@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1이(가) %2에 오목을 만듭니다</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1이(가) %2에 둡니다: 사; %3은(는) %4에서 막아야 합니다</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1이(가) %2에 둡니다: 사삼; %3은(는) %4에서 막아야 합니다</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1이(가) %2에 둡니다: 열린 사; %3은(는) %4에 응수합니다</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1이(가) %2에 둡니다: 삼삼; %3은(는) %4에 응수합니다</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1이(가) %2에 둡니다: 열린 삼; %3은(는) %4에 응수합니다</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1이(가) %2에 둡니다; %3은(는) %4에 응수합니다</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1199,6 +1230,30 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>전환점 없음: 어느 쪽도 실수하지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>필승 수순 보기(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>고른 수의 강제 승리 수순을 판 위에서 한 수씩 보여 줍니다</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>다음(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>이전(&amp;B)</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>대국으로 돌아가기(&amp;G)</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>필승 수순</translation>
         </message>
     </context>
 </TS>

@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 maakt vijf op %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 speelt %2: een vier; %3 moet blokkeren op %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 speelt %2: een vier en een open drie; %3 moet blokkeren op %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 speelt %2: een open vier; %3 antwoordt op %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 speelt %2: twee open drieën; %3 antwoordt op %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 speelt %2: een open drie; %3 antwoordt op %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 speelt %2; %3 antwoordt op %4</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1208,6 +1239,30 @@ De opties, de Meester en de grootte en maximalisatie van het venster blijven bew
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Geen keerpunten: geen van beide kanten maakte een fout.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>De &amp;winst tonen</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Speelt de gedwongen winst van de gekozen zet stap voor stap op het bord</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Volgende</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>Te&amp;rug</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Terug naar de &amp;partij</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Winnende reeks</translation>
         </message>
     </context>
 </TS>

@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 tworzy piątkę na %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 gra %2: czwórka; %3 musi zablokować na %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 gra %2: czwórka i otwarta trójka; %3 musi zablokować na %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 gra %2: otwarta czwórka; %3 odpowiada na %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 gra %2: dwie otwarte trójki; %3 odpowiada na %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 gra %2: otwarta trójka; %3 odpowiada na %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 gra %2; %3 odpowiada na %4</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1217,6 +1248,30 @@ Opcje, Mistrz oraz rozmiar i maksymalizacja okna zostają zachowane do następne
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Brak punktów zwrotnych: żadna strona nie popełniła błędu.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Pokaż wygraną</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Rozgrywa na planszy krok po kroku wymuszoną wygraną wybranego ruchu</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Dalej</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Wstecz</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Powrót do &amp;gry</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Wygrywająca sekwencja</translation>
         </message>
     </context>
 </TS>

@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 faz cinco em %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 joga %2: um quatro; %3 precisa bloquear em %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 joga %2: um quatro e um três aberto; %3 precisa bloquear em %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 joga %2: um quatro aberto; %3 responde em %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 joga %2: dois três abertos; %3 responde em %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 joga %2: um três aberto; %3 responde em %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 joga %2; %3 responde em %4</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1208,6 +1239,30 @@ As opções, o Mestre e o tamanho e o estado maximizado da janela são mantidos 
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Nenhum momento decisivo: nenhum lado cometeu um erro.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Mostrar a vitória</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Joga passo a passo no tabuleiro a vitória forçada do lance escolhido</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Seguinte</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Anterior</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Voltar à &amp;partida</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Sequência vencedora</translation>
         </message>
     </context>
 </TS>

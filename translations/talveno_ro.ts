@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 face cinci la %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 joacă %2: un patru; %3 trebuie să blocheze la %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 joacă %2: un patru și un trei deschis; %3 trebuie să blocheze la %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 joacă %2: un patru deschis; %3 răspunde la %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 joacă %2: doi trei deschiși; %3 răspunde la %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 joacă %2: un trei deschis; %3 răspunde la %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 joacă %2; %3 răspunde la %4</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1217,6 +1248,30 @@ Opțiunile, Maestrul, mărimea ferestrei și starea ei maximizată se păstreaz�
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Niciun moment decisiv: nicio parte nu a greșit.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Arată câștigul</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Joacă pas cu pas pe tablă câștigul forțat al mutării alese</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>Î&amp;nainte</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>Înap&amp;oi</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Înapoi la &amp;partidă</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Secvență câștigătoare</translation>
         </message>
     </context>
 </TS>

@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 ставит пятёрку на %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 ходит %2: четвёрка; %3 должен закрыть на %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 ходит %2: четвёрка и открытая тройка; %3 должен закрыть на %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 ходит %2: открытая четвёрка; %3 отвечает на %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 ходит %2: две открытые тройки; %3 отвечает на %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 ходит %2: открытая тройка; %3 отвечает на %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 ходит %2; %3 отвечает на %4</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1217,6 +1248,30 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Нет переломных моментов: ни одна сторона не ошиблась.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Показать выигрыш</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Разыгрывает на доске шаг за шагом вынужденный выигрыш выбранного хода</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Далее</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Назад</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Вернуться к &amp;партии</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Выигрывающая серия</translation>
         </message>
     </context>
 </TS>

@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 gör en femma på %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 spelar %2: en fyra; %3 måste blockera på %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 spelar %2: en fyra och en öppen trea; %3 måste blockera på %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 spelar %2: en öppen fyra; %3 svarar på %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 spelar %2: två öppna treor; %3 svarar på %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 spelar %2: en öppen trea; %3 svarar på %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 spelar %2; %3 svarar på %4</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1208,6 +1239,30 @@ Alternativen, Mästaren samt fönstrets storlek och maximering sparas till näst
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Inga vändpunkter: ingen av sidorna gjorde något misstag.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Visa vinsten</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Spelar det valda dragets tvingade vinst på brädet steg för steg</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Nästa</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Bakåt</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Tillbaka till &amp;partiet</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Vinnande följd</translation>
         </message>
     </context>
 </TS>

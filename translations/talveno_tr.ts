@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 %2 ile beşli yapar</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 %2 oynar: dörtlü; %3 %4 ile kapatmak zorunda</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 %2 oynar: dörtlü ve açık üçlü; %3 %4 ile kapatmak zorunda</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 %2 oynar: açık dörtlü; %3 %4 ile yanıt verir</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 %2 oynar: iki açık üçlü; %3 %4 ile yanıt verir</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 %2 oynar: açık üçlü; %3 %4 ile yanıt verir</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 %2 oynar; %3 %4 ile yanıt verir</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1199,6 +1230,30 @@ Seçenekler, Usta ve pencerenin boyutu ile büyütülmüş durumu bir sonraki a�
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Dönüm noktası yok: iki taraf da hata yapmadı.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Kazancı göster</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Seçilen hamlenin zorunlu kazancını tahtada adım adım oynar</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;İleri</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Geri</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>&amp;Oyuna dön</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Kazanan seri</translation>
         </message>
     </context>
 </TS>

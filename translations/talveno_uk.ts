@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 ставить п'ятірку на %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 ходить %2: четвірка; %3 має закрити на %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 ходить %2: четвірка і відкрита трійка; %3 має закрити на %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 ходить %2: відкрита четвірка; %3 відповідає на %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 ходить %2: дві відкриті трійки; %3 відповідає на %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 ходить %2: відкрита трійка; %3 відповідає на %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 ходить %2; %3 відповідає на %4</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1217,6 +1248,30 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Немає переломних моментів: жодна сторона не помилилася.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Показати виграш</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Розігрує на дошці крок за кроком вимушений виграш вибраного ходу</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Далі</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Назад</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Повернутися до &amp;партії</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Виграшна серія</translation>
         </message>
     </context>
 </TS>

@@ -397,6 +397,37 @@
         </message>
     </context>
     <context>
+        <name>LineWords</name>
+        <message>
+            <source>%1 makes five at %2</source>
+            <translation>%1 tạo năm tại %2</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four; %3 must block at %4</source>
+            <translation>%1 đi %2: bốn; %3 phải chặn tại %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
+            <translation>%1 đi %2: bốn và ba mở; %3 phải chặn tại %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open four; %3 answers at %4</source>
+            <translation>%1 đi %2: bốn mở; %3 đáp lại tại %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: two open threes; %3 answers at %4</source>
+            <translation>%1 đi %2: hai ba mở; %3 đáp lại tại %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2: an open three; %3 answers at %4</source>
+            <translation>%1 đi %2: ba mở; %3 đáp lại tại %4</translation>
+        </message>
+        <message>
+            <source>%1 plays %2; %3 answers at %4</source>
+            <translation>%1 đi %2; %3 đáp lại tại %4</translation>
+        </message>
+    </context>
+    <context>
         <name>MessageBox</name>
         <message>
             <source>Confirm</source>
@@ -1199,6 +1230,30 @@ Các tùy chọn, Cao thủ, kích thước và trạng thái phóng to của c�
         <message>
             <source>No turning points: neither side made a mistake.</source>
             <translation>Không có bước ngoặt: không bên nào mắc lỗi.</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Xem cách thắng</translation>
+        </message>
+        <message>
+            <source>Plays the forced win of the chosen move on the board, step by step</source>
+            <translation>Đi từng bước trên bàn cờ đường thắng bắt buộc của nước đã chọn</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Tiếp</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Lùi</translation>
+        </message>
+        <message>
+            <source>Back to the &amp;game</source>
+            <translation>Quay về &amp;ván cờ</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Đường thắng</translation>
         </message>
     </context>
 </TS>

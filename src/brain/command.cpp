@@ -95,6 +95,7 @@ constexpr InfoName kInfoNames[] = {
     {"time_left", InfoKey::TimeLeft},
     {"max_memory", InfoKey::MaxMemory},
     {"rule", InfoKey::Rule},
+    {"thread_num", InfoKey::ThreadNum},
 };
 
 // "x,y,field", the only line without a keyword. A malformed one is still a

@@ -27,7 +27,7 @@ enum class CommandKind : uint8_t {
     Invalid,  // a known command with bad arguments: `error` says what is wrong
 };
 
-enum class InfoKey : uint8_t { TimeoutTurn, TimeoutMatch, TimeLeft, MaxMemory, Rule, Other };
+enum class InfoKey : uint8_t { TimeoutTurn, TimeoutMatch, TimeLeft, MaxMemory, Rule, ThreadNum, Other };
 
 // The field of a stone line inside BOARD.
 enum class BoardField : uint8_t { Own = 1, Opponent = 2, WinningLine = 3 };

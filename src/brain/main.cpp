@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <thread>
 
@@ -62,7 +64,17 @@ void ReadInput(LineQueue& queue) {
 
 }  // namespace
 
-int main() {
+// pbrain-talveno --nodes N searches every move to N nodes instead of against
+// the clock, single-threaded: matches between builds that repeat exactly and
+// do not depend on the machine's load.
+uint64_t NodeLimitFromArguments(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) == "--nodes") return std::strtoull(argv[i + 1], nullptr, 10);
+    }
+    return 0;
+}
+
+int main(int argc, char** argv) {
     static LineQueue queue;
     static talveno::brain::QueuedLine line;
     // The table is made at the first move, once max_memory is known.
@@ -70,6 +82,7 @@ int main() {
     StandardOutput output;
     talveno::brain::Session session(engine, output, queue.StopFlag());
     session.UseHashBytes(talveno::brain::kDefaultHashBytes);
+    session.UseNodeLimit(NodeLimitFromArguments(argc, argv));
 
     std::thread reader(ReadInput, std::ref(queue));
     for (;;) {

@@ -41,14 +41,21 @@ search::Rule RuleOf(int64_t bits) {
 Session::Session(search::Engine& engine, ReplySink& replies, const std::atomic<bool>& stop)
     : engine_(engine), replies_(replies), stop_(stop) {}
 
-std::size_t Session::HashBytesFor(int64_t maxMemory) {
+std::size_t Session::HashBytesFor(int64_t maxMemory, int threads) {
     if (maxMemory <= 0) return kDefaultHashBytes;
-    if (static_cast<uint64_t>(maxMemory) < kProgramBytes + kSmallestHashBytes) return 0;
+    const uint64_t rest = kProgramBytes + static_cast<uint64_t>(std::max(threads, 1) - 1) * search::kThreadBytes;
+    if (static_cast<uint64_t>(maxMemory) < rest + kSmallestHashBytes) return 0;
     // What the program leaves, in a power of two the table can index with a mask.
-    const uint64_t room = static_cast<uint64_t>(maxMemory) - kProgramBytes;
+    const uint64_t room = static_cast<uint64_t>(maxMemory) - rest;
     std::size_t bytes = kDefaultHashBytes;
     while (bytes > kSmallestHashBytes && static_cast<uint64_t>(bytes) > room) bytes /= 2;
     return bytes;
+}
+
+int Session::ThreadsFor(int64_t wanted, int64_t maxMemory) {
+    int threads = static_cast<int>(std::clamp<int64_t>(wanted, 1, search::kMaxSearchThreads));
+    while (threads > 1 && HashBytesFor(maxMemory, threads) == 0) --threads;
+    return threads;
 }
 
 void Session::RefuseDroppedLine() { Reply("ERROR too many commands waiting; this one was dropped"); }
@@ -187,8 +194,9 @@ bool Session::ReadyToMove() {
               static_cast<long long>(ruleBits_));
         return false;
     }
+    const int threads = ThreadsFor(threadNum_, maxMemory_);
     if (maxMemory_ > 0 || hashBytes_ != 0) {
-        const std::size_t wanted = maxMemory_ > 0 ? HashBytesFor(maxMemory_) : hashBytes_;
+        const std::size_t wanted = maxMemory_ > 0 ? HashBytesFor(maxMemory_, threads) : hashBytes_;
         if (wanted == 0) {
             Reply("ERROR max_memory %lld is too little: this brain needs at least %zu bytes",
                   static_cast<long long>(maxMemory_), kProgramBytes + kSmallestHashBytes);
@@ -202,6 +210,9 @@ bool Session::ReadyToMove() {
             tableBytes_ = wanted;
         }
     }
+    // After the table, which may have shrunk to make room. Fewer threads
+    // than asked for when not all can be had: the search still runs.
+    if (threads != engine_.Threads()) engine_.SetThreads(threads);
     ApplyRule();
     return true;
 }
@@ -355,6 +366,10 @@ void Session::Info(const Command& command) {
             break;
         case InfoKey::Rule:
             ruleBits_ = value;
+            break;
+        case InfoKey::ThreadNum:
+            // Taken up at the next move, between searches.
+            threadNum_ = value;
             break;
         case InfoKey::Other:
             break;

@@ -67,8 +67,12 @@ public:
 
     // The hash size the brain chooses for a max_memory in bytes (0 = no
     // limit), leaving kProgramBytes to the rest of the process; 0 when the
-    // limit is too small to work in.
-    static std::size_t HashBytesFor(int64_t maxMemory);
+    // limit is too small to work in. Each search thread beyond the first
+    // leaves search::kThreadBytes more.
+    static std::size_t HashBytesFor(int64_t maxMemory, int threads = 1);
+    // The threads to search on for INFO thread_num `wanted` (0 or less: one)
+    // within max_memory: as many as leave room for the smallest table.
+    static int ThreadsFor(int64_t wanted, int64_t maxMemory);
 
 private:
     void Start(int size);
@@ -108,6 +112,7 @@ private:
     std::size_t hashBytes_ = 0;   // the table size wanted with no limit; 0 = keep the engine's
     std::size_t tableBytes_ = 0;  // what the engine holds, once the session has sized it
     uint64_t nodeLimit_ = 0;
+    int64_t threadNum_ = 1;  // INFO thread_num
 
     bool inBoard_ = false;
     BoardDraft draft_;

@@ -1,6 +1,8 @@
 #include "master/master_move.h"
 
+#include <algorithm>
 #include <ctime>
+#include <thread>
 
 #include "game/cell_name.h"
 #include "game/game.h"
@@ -34,6 +36,11 @@ reason::Reason ReasonForPlayer(const reason::Reason& said, int playerScore) {
     forPlayer.whose = reason::Whose::Player;
     if (said.kind == reason::Kind::Build) forPlayer.standing = static_cast<int8_t>(search::StandingOf(playerScore));
     return forPlayer;
+}
+
+int MasterThreadCount() {
+    const unsigned cores = std::thread::hardware_concurrency();  // 0 when unknown
+    return cores > 1 ? static_cast<int>(std::min<unsigned>(cores - 1, search::kMaxSearchThreads)) : 1;
 }
 
 search::Limits MasterMoveLimits(uint32_t milliseconds) {

@@ -26,6 +26,10 @@ struct MasterInfo {
 // well inside the quarter second a window may stop answering.
 inline constexpr uint32_t kMasterMoveMilliseconds = 100;
 
+// The threads Master thinks on in the game: every core of the machine but
+// one, which is left to the window and the rest of the desktop; at least one.
+int MasterThreadCount();
+
 // Master's budget in the game, for its own moves and the player's hints:
 // kMasterMoveMilliseconds unless the player chose longer, seeded from the
 // clock so games vary.

@@ -8,6 +8,7 @@
 #include "play/hint.h"
 #include "play/master_time.h"
 #include "play/open_game.h"
+#include "play/review_moment.h"
 #include "play/worker.h"
 #include "reason/reason_words.h"
 #include "search/search.h"
@@ -82,9 +83,13 @@ PlaySession::~PlaySession() {
 void PlaySession::ShowStatus() { talveno::ShowStatus(*game_, *this); }
 
 // The engine's table is a few megabytes, so it is made only once Master is
-// wanted, never at start-up for a player who does not ask for it.
+// wanted, never at start-up for a player who does not ask for it. It thinks
+// on the machine's cores but one.
 search::Engine& PlaySession::MasterEngine() {
-    if (!master_) master_ = std::make_unique<search::Engine>();
+    if (!master_) {
+        master_ = std::make_unique<search::Engine>();
+        master_->SetThreads(MasterThreadCount());
+    }
     return *master_;
 }
 
@@ -236,8 +241,6 @@ void PlaySession::StartReview(const review::ReviewLimits& limits) {
         ShowState(StatusState::NothingToReview);
         return;
     }
-    // The engine's table is large: made for the first review, then kept.
-    if (!reviewEngine_) reviewEngine_ = std::make_unique<search::Engine>();
     reviewCancel_.store(false);
     reviewing_ = true;
     reviewGeneration_ = gameGeneration_;
@@ -254,7 +257,10 @@ void PlaySession::StartReview(const review::ReviewLimits& limits) {
                 note();
             }
         };
-        review::ReviewGame(*reviewMoves_, *reviewEngine_, limits, *review_, report, &reviewCancel_);
+        // The engines' tables are large: made by the first review, on the
+        // worker, then kept; one review at a time uses them.
+        if (!reviewWorkers_) reviewWorkers_ = std::make_unique<review::ReviewWorkers>(review::DefaultWorkerCount());
+        review::ReviewGame(*reviewMoves_, *reviewWorkers_, limits, *review_, report, &reviewCancel_);
     };
     const auto done = [this, ticket] {
         if (ticket == reviewTicket_) ReviewEnded();
@@ -332,6 +338,14 @@ bool PlaySession::TryAgainFrom(int index) {
 void PlaySession::ShowReviewedMove(int index) {
     if (!ReviewFits(index) || index >= GetMoveCount(*game_) || controller_.IsThinking()) return;
     controller_.ReplayMove(index);
+}
+
+bool PlaySession::ReviewMoment(int index, int lineMoves, Game& moment) const {
+    if (!ReviewFits(index) || index >= GetMoveCount(*game_) || index >= review_->count) return false;
+    if (lineMoves < 0) return GameAtMoment(*game_, index + 1, nullptr, 0, moment);
+    const review::ReviewedMove& move = review_->moves[index];
+    const int from = move.moveClass == review::MoveClass::MissedWin ? index : index + 1;
+    return GameAtMoment(*game_, from, &move.line, lineMoves, moment);
 }
 
 // --- the status line ---

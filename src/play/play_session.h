@@ -19,6 +19,7 @@
 #include "play/play_controller.h"
 #include "play/status_line.h"
 #include "review/game_review.h"
+#include "review/review_workers.h"
 
 namespace talveno {
 
@@ -98,6 +99,11 @@ public:
     // The Review window's "Try again from here" and its chosen move.
     bool TryAgainFrom(int index);
     void ShowReviewedMove(int index);
+    // The board of the Review window's chosen move `index`: the game after
+    // it; with lineMoves >= 0 that many moves of its winning line instead,
+    // played from after a mistake or from before a missed win. False while
+    // the review does not fit the game.
+    bool ReviewMoment(int index, int lineMoves, Game& moment) const;
 
 private:
     class MasterAnswers;
@@ -155,10 +161,10 @@ private:
     // The move count a hint was given at, -1 while none is shown.
     int hintMoveCount_ = -1;
 
-    // The review: its own engine, the moves it was started on, its result,
+    // The review: its own engines (one a core but one), the moves it was started on, its result,
     // and a ticket that a cancel moves on, so a late note of a dropped
     // review is not shown.
-    std::unique_ptr<search::Engine> reviewEngine_;
+    std::unique_ptr<review::ReviewWorkers> reviewWorkers_;
     std::unique_ptr<review::GameMoves> reviewMoves_;
     std::unique_ptr<review::GameReview> review_;
     std::atomic<bool> reviewCancel_{false};

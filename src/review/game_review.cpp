@@ -188,6 +188,7 @@ private:
     void ClassMoves();
     void FindScoreDrops();
     void BuildLines();
+    void PlayedLine(search::Engine& engine, int from, WinningLine& line);
     void Tally();
 
     const GameMoves& moves_;
@@ -564,8 +565,28 @@ void Review::BuildLines() {
             // The first move alone may not be enough for a short search: let it choose.
             BuildWinningLine(engine, MoverOf(from), 0, 0, budget, cancel_, move.line);
         }
+        if (move.line.count == 0 && !missed) PlayedLine(engine, from, move.line);
     };
     engines_.ForEach(count, build);
+}
+
+// The game's own moves from position `from` to its end, when the side to
+// move there made the five that ended it.
+void Review::PlayedLine(search::Engine& engine, int from, WinningLine& line) {
+    const int moves = count_ - from;
+    const bool attackerWon = positions_[count_].verdict.lossIn == 0 && (count_ - 1 - from) % 2 == 0;
+    if (!attackerWon || moves < 1 || moves > kMaxLineMoves || !PlaceMoves(engine, moves_, from)) return;
+    for (int i = 0; i < moves; ++i) {
+        const Cell cell = Played(from + i);
+        const search::Stone stone = MoverOf(from + i);
+        engine.Place(cell.column - 1, cell.row - 1, stone);
+        LineMove& step = line.moves[i];
+        step.column = static_cast<uint8_t>(cell.column);
+        step.row = static_cast<uint8_t>(cell.row);
+        step.threat = i % 2 == 0 ? ThreatOfStone(engine, cell.column - 1, cell.row - 1, stone) : LineThreat::Quiet;
+    }
+    line.count = moves;
+    line.played = true;
 }
 
 void Review::Tally() {

@@ -3,18 +3,29 @@
 #include <new>
 #include <system_error>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace talveno::review {
 
 namespace {
 
 // More engines than this would only share the cores and the memory thinner.
 constexpr int kMostWorkers = 64;
+// How much lower the review's own threads run than the program's others.
+[[maybe_unused]] constexpr int kBackgroundNice = 5;
+// By default, at most this many: each engine's table takes 16 MiB.
+constexpr int kMostDefaultWorkers = 8;
 
 }  // namespace
 
 int DefaultWorkerCount() {
     const unsigned cores = std::thread::hardware_concurrency();
-    return cores > 1 ? static_cast<int>(cores) - 1 : 1;
+    const int count = cores > 1 ? static_cast<int>(cores) - 1 : 1;
+    return count < kMostDefaultWorkers ? count : kMostDefaultWorkers;
 }
 
 ReviewWorkers::ReviewWorkers(int count, size_t hashBytes) {
@@ -75,6 +86,11 @@ void ReviewWorkers::Run(int tasks, Call call, void* context) {
 }
 
 void ReviewWorkers::Work(int worker) {
+#ifdef __linux__
+    // A review is background work: the window's own thread comes first.
+    // On Linux a thread's nice value is its own.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kBackgroundNice);
+#endif
     uint64_t seen = 0;
     search::Engine& engine = *engines_[static_cast<size_t>(worker)];
     for (;;) {

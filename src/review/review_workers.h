@@ -17,7 +17,8 @@
 
 namespace talveno::review {
 
-// All cores but one, so that the machine stays usable; at least one.
+// All cores but one, so that the machine stays usable; at least one, at
+// most eight (each engine's table takes 16 MiB).
 int DefaultWorkerCount();
 
 class ReviewWorkers {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kDirections[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
 constexpr int kReach = 5;  // cells looked at on each side of the stone
+constexpr uint32_t kLongerTimes = 4;
+constexpr uint32_t kLongestTimes = 10;
 
 enum Cell : uint8_t { kEmpty, kOwn, kBlocked };
 
@@ -117,15 +119,20 @@ bool BuildWinningLine(search::Engine& engine, search::Stone attacker, int firstC
                       const search::Limits& budget, const std::atomic<bool>* cancel, WinningLine& line) {
     line.count = 0;
     const search::Stone defender = Other(attacker);
-    search::Limits longer = budget;
-    longer.timeMs *= 4;
-    longer.nodes *= 4;
+    // A step the budget cannot prove is searched again with more: the win
+    // is known to be there, only its next move is wanted.
+    search::Limits longer = budget, longest = budget;
+    longer.timeMs *= kLongerTimes;
+    longer.nodes *= kLongerTimes;
+    longest.timeMs *= kLongestTimes;
+    longest.nodes *= kLongestTimes;
     const auto cancelled = [cancel] { return cancel != nullptr && cancel->load(std::memory_order_relaxed); };
     while (line.count + 1 <= kMaxLineMoves) {
         int x = firstColumn - 1, y = firstRow - 1;
         if (line.count > 0 || firstColumn == 0) {
             search::Result move = engine.Think(attacker, budget, cancel);
             if (move.winIn < 1 && !cancelled()) move = engine.Think(attacker, longer, cancel);
+            if (move.winIn < 1 && !cancelled()) move = engine.Think(attacker, longest, cancel);
             if (move.winIn < 1 || cancelled()) return Finish(engine, line, false);
             x = move.x;
             y = move.y;

@@ -30,6 +30,9 @@ struct LineMove {
 
 struct WinningLine {
     int count = 0;  // 0: no line; otherwise odd, ending in the attacker's five
+    // The moves the game itself went on with, where no search on the way
+    // proved the win again: the loser's replies are then its own choices.
+    bool played = false;
     LineMove moves[kMaxLineMoves];
 };
 
@@ -41,7 +44,7 @@ LineThreat ThreatOfStone(const search::Engine& engine, int x, int y, search::Sto
 // attacker's move found by the search (the first one given when firstColumn
 // is not 0), the defender's longest defence, and so on up to the five. False
 // (and line.count 0) when a search on the way no longer proves the win
-// within `budget` or four times it, or the line would be too long. The
+// within `budget`, four or ten times it, or the line would be too long. The
 // engine's board is left as it was.
 bool BuildWinningLine(search::Engine& engine, search::Stone attacker, int firstColumn, int firstRow,
                       const search::Limits& budget, const std::atomic<bool>* cancel, WinningLine& line);

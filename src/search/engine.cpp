@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <new>
 
 #include "search/search.h"
 #include "search/search_context.h"
+#include "search/search_threads.h"
 #include "search/searcher.h"
 
 namespace talveno::search {
@@ -10,6 +12,7 @@ class SearchState {
 public:
     SearchContext context;
     Searcher searcher{context};
+    SearchThreads threads{context.table};
 };
 
 namespace {
@@ -30,6 +33,15 @@ Engine::Engine(size_t hashBytes) : state_(new (std::nothrow) SearchState) {
 Engine::~Engine() = default;
 
 bool Engine::ResizeHash(size_t bytes) { return state_ && state_->context.table.Allocate(bytes); }
+
+bool Engine::SetThreads(int count) {
+    if (!state_) return false;
+    const bool made = state_->threads.Resize(std::clamp(count, 1, kMaxThreads) - 1);
+    state_->searcher.UseThreads(state_->threads.Helpers() > 0 ? &state_->threads : nullptr);
+    return made;
+}
+
+int Engine::Threads() const { return state_ ? state_->threads.Helpers() + 1 : 1; }
 
 bool Engine::NewGame(int size, Rule rule) {
     if (!state_ || size < kMinBoardSize || size > kMaxBoardSize) return false;

@@ -34,6 +34,11 @@ struct Limits {
 };
 inline constexpr int kDefaultDepth = 8;
 
+inline constexpr int kMaxSearchThreads = 64;
+// What each search thread beyond the first needs: its board, move lists and
+// statistics, and the part of its stack a search touches; with room to spare.
+inline constexpr size_t kThreadBytes = size_t{2} << 20;
+
 struct Result {
     int x = -1, y = -1;  // 0-based column and row of the chosen move (-1 if the board is full)
     int depth = 0;       // deepest completed iteration
@@ -60,6 +65,14 @@ public:
     // Between searches only. The old table is freed before the new one is
     // made; false leaves an empty table of the old size.
     bool ResizeHash(size_t bytes);
+    // Between searches only: the threads a timed search runs on (1 to
+    // kMaxSearchThreads, the caller's included), sharing the table. Each
+    // thread beyond the first brings its own board and move lists (about
+    // kThreadBytes). False when not all could be had: as many as could are
+    // kept. A search limited by nodes always runs on one thread, so that it
+    // repeats exactly.
+    bool SetThreads(int count);
+    int Threads() const;
     // An empty board; false (and nothing changed) if size is outside 5..20.
     bool NewGame(int size, Rule rule);
     bool Place(int x, int y, Stone stone);  // false if off the board, occupied or Empty

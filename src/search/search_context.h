@@ -20,9 +20,17 @@ inline constexpr uint64_t kProofKeys[3] = {0, 0xCBBB9D5DC1059ED8ull, 0x629A292A3
 // Scores: a five made `plies` plies from the root scores kWinScore - plies.
 inline constexpr int kMaxPly = 120;
 
+// A context has its own table, or shares another's: the helper threads of a
+// parallel search all use the main context's.
 struct SearchContext {
+    SearchContext() = default;
+    explicit SearchContext(TranspositionTable& shared) : table(shared) {}
+    SearchContext(const SearchContext&) = delete;
+    SearchContext& operator=(const SearchContext&) = delete;
+
     Board board;
-    TranspositionTable table;
+    TranspositionTable ownTable;  // empty when the table is shared
+    TranspositionTable& table = ownTable;
     MoveArena arena;
     SearchControl control;
 };

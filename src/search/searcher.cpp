@@ -7,6 +7,7 @@
 #include "search/mix.h"
 #include "search/proof_search.h"
 #include "search/reason.h"
+#include "search/search_threads.h"
 #include "search/vcf.h"
 #include "search/vct.h"
 
@@ -105,7 +106,10 @@ int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
     const bool threatened = !forced && scan.oppOpenFours > 0;
     if (depth <= 0 && !forced) {
         if (scan.ownOpenFours > 0 && scan.oppFourCells == 0) return kWinScore - (ply + 3);
-        const int vcf = SolveVcf(context_, side, kLeafVcfFours, nullptr);
+        // Without a four to make there is no win by fours to look for.
+        const int vcf = scan.ownFourCells > 0
+                            ? SolveVcfScanned(context_, side, kLeafVcfFours, context_.arena.At(scan.begin), scan.count)
+                            : 0;
         if (control.Aborted()) return 0;
         if (vcf > 0) return kWinScore - (ply + 2 * vcf - 1);
         // An open three of the opponent is answered before the position is judged.
@@ -412,29 +416,76 @@ Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* 
     const int maxDepth = limits.depth > 0 ? std::min(limits.depth, kMaxPly / 2)
                          : unlimited      ? kDefaultDepth
                                           : kMaxPly / 2;
-    int bestIndex = 0;
+    // Helper threads search the same root moves meanwhile; a node budget
+    // stays on this thread alone, so that it repeats.
+    const bool parallel = threads_ != nullptr && threads_->Helpers() > 0 && limits.nodes == 0 && rootCount_ > 1;
+    if (parallel) threads_->Start(board, side, rootMoves_, rootCount_, aimMs, maxDepth);
     int bestScore = 0;
-    for (int depth = 1; depth <= maxDepth; ++depth) {
-        const int found = SearchRoot(side, depth);
-        if (control.SearchAborted()) {
-            // The part of the iteration that was done is still the better guide.
-            if (found >= 0) {
-                bestIndex = found;
-                bestScore = rootMoves_[found].score;
-            }
-            break;
+    result.depth = Deepen(side, 1, maxDepth, unlimited ? Pace::ToTheEnd : Pace::WithinBudget, aimMs, bestScore);
+    const ScanMove* chosen = &rootMoves_[0].facts;
+    uint64_t helperNodes = 0;
+    if (parallel) {
+        threads_->Stop();
+        // A helper that completed a deeper iteration knows better.
+        for (int i = 0; i < threads_->Helpers(); ++i) {
+            const HelperOutcome& outcome = threads_->Outcome(i);
+            helperNodes += outcome.nodes;
+            const ScanMove* facts = factsOf(outcome.cell);
+            if (facts == nullptr || outcome.depth <= result.depth) continue;
+            result.depth = outcome.depth;
+            chosen = facts;
+            bestScore = outcome.score;
         }
-        result.depth = depth;
-        bestIndex = found;
-        bestScore = rootMoves_[found].score;
-        // Best first for the next iteration; the rest keep their order.
-        std::rotate(rootMoves_, rootMoves_ + found, rootMoves_ + found + 1);
-        bestIndex = 0;
-        if (bestScore >= kProvenScore || bestScore <= -kProvenScore || rootCount_ == 1) break;
-        if (!unlimited && control.UsedShare(aimMs) > kNextIterationShare) break;
     }
-    Finish(result, rootMoves_[bestIndex].facts.cell, &rootMoves_[bestIndex].facts, scan, bestScore);
+    Finish(result, chosen->cell, chosen, scan, bestScore);
+    result.nodes += helperNodes;
     return result;
+}
+
+// Iterative deepening from `firstDepth`; returns the deepest completed
+// iteration and leaves the best move first among the root moves, its score
+// in `bestScore`. A proven score ends it (except for a helper, which runs
+// until stopped), and within a budget so does a budget nearly spent: the
+// time `aimMs` or the node limit.
+int Searcher::Deepen(int side, int firstDepth, int maxDepth, Pace pace, uint32_t aimMs, int& bestScore) {
+    SearchControl& control = context_.control;
+    int completed = 0;
+    for (int depth = firstDepth; depth <= maxDepth; ++depth) {
+        const int found = SearchRoot(side, depth);
+        if (found >= 0) {
+            bestScore = rootMoves_[found].score;
+            // Best first for the next iteration; the rest keep their order.
+            std::rotate(rootMoves_, rootMoves_ + found, rootMoves_ + found + 1);
+        }
+        // The part of an iteration that was done is still the better guide.
+        if (control.SearchAborted()) break;
+        completed = depth;
+        const bool proven = bestScore >= kProvenScore || bestScore <= -kProvenScore;
+        if (rootCount_ == 1 || (proven && pace != Pace::UntilStopped)) break;
+        if (pace == Pace::WithinBudget && control.UsedShare(aimMs) > kNextIterationShare) break;
+    }
+    return completed;
+}
+
+void Searcher::TakeRootMoves(const RootMove* moves, int count) {
+    rootCount_ = count;
+    std::copy(moves, moves + count, rootMoves_);
+}
+
+HelperOutcome Searcher::Help(int side, uint32_t timeMs, int maxDepth, int helper, const std::atomic<bool>* stop) {
+    context_.control.Start(timeMs, 0, stop);
+    context_.arena.Release(0);
+    ClearHeuristics();
+    stopsThreats_ = false;
+    // Half the helpers start a ply deeper, so that the threads are not all
+    // on the same iteration at once.
+    int bestScore = 0;
+    HelperOutcome outcome;
+    outcome.depth = Deepen(side, 1 + helper % 2, maxDepth, Pace::UntilStopped, timeMs, bestScore);
+    outcome.cell = rootMoves_[0].facts.cell;
+    outcome.score = bestScore;
+    outcome.nodes = context_.control.Nodes();
+    return outcome;
 }
 
 }  // namespace talveno::search

@@ -10,17 +10,28 @@
 
 namespace talveno::search {
 
+struct RootMove {
+    ScanMove facts;
+    int score;
+};
+struct HelperOutcome;
+class SearchThreads;
+
 class Searcher {
 public:
     explicit Searcher(SearchContext& context) : context_(context) {}
 
+    // With `threads`, the alpha-beta search runs on them too (not when the
+    // limits count nodes: that stays on one thread and repeats exactly).
+    void UseThreads(SearchThreads* threads) { threads_ = threads; }
     Result Think(int side, const Limits& limits, const std::atomic<bool>* stop);
+    // A helper thread's part: the root moves to search, copied before it
+    // starts; then iterative deepening over them until `stop` or the budget.
+    // `helper` (1, 2, ...) staggers its depths.
+    void TakeRootMoves(const RootMove* moves, int count);
+    HelperOutcome Help(int side, uint32_t timeMs, int maxDepth, int helper, const std::atomic<bool>* stop);
 
 private:
-    struct RootMove {
-        ScanMove facts;
-        int score;
-    };
 
     int SearchNode(int side, int depth, int alpha, int beta, int ply);
     int SearchRoot(int side, int depth);
@@ -32,7 +43,11 @@ private:
     int OrderKey(const ScanMove& move, int side, int ply, int tableMove) const;
     void Finish(Result& result, int cell, const ScanMove* facts, const Scan& scan, int score);
 
+    enum class Pace { WithinBudget, ToTheEnd, UntilStopped };
+    int Deepen(int side, int firstDepth, int maxDepth, Pace pace, uint32_t aimMs, int& bestScore);
+
     SearchContext& context_;
+    SearchThreads* threads_ = nullptr;
     int history_[2][kCellCount] = {};
     int16_t killers_[kMaxPly][2] = {};
     RootMove rootMoves_[kMaxStones] = {};

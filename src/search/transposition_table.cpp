@@ -52,10 +52,32 @@ void TranspositionTable::NewSearch() {
     }
 }
 
+uint64_t TranspositionTable::Pack(const TableEntry& entry) {
+    return static_cast<uint64_t>(static_cast<uint16_t>(entry.score)) |
+           static_cast<uint64_t>(static_cast<uint16_t>(entry.move)) << 16 | static_cast<uint64_t>(entry.depth) << 32 |
+           static_cast<uint64_t>(entry.bound) << 40 | static_cast<uint64_t>(entry.generation) << 48;
+}
+
+TableEntry TranspositionTable::Unpack(uint64_t key, uint64_t data) {
+    TableEntry entry;
+    entry.key = key;
+    entry.score = static_cast<int16_t>(data & 0xFFFF);
+    entry.move = static_cast<int16_t>(data >> 16 & 0xFFFF);
+    entry.depth = static_cast<uint8_t>(data >> 32 & 0xFF);
+    entry.bound = static_cast<uint8_t>(data >> 40 & 0xFF);
+    entry.generation = static_cast<uint16_t>(data >> 48);
+    return entry;
+}
+
 const TableEntry* TranspositionTable::Probe(uint64_t key) const {
+    // Each thread reads into its own copy: another thread may overwrite the slot meanwhile.
+    thread_local TableEntry found;
     const Bucket& bucket = buckets_[key & (bucketCount_ - 1)];
-    for (const TableEntry& entry : bucket.entries) {
-        if (entry.key == key && entry.generation == generation_ && entry.bound != kBoundNone) return &entry;
+    for (const Slot& slot : bucket.slots) {
+        const uint64_t data = slot.data.load(std::memory_order_relaxed);
+        if ((slot.keyAndData.load(std::memory_order_relaxed) ^ data) != key) continue;
+        found = Unpack(key, data);
+        if (found.generation == generation_ && found.bound != kBoundNone) return &found;
     }
     return nullptr;
 }
@@ -63,33 +85,37 @@ const TableEntry* TranspositionTable::Probe(uint64_t key) const {
 // Same key first, then a stale or empty way, then the shallowest entry.
 void TranspositionTable::Store(uint64_t key, int score, int move, int depth, Bound bound) {
     Bucket& bucket = buckets_[key & (bucketCount_ - 1)];
-    TableEntry* victim = nullptr;
-    for (TableEntry& entry : bucket.entries) {
-        if (entry.key == key && entry.generation == generation_) {
-            victim = &entry;
-            break;
-        }
+    Slot* victim = nullptr;
+    TableEntry entries[kWays];
+    for (int way = 0; way < kWays; ++way) {
+        const Slot& slot = bucket.slots[way];
+        const uint64_t data = slot.data.load(std::memory_order_relaxed);
+        const uint64_t slotKey = slot.keyAndData.load(std::memory_order_relaxed) ^ data;
+        entries[way] = Unpack(slotKey, data);
+    }
+    for (int way = 0; way < kWays && victim == nullptr; ++way) {
+        if (entries[way].key == key && entries[way].generation == generation_) victim = &bucket.slots[way];
+    }
+    for (int way = 0; way < kWays && victim == nullptr; ++way) {
+        if (entries[way].generation != generation_ || entries[way].bound == kBoundNone) victim = &bucket.slots[way];
     }
     if (victim == nullptr) {
-        for (TableEntry& entry : bucket.entries) {
-            if (entry.generation != generation_ || entry.bound == kBoundNone) {
-                victim = &entry;
-                break;
-            }
+        int shallowest = 0;
+        for (int way = 1; way < kWays; ++way) {
+            if (entries[way].depth < entries[shallowest].depth) shallowest = way;
         }
+        victim = &bucket.slots[shallowest];
     }
-    if (victim == nullptr) {
-        victim = &bucket.entries[0];
-        for (TableEntry& entry : bucket.entries) {
-            if (entry.depth < victim->depth) victim = &entry;
-        }
-    }
-    victim->key = key;
-    victim->score = static_cast<int16_t>(score);
-    victim->move = static_cast<int16_t>(move);
-    victim->depth = static_cast<uint8_t>(std::clamp(depth, 0, 255));
-    victim->bound = bound;
-    victim->generation = generation_;
+    TableEntry entry;
+    entry.key = key;
+    entry.score = static_cast<int16_t>(score);
+    entry.move = static_cast<int16_t>(move);
+    entry.depth = static_cast<uint8_t>(std::clamp(depth, 0, 255));
+    entry.bound = bound;
+    entry.generation = generation_;
+    const uint64_t data = Pack(entry);
+    victim->keyAndData.store(key ^ data, std::memory_order_relaxed);
+    victim->data.store(data, std::memory_order_relaxed);
 }
 
 }  // namespace talveno::search

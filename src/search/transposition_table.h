@@ -1,10 +1,14 @@
 // One fixed table of search results shared by the alpha-beta search and the
-// threat searches (each mixes its own key into the position's hash). Entries
-// carry the number of the search that wrote them and count as empty in any
-// later search, so every search starts from a clean table without clearing
-// it: a node-limited search gives the same move whatever came before.
+// threat searches (each mixes its own key into the position's hash), and by
+// every thread of a parallel search. Entries carry the number of the search
+// that wrote them and count as empty in any later search, so every search
+// starts from a clean table without clearing it: a node-limited search gives
+// the same move whatever came before. Each entry is two machine words, the
+// key stored mixed with the data: a word torn by two threads writing at once
+// no longer matches its key and reads as empty.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -33,18 +37,25 @@ public:
 
     void NewSearch();
 
-    // The entry of `key` written during this search, or nullptr.
+    // The entry of `key` written during this search, or nullptr. The entry
+    // is a copy, kept for the calling thread until its next Probe.
     const TableEntry* Probe(uint64_t key) const;
     void Store(uint64_t key, int score, int move, int depth, Bound bound);
 
 private:
     static constexpr int kWays = 4;
+    struct Slot {
+        std::atomic<uint64_t> keyAndData;  // key ^ data
+        std::atomic<uint64_t> data;        // score, move, depth, bound, generation
+    };
     struct Bucket {
-        TableEntry entries[kWays];
+        Slot slots[kWays];
     };
     static_assert(sizeof(Bucket) == 64);
 
     bool MakeBuckets(size_t count);
+    static uint64_t Pack(const TableEntry& entry);
+    static TableEntry Unpack(uint64_t key, uint64_t data);
 
     struct Release {
         void operator()(Bucket* buckets) const;

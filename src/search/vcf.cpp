@@ -15,6 +15,21 @@ class VcfSolver {
 public:
     VcfSolver(SearchContext& context, int attacker) : context_(context), attacker_(attacker) {}
 
+    // From a position the caller has just scanned for the attacker, with no
+    // five for either side on the board: its fours are taken from `moves`.
+    int SolveScanned(int foursLeft, const ScanMove* moves, int count) {
+        if (foursLeft <= 0) return 0;
+        const ArenaMark mark(context_.arena);
+        MoveArena& arena = context_.arena;
+        const int begin = arena.Top();
+        for (int i = 0; i < count; ++i) {
+            if (!moves[i].ownFour || !arena.HasRoom(1)) continue;
+            arena.Push(ScanMove{moves[i].cell, moves[i].ownLevel, 0, true, false, moves[i].ownValue, 0,
+                                moves[i].ownLevel * 1000 + moves[i].ownValue});
+        }
+        return TryFours(foursLeft, begin, 0, -1, nullptr);
+    }
+
     int Solve(int foursLeft, int* firstMove) {
         Board& board = context_.board;
         if (context_.control.Tick()) return 0;
@@ -47,7 +62,15 @@ public:
             }
         }
         if (defenderFives >= 2 || foursLeft <= 0) return 0;
+        return TryFours(foursLeft, begin, defenderFives, defenderFiveCell, firstMove);
+    }
 
+private:
+    // The attacker's fours pushed on the arena from `begin`, tried in turn.
+    int TryFours(int foursLeft, int begin, int defenderFives, int defenderFiveCell, int* firstMove) {
+        Board& board = context_.board;
+        MoveArena& arena = context_.arena;
+        const int defender = Other(attacker_);
         const uint64_t key = board.Hash() ^ kVcfKeys[attacker_];
         if (const TableEntry* entry = context_.table.Probe(key)) {
             if (entry->bound == kBoundExact) {
@@ -95,7 +118,6 @@ public:
         return 0;
     }
 
-private:
     SearchContext& context_;
     int attacker_;
 };
@@ -105,6 +127,11 @@ private:
 int SolveVcf(SearchContext& context, int attacker, int maxFours, int* firstMove) {
     VcfSolver solver(context, attacker);
     return solver.Solve(std::min(maxFours, kMaxVcfDepth), firstMove);
+}
+
+int SolveVcfScanned(SearchContext& context, int attacker, int maxFours, const ScanMove* moves, int count) {
+    VcfSolver solver(context, attacker);
+    return solver.SolveScanned(std::min(maxFours, kMaxVcfDepth), moves, count);
 }
 
 }  // namespace talveno::search

@@ -15,4 +15,9 @@ inline constexpr int kMaxVcfDepth = 40;  // fours of the attacker on one line of
 // `firstMove` (may be null) gets the winning first cell.
 int SolveVcf(SearchContext& context, int attacker, int maxFours, int* firstMove);
 
+// The same from a position just scanned for the attacker (`moves`, the scan's
+// cells, with ScanMove::ownFour set on its fours) in which neither side has
+// a five to make: the scan is not made again.
+int SolveVcfScanned(SearchContext& context, int attacker, int maxFours, const ScanMove* moves, int count);
+
 }  // namespace talveno::search

@@ -53,6 +53,11 @@ inline constexpr char ReviewChosen[] = "ReviewChosen";
 inline constexpr char ReviewList[] = "ReviewList";
 inline constexpr char ReviewSummary[] = "ReviewSummary";
 inline constexpr char ReviewTryAgain[] = "ReviewTryAgain";
+inline constexpr char ReviewShowWin[] = "ReviewShowWin";
+inline constexpr char ReviewLineNext[] = "ReviewLineNext";
+inline constexpr char ReviewLineBack[] = "ReviewLineBack";
+inline constexpr char ReviewBackToGame[] = "ReviewBackToGame";
+inline constexpr char ReviewLineWords[] = "ReviewLineWords";
 
 // The Options dialog: five group boxes, and controls numbered after their
 // kind ("RadioButton1" .. "RadioButton12", "CheckBox1", "Button1" for OK).

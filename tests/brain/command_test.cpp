@@ -137,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                  123456789012},
         InfoCase{"MaxMemory", "INFO max_memory 83886080", CommandKind::Info, InfoKey::MaxMemory, 83886080},
         InfoCase{"Rule", "INFO rule 4", CommandKind::Info, InfoKey::Rule, 4},
+        InfoCase{"ThreadNum", "INFO thread_num 8", CommandKind::Info, InfoKey::ThreadNum, 8},
         InfoCase{"ExtraBlanks", "INFO   rule    1  ", CommandKind::Info, InfoKey::Rule, 1},
         InfoCase{"NegativeValue", "INFO rule -1", CommandKind::Invalid},
         InfoCase{"WordValue", "INFO timeout_turn soon", CommandKind::Invalid},

@@ -422,6 +422,7 @@ struct MemoryCase {
     const char* name;
     long long maxMemory;
     bool plays;  // false: the limit is below what the brain needs, and it says so
+    int threads = 1;  // INFO thread_num
 };
 
 void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
@@ -436,6 +437,7 @@ TEST_P(BrainMemoryTest, StaysWithinMaxMemory) {
     EXPECT_EQ(talk.Ask("START 15"), "OK");
     talk.Send("INFO max_memory " + std::to_string(c.maxMemory));
     talk.Send("INFO timeout_turn 500");
+    talk.Send("INFO thread_num " + std::to_string(c.threads));
     talk.stones.insert({7, 7});
     if (c.plays) {
         talk.AskMove("TURN 7,7");
@@ -461,6 +463,10 @@ TEST_P(BrainMemoryTest, StaysWithinMaxMemory) {
 INSTANTIATE_TEST_SUITE_P(Limits, BrainMemoryTest,
                          ::testing::Values(MemoryCase{"TenMillion", 10000000, true},
                                            MemoryCase{"TwentyMillion", 20000000, true},
+                                           // Threads make room for themselves in the table's share.
+                                           MemoryCase{"TwentyMillionOnFourThreads", 20000000, true, 4},
+                                           // Too little for eight: fewer threads, but it plays.
+                                           MemoryCase{"TenMillionOnEightThreads", 10000000, true, 8},
                                            MemoryCase{"TooLittle", 1000000, false}),
                          [](const ::testing::TestParamInfo<MemoryCase>& info) { return std::string(info.param.name); });
 

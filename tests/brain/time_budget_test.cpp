@@ -82,7 +82,20 @@ TEST(BrainHashBytesTest, FollowsTheMemoryLimit) {
         EXPECT_GE(bytes, kSmallestHashBytes);
         EXPECT_LE(static_cast<uint64_t>(bytes) + kProgramBytes, static_cast<uint64_t>(limit))
             << "the table and the rest of the program fit together";
+        // Each thread beyond the first needs room of its own.
+        const int threads = Session::ThreadsFor(8, limit);
+        EXPECT_GE(threads, 1);
+        EXPECT_LE(threads, 8);
+        const std::size_t shared = Session::HashBytesFor(limit, threads);
+        EXPECT_GE(shared, kSmallestHashBytes);
+        EXPECT_LE(static_cast<uint64_t>(shared) + kProgramBytes +
+                      static_cast<uint64_t>(threads - 1) * talveno::search::kThreadBytes,
+                  static_cast<uint64_t>(limit))
+            << threads << " threads";
     }
+    EXPECT_EQ(Session::ThreadsFor(8, 0), 8) << "no limit";
+    EXPECT_EQ(Session::ThreadsFor(0, 0), 1) << "0 means one";
+    EXPECT_EQ(Session::ThreadsFor(1000, 0), talveno::search::kMaxSearchThreads);
 }
 
 }  // namespace

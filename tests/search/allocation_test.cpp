@@ -16,6 +16,7 @@ struct AllocationCase {
     const char* name;
     test::Rows rows;
     Limits limits;
+    int threads = 1;
 };
 
 // Neither side has a forced win here: the whole search runs.
@@ -28,6 +29,7 @@ class SearchAllocationTest : public ::testing::TestWithParam<AllocationCase> {};
 TEST_P(SearchAllocationTest, ThinkingAllocatesNothing) {
     const AllocationCase& c = GetParam();
     Engine engine(size_t{2} << 20);
+    ASSERT_TRUE(engine.SetThreads(c.threads));
     test::SetUpEngine(engine, c.rows);
     for (const Stone side : {Stone::Black, Stone::White}) {
         const long before = talveno::test::AllocationCount();
@@ -60,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AllocationCase{"EmptyBoard", test::Rows(15, std::string(15, '.')), Nodes(2000)},
                       AllocationCase{"MiddleGame", kMiddleGame, Nodes(20000)},
                       AllocationCase{"MiddleGameOnTheClock", kMiddleGame, Milliseconds(20)},
+                      AllocationCase{"MiddleGameOnFourThreads", kMiddleGame, Milliseconds(20), 4},
                       AllocationCase{"ForcedWin",
                                      {".........", ".........", ".oxxx....", ".........", ".....x...", ".....x...",
                                       ".....x...", ".....o...", "........o"},

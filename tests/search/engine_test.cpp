@@ -305,6 +305,86 @@ TEST(EngineSearchTest, StopsWhenAskedFromAnotherThread) {
     EXPECT_LE(fastest, 30 + kMarginMs);
 }
 
+// Threads: a timed search runs on all of them and still keeps its deadline
+// and its stop flag; a node-limited one stays on one thread and repeats the
+// single-threaded search exactly.
+TEST(EngineThreadsTest, NodeLimitedSearchesIgnoreTheThreads) {
+    Engine alone(size_t{4} << 20);
+    Engine threaded(size_t{4} << 20);
+    ASSERT_TRUE(threaded.SetThreads(4));
+    EXPECT_EQ(threaded.Threads(), 4);
+    test::SetUpEngine(alone, kMiddleGame);
+    test::SetUpEngine(threaded, kMiddleGame);
+    Limits limits;
+    limits.nodes = 20000;
+    limits.seed = 5;
+    const Result one = alone.Think(Stone::White, limits);
+    const Result four = threaded.Think(Stone::White, limits);
+    EXPECT_EQ(one.x, four.x);
+    EXPECT_EQ(one.y, four.y);
+    EXPECT_EQ(one.score, four.score);
+    EXPECT_EQ(one.nodes, four.nodes);
+}
+
+TEST(EngineThreadsTest, TimedSearchesKeepTheirBudget) {
+    Engine engine;
+    ASSERT_TRUE(engine.SetThreads(4));
+    test::SetUpEngine(engine, kMiddleGame);
+    Limits limits;
+    limits.timeMs = 50;
+    uint32_t fastest = UINT32_MAX;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        Result result;
+        fastest = std::min(fastest, MillisecondsOf([&] { result = engine.Think(Stone::Black, limits); }));
+        ASSERT_GE(result.x, 0);
+        EXPECT_EQ(engine.At(result.x, result.y), Stone::Empty);
+        EXPECT_GE(result.depth, 1);
+    }
+    // Four threads on a busy machine wait longer for a processor: only the
+    // fastest try counts here.
+    EXPECT_LE(fastest, limits.timeMs + kMarginMs);
+}
+
+TEST(EngineThreadsTest, StopsWhenAskedAndChangesThreadsBetweenSearches) {
+    Engine engine;
+    test::SetUpEngine(engine, kMiddleGame);
+    for (const int threads : {3, 8, 1, 2}) {
+        ASSERT_TRUE(engine.SetThreads(threads));
+        EXPECT_EQ(engine.Threads(), threads);
+        Limits limits;
+        limits.depth = 40;  // far more than the time allows
+        uint32_t fastest = UINT32_MAX;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            std::atomic<bool> stop{false};
+            std::thread stopper([&stop] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                stop = true;
+            });
+            Result result;
+            fastest = std::min(fastest, MillisecondsOf([&] { result = engine.Think(Stone::Black, limits, &stop); }));
+            stopper.join();
+            ASSERT_GE(result.x, 0);
+            EXPECT_EQ(engine.At(result.x, result.y), Stone::Empty);
+        }
+        EXPECT_LE(fastest, 30 + 2 * kMarginMs) << threads << " threads";
+    }
+    engine.SetThreads(0);
+    EXPECT_EQ(engine.Threads(), 1) << "the caller's thread at least";
+}
+
+// A threaded search finds what a single one does where the position forces it.
+TEST(EngineThreadsTest, ThreadsFindTheForcedMoves) {
+    Engine engine(size_t{4} << 20);
+    ASSERT_TRUE(engine.SetThreads(4));
+    // White must block Black's four at its one open end.
+    test::SetUpEngine(engine, {".........", ".........", ".oxxxx...", ".........", ".........", ".........",
+                               "....o....", ".........", "........."});
+    Limits limits;
+    limits.timeMs = 60;
+    const Result result = engine.Think(Stone::White, limits);
+    EXPECT_EQ(CellName(result.x, result.y), "g3") << result.reason;
+}
+
 TEST(EngineSearchTest, AStopSetBeforehandStillGivesAMove) {
     Engine engine(size_t{1} << 20);
     test::SetUpEngine(engine, kMiddleGame);

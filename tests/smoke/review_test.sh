@@ -32,14 +32,16 @@ left=$X
 top=$((Y + menu))
 
 shoot() { import -window root "$work/shot.png"; }
+# The list alone, which is all the moves are counted from (and, on a
+# failure, the last screenshot kept).
+shoot_list() { import -window root -crop "177x378+$((left + 448))+$((top + 34))" +repage "$work/shot.png"; }
 
-# List bands of 17 pixels holding white text: the moves listed.
+# List bands of 17 pixels holding white text: the moves listed. Only the
+# list's own pixels are looked at, which keeps each look short.
 list_lines() {
-  convert "$work/shot.png" -crop "641x465+$left+$top" +repage -depth 8 txt:- | awk '
-    NR > 1 {
-      split($1, at, /[,:]/); x = at[1]; y = at[2]
-      if (x >= 448 && x < 625 && y >= 34 && y < 412 && $3 == "#FFFFFF") band[int((y - 34) / 17)] = 1
-    }
+  shoot_list
+  convert "$work/shot.png" -depth 8 txt:- | awk '
+    NR > 1 && $3 == "#FFFFFF" { split($1, at, /[,:]/); band[int(at[2] / 17)] = 1 }
     END { n = 0; for (b in band) n++; print n }'
 }
 
@@ -54,7 +56,6 @@ for column in 1 2 3 4 5 6 7 8 9 10 11 12; do
   # The player's line and the computer's answer.
   for _ in $(seq 4); do
     sleep 0.3
-    shoot
     lines=$(list_lines)
     [ "$lines" -ge $((previous + 2)) ] && break
   done
@@ -87,7 +88,6 @@ after=$lines
 for _ in $(seq 8); do
   xdotool key --window "$review" alt+t
   sleep 0.5
-  shoot
   after=$(list_lines)
   [ "$after" -lt "$lines" ] && break
   xdotool key --window "$review" alt+u Down

@@ -26,6 +26,8 @@ private slots:
     void qtTextsFollowTheLanguage();
     void vietnameseQtTextsComeWithTheGame_data();
     void vietnameseQtTextsComeWithTheGame();
+    void qtTextsOfTheNewLanguages_data();
+    void qtTextsOfTheNewLanguages();
     void gameTextsFollowTheLanguage_data();
     void gameTextsFollowTheLanguage();
 };
@@ -200,6 +202,48 @@ void AppLanguageTest::vietnameseQtTextsComeWithTheGame() {
     QVERIFY(InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en"), folder));
     QDialogButtonBox english(QDialogButtonBox::Cancel);
     QCOMPARE(english.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+}
+
+// Qt's Cancel and the file dialog's name label in the ten languages added
+// last: from Qt's own files where Debian ships them (ko, zh_TW, tr, nl, hu,
+// ar, he), from the game's for Swedish, Estonian and Romanian.
+void AppLanguageTest::qtTextsOfTheNewLanguages_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("sv") << "sv" << QStringLiteral("Avbryt") << QStringLiteral("Fil&namn:");
+    QTest::newRow("et") << "et" << QStringLiteral("Loobu") << QStringLiteral("Faili &nimi:");
+    QTest::newRow("ro") << "ro" << QStringLiteral("Anulează") << QStringLiteral("&Nume fișier:");
+    for (const char* code : {"ko", "zh_TW", "tr", "nl", "hu", "ar", "he"}) {
+        QTest::newRow(code) << QString::fromLatin1(code) << QString() << QString();
+    }
+}
+
+void AppLanguageTest::qtTextsOfTheNewLanguages() {
+    QFETCH(QString, code);
+    QFETCH(QString, cancel);
+    QFETCH(QString, fileName);
+    const QString folder = QStringLiteral(":/translations");
+    QVERIFY(InstallTranslations(*QCoreApplication::instance(), code, folder));
+    {
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        const QString shown = box.button(QDialogButtonBox::Cancel)->text();
+        if (cancel.isEmpty()) {
+            QVERIFY2(shown != QLatin1String("Cancel"), qPrintable(shown));
+        } else {
+            QCOMPARE(shown, cancel);
+        }
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* name = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+        QVERIFY(name != nullptr);
+        if (fileName.isEmpty()) {
+            QVERIFY2(name->text() != QLatin1String("File &name:"), qPrintable(name->text()));
+        } else {
+            QCOMPARE(name->text(), fileName);
+        }
+    }
+    QVERIFY(InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en"), folder));
 }
 
 // The translations built into the program speak every language, plural

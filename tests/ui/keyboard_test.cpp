@@ -14,6 +14,7 @@
 #include "ui/board/client_area.h"
 #include "ui/dialogs/message_boxes.h"
 #include "ui/look/colours.h"
+#include "instant_clock.h"
 #include "ui/window/main_window.h"
 
 using namespace talveno;
@@ -53,7 +54,7 @@ private slots:
     void init() {
         messages.clear();
         RecordMessageTexts(messages);
-        form = std::make_unique<MainWindow>();
+        form = std::make_unique<MainWindow>(nullptr, nullptr, &clock);
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -247,10 +248,9 @@ private slots:
         QTest::keyClick(form->client(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), list);
         for (int key : keys) {
-            QElapsedTimer timer;
-            timer.start();
+            const uint32_t start = clock.now;
             QTest::keyClick(list, Qt::Key(key));
-            QVERIFY2(timer.elapsed() >= 900, "each key replays the selected move");
+            QVERIFY2(clock.now - start >= 900, "each key replays the selected move");
         }
         QCOMPARE(list->currentRow(), row);
         QVERIFY(list->currentItem()->isSelected());
@@ -336,22 +336,23 @@ private slots:
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Home);
 
-        QElapsedTimer timer;
-        timer.start();
+        const uint32_t start = clock.now;
         for (int i = 0; i < 2; ++i) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
             QApplication::sendEvent(list, &press);
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier, QString(), true);
             QApplication::sendEvent(list, &release);
         }
-        QVERIFY2(timer.elapsed() < 500, "repeated presses do not blink");
+        QVERIFY2(clock.now - start < 500, "repeated presses do not blink");
         QCOMPARE(list->currentRow(), 2);
         QKeyEvent last(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
         QApplication::sendEvent(list, &last);
-        QVERIFY2(timer.elapsed() >= 900, "letting go replays the line reached");
+        QVERIFY2(clock.now - start >= 900, "letting go replays the line reached");
     }
 
 private:
+    // The blinks take no real time; the clock says how long they waited.
+    InstantClock clock;
     std::unique_ptr<MainWindow> form;
     QStringList messages;
 };

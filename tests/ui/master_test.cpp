@@ -15,6 +15,7 @@
 #include "ui/board/client_area.h"
 #include "ui/look/colours.h"
 #include "ui/settings/user_settings.h"
+#include "instant_clock.h"
 #include "ui/window/main_window.h"
 
 using namespace talveno;
@@ -60,11 +61,13 @@ private slots:
 private:
     void click(int column, int row, Qt::MouseButton button = Qt::LeftButton);
 
+    // The blinks take no real time.
+    InstantClock clock;
     std::unique_ptr<MainWindow> form;
 };
 
 void MasterWindowTest::init() {
-    form = std::make_unique<MainWindow>();
+    form = std::make_unique<MainWindow>(nullptr, nullptr, &clock);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }

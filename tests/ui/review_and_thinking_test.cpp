@@ -27,6 +27,7 @@
 #include "ui/review/review_chart.h"
 #include "ui/review/review_window.h"
 #include "ui/settings/user_settings.h"
+#include "instant_clock.h"
 #include "ui/window/main_window.h"
 
 using namespace talveno;
@@ -91,6 +92,8 @@ private:
 
     QTemporaryDir folder;
     std::unique_ptr<UserSettings> settings;
+    // The blinks take no real time.
+    InstantClock clock;
     std::unique_ptr<MainWindow> form;
 };
 
@@ -98,7 +101,7 @@ void ReviewAndThinkingTest::init() {
     // Every test starts from the defaults.
     QFile::remove(folder.filePath("talveno.ini"));
     settings = std::make_unique<UserSettings>(folder.filePath("talveno.ini"));
-    form = std::make_unique<MainWindow>(nullptr, settings.get());
+    form = std::make_unique<MainWindow>(nullptr, settings.get(), &clock);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
@@ -161,12 +164,12 @@ void ReviewAndThinkingTest::masterThinksWithoutFreezingAndStopsAtOnce() {
 void ReviewAndThinkingTest::mastersTimeIsKeptUntilReset() {
     ActionOf(*form, "MasterTime1s")->trigger();
     form.reset();
-    form = std::make_unique<MainWindow>(nullptr, settings.get());
+    form = std::make_unique<MainWindow>(nullptr, settings.get(), &clock);
     QVERIFY(ActionOf(*form, "MasterTime1s")->isChecked());
     ActionOf(*form, "Reset1")->trigger();
     QVERIFY(ActionOf(*form, "MasterTime01")->isChecked());
     form.reset();
-    form = std::make_unique<MainWindow>(nullptr, settings.get());
+    form = std::make_unique<MainWindow>(nullptr, settings.get(), &clock);
     QVERIFY(ActionOf(*form, "MasterTime01")->isChecked());
 }
 
@@ -174,9 +177,11 @@ void ReviewAndThinkingTest::escapeCancelsAReview() {
     loseQuickly();
     ActionOf(*form, "Review1")->trigger();
     QVERIFY2(StatusOf(*form).startsWith("Reviewing: move "), qPrintable(StatusOf(*form)));
-    const qint64 stall = LongestStall([this] { return StatusOf(*form).startsWith("Reviewing: move 3 "); }, 10000);
+    // The positions are judged side by side, 200 ms each: Escape comes before the first are done.
+    const qint64 stall = LongestStall([] { return false; }, 150);
     qInfo("longest stall while reviewing: %lld ms", stall);
     QVERIFY2(stall < 50, qPrintable(QString::number(stall)));
+    QVERIFY2(StatusOf(*form).startsWith("Reviewing: move "), qPrintable(StatusOf(*form)));
     QTest::keyClick(form.get(), Qt::Key_Escape);
     QTRY_COMPARE_WITH_TIMEOUT(StatusOf(*form), QStringLiteral("Review cancelled."), 2000);
     QVERIFY(form->findChild<ReviewWindow*>() == nullptr || !form->findChild<ReviewWindow*>()->isVisible());
@@ -214,6 +219,53 @@ void ReviewAndThinkingTest::reviewWindowShowsTheGameAndTriesAgain() {
     QVERIFY(row >= 0);
     list->setCurrentRow(row);
     QCOMPARE(window->findChild<ReviewChart*>()->current(), mistake);
+
+    // The board as it stood after the mistake, the later stones off it and the better move marked.
+    const review::ReviewedMove& chosen = review.moves[mistake];
+    const Game* shown = form->client()->ShownGame();
+    QVERIFY(shown != &form->game());
+    QCOMPARE(GetMoveCount(*shown), mistake + 1);
+    QCOMPARE(GetCell(*shown, chosen.column, chosen.row), GetCell(form->game(), chosen.column, chosen.row));
+    for (int later = mistake + 1; later < played; ++later) {
+        const int32_t cell = GetCell(*shown, review.moves[later].column, review.moves[later].row);
+        QVERIFY(cell != PlayerStone && cell != ComputerStone);
+    }
+    if (chosen.bestColumn > 0) {
+        QCOMPARE(form->client()->BetterColumn(), chosen.bestColumn);
+        QCOMPARE(form->client()->BetterRow(), chosen.bestRow);
+    }
+    // Show the win: the line's stones on the board step by step, with words, to the five.
+    auto* showWin = window->findChild<QPushButton*>("ReviewShowWin");
+    auto* next = window->findChild<QPushButton*>("ReviewLineNext");
+    auto* back = window->findChild<QPushButton*>("ReviewLineBack");
+    auto* words = window->findChild<QLabel*>("ReviewLineWords");
+    QCOMPARE(showWin->isEnabled(), chosen.line.count > 0);
+    if (chosen.line.count > 0) {
+        showWin->click();
+        const review::LineMove& first = chosen.line.moves[0];
+        QVERIFY(GetCell(*form->client()->ShownGame(), first.column, first.row) >= ComputerStone);
+        QVERIFY(!words->text().isEmpty());
+        QVERIFY(!back->isEnabled());
+        int steps = 1;
+        while (next->isEnabled()) {
+            next->click();
+            ++steps;
+        }
+        QCOMPARE(steps, (chosen.line.count + 1) / 2);
+        QVERIFY2(words->text().contains(QStringLiteral("makes five")), qPrintable(words->text()));
+        const review::LineMove& last = chosen.line.moves[chosen.line.count - 1];
+        QVERIFY(GetCell(*form->client()->ShownGame(), last.column, last.row) >= ComputerStone);
+        if (steps > 1) {
+            QVERIFY(back->isEnabled());
+            back->click();
+            const int32_t cell = GetCell(*form->client()->ShownGame(), last.column, last.row);
+            QVERIFY(cell != PlayerStone && cell != ComputerStone);
+        }
+    }
+    window->findChild<QPushButton*>("ReviewBackToGame")->click();
+    QCOMPARE(form->client()->ShownGame(), &form->game());
+    QCOMPARE(form->client()->BetterColumn(), 0);
+
     auto* tryAgain = window->findChild<QPushButton*>("ReviewTryAgain");
     QVERIFY(tryAgain->isEnabled());
     tryAgain->click();
@@ -221,6 +273,8 @@ void ReviewAndThinkingTest::reviewWindowShowsTheGameAndTriesAgain() {
     QCOMPARE(form->moveList()->count(), mistake);
     QVERIFY(IsPlayerToMove(form->game()));
     QCOMPARE(GetStatus(form->game()), InProgress);
+    // Taking back repainted the game: the moment is gone.
+    QCOMPARE(form->client()->ShownGame(), &form->game());
 }
 
 // A mistake's mark and an inaccuracy's differ by shape, not only colour: a

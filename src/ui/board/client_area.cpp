@@ -132,6 +132,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
 void ClientArea::paintOverlays(QPainter& painter) {
     if (markShown_) DrawLastMoveMark(painter, markShown_.column, markShown_.row);
     if (HasHint()) DrawHintMarker(painter, hintColumn_, hintRow_);
+    if (betterColumn_ != 0) DrawHintMarker(painter, betterColumn_, betterRow_);
     if (cursor_.IsShown() && window()->focusWidget() == this) DrawBoardCursor(painter, cursor_.Column(), cursor_.Row());
 }
 
@@ -216,6 +217,20 @@ void ClientArea::ClearHint() {
     update(LayoutToWidget(HintMarkerRect(hintColumn_, hintRow_).adjusted(-1, -1, 1, 1)));
     hintColumn_ = 0;
     hintRow_ = 0;
+}
+
+void ClientArea::ShowBetterMove(int column, int row) {
+    ClearBetterMove();
+    betterColumn_ = column;
+    betterRow_ = row;
+    update(LayoutToWidget(HintMarkerRect(column, row).adjusted(-1, -1, 1, 1)));
+}
+
+void ClientArea::ClearBetterMove() {
+    if (betterColumn_ == 0) return;
+    update(LayoutToWidget(HintMarkerRect(betterColumn_, betterRow_).adjusted(-1, -1, 1, 1)));
+    betterColumn_ = 0;
+    betterRow_ = 0;
 }
 
 void ClientArea::SetLastMoveMarked(bool on) {

@@ -69,6 +69,13 @@ public:
     int HintColumn() const { return hintColumn_; }
     int HintRow() const { return hintRow_; }
 
+    // The better move of a reviewed moment, marked as a hint is, until
+    // ClearBetterMove; apart from the hint, which it never touches.
+    void ShowBetterMove(int column, int row);
+    void ClearBetterMove();
+    int BetterColumn() const { return betterColumn_; }
+    int BetterRow() const { return betterRow_; }
+
     // The mark on the last move's stone, shown while on; off, the board is
     // the bare picture of the game.
     void SetLastMoveMarked(bool on);
@@ -118,6 +125,8 @@ private:
     BoardCursor cursor_;
     int hintColumn_ = 0;  // 0: no hint shown
     int hintRow_ = 0;
+    int betterColumn_ = 0;  // 0: no better move shown
+    int betterRow_ = 0;
     bool markLastMove_ = false;
     MarkedCell markShown_;
 };

@@ -1,6 +1,8 @@
 #include "ui/review/review_window.h"
 
 #include <QAccessible>
+#include <QHideEvent>
+#include <algorithm>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -16,6 +18,7 @@
 #include "ui/board/list_without_stray_focus.h"
 #include "ui/object_names.h"
 #include "ui/review/review_accessible.h"
+#include "ui/review/line_words.h"
 #include "ui/review/review_chart.h"
 #include "ui/review/review_sentences.h"
 
@@ -66,6 +69,27 @@ ReviewWindow::ReviewWindow(QWidget* parent)
     tryAgain_->setAccessibleDescription(tr("Takes the game back to the position before the chosen move"));
     auto* close = new QPushButton(tr("&Close"), this);
 
+    showWin_ = new QPushButton(tr("&Show the win"), this);
+    showWin_->setObjectName(QString::fromLatin1(names::ReviewShowWin));
+    showWin_->setAccessibleDescription(tr("Plays the forced win of the chosen move on the board, step by step"));
+    next_ = new QPushButton(tr("&Next"), this);
+    next_->setObjectName(QString::fromLatin1(names::ReviewLineNext));
+    back_ = new QPushButton(tr("&Back"), this);
+    back_->setObjectName(QString::fromLatin1(names::ReviewLineBack));
+    toGame_ = new QPushButton(tr("Back to the &game"), this);
+    toGame_->setObjectName(QString::fromLatin1(names::ReviewBackToGame));
+    lineWords_ = new QLabel(this);
+    lineWords_->setObjectName(QString::fromLatin1(names::ReviewLineWords));
+    lineWords_->setWordWrap(true);
+    lineWords_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lineWords_->setAccessibleName(tr("Winning line"));
+
+    auto* lineButtons = new QHBoxLayout;
+    lineButtons->addWidget(showWin_);
+    lineButtons->addWidget(back_);
+    lineButtons->addWidget(next_);
+    lineButtons->addStretch();
+    lineButtons->addWidget(toGame_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(tryAgain_);
@@ -74,6 +98,8 @@ ReviewWindow::ReviewWindow(QWidget* parent)
     layout->addWidget(chartLabel);
     layout->addWidget(chart_, 2);
     layout->addWidget(chosen_);
+    layout->addLayout(lineButtons);
+    layout->addWidget(lineWords_);
     layout->addWidget(listLabel);
     layout->addWidget(list_, 3);
     layout->addWidget(summary_);
@@ -95,6 +121,13 @@ ReviewWindow::ReviewWindow(QWidget* parent)
         if (chart_->current() >= 0) emit tryAgain(chart_->current());
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(showWin_, &QPushButton::clicked, this, &ReviewWindow::startLine);
+    connect(next_, &QPushButton::clicked, this, [this] { showLineStep(lineStep_ + 1); });
+    connect(back_, &QPushButton::clicked, this, [this] { showLineStep(lineStep_ - 1); });
+    connect(toGame_, &QPushButton::clicked, this, [this] {
+        leaveLine();
+        emit backToGame();
+    });
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
@@ -113,6 +146,7 @@ void ReviewWindow::setReview(const review::GameReview& review) {
     summary_->setText(review_->complete ? reviewSummary(review_->player, review_->computer) : QString());
     chart_->setReview(review_.get());
     chosen_->setText(chart_->accessibleDescription());
+    leaveLine();
     updateTryAgain();
     chart_->setFocus(Qt::OtherFocusReason);
 }
@@ -120,6 +154,61 @@ void ReviewWindow::setReview(const review::GameReview& review) {
 void ReviewWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     chart_->setFocus(Qt::OtherFocusReason);
+}
+
+// Closed, the board shows the game again.
+void ReviewWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    leaveLine();
+    emit backToGame();
+}
+
+int ReviewWindow::lineSteps() const {
+    if (lineMove_ < 0 || lineMove_ >= review_->count) return 0;
+    return (review_->moves[lineMove_].line.count + 1) / 2;
+}
+
+void ReviewWindow::startLine() {
+    const int index = chart_->current();
+    if (index < 0 || index >= review_->count || review_->moves[index].line.count == 0) return;
+    lineMove_ = index;
+    showLineStep(1);
+    next_->setFocus(Qt::OtherFocusReason);
+}
+
+// Step s shows the attacker's first s moves and the replies to them.
+void ReviewWindow::showLineStep(int step) {
+    if (lineMove_ < 0 || step < 1 || step > lineSteps()) return;
+    lineStep_ = step;
+    const review::ReviewedMove& move = review_->moves[lineMove_];
+    const bool missed = move.moveClass == review::MoveClass::MissedWin;
+    const QChar mover = QChar::fromLatin1(move.sign);
+    const QChar attacker = missed ? mover : (mover == u'X' ? u'O' : u'X');
+    const int index = 2 * (step - 1);
+    lineWords_->setText(LineWords::step(move.line, index, attacker));
+    emit showLine(lineMove_, std::min(index + 2, move.line.count));
+    updateLineButtons();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(lineWords_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void ReviewWindow::leaveLine() {
+    lineMove_ = -1;
+    lineStep_ = 0;
+    lineWords_->clear();
+    updateLineButtons();
+}
+
+void ReviewWindow::updateLineButtons() {
+    const int index = chart_->current();
+    const bool hasLine = index >= 0 && index < review_->count && review_->moves[index].line.count > 0;
+    showWin_->setEnabled(hasLine);
+    back_->setEnabled(lineMove_ >= 0 && lineStep_ > 1);
+    next_->setEnabled(lineMove_ >= 0 && lineStep_ < lineSteps());
+    toGame_->setEnabled(true);
+    lineWords_->setVisible(lineMove_ >= 0);
 }
 
 bool ReviewWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -153,6 +242,8 @@ int ReviewWindow::rowOnEntry() const {
 // for a turning point.
 void ReviewWindow::chooseMove(int index) {
     chosen_->setText(reviewSentence(review_->moves[index], index + 1));
+    leaveLine();
+    emit showMoment(index);
     const int row = listRowOf(index);
     if (row >= 0) {
         list_->setCurrentRow(row);

@@ -102,7 +102,8 @@ int TitleWidth(QLabel& title) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent, UserSettings* settings) : QMainWindow(parent), settings_(settings) {
+MainWindow::MainWindow(QWidget* parent, UserSettings* settings, WaitClock* clock)
+    : QMainWindow(parent), settings_(settings), clock_(clock != nullptr ? clock : &steadyClock_) {
     InstallBoardAccessibility();
     setObjectName(QString::fromLatin1(names::MainWindow));
     setWindowTitle(QStringLiteral("TALVENO"));
@@ -128,7 +129,7 @@ MainWindow::~MainWindow() = default;
 // The Game and its catalogue exist before any window is shown.
 void MainWindow::createGame() {
     worker_ = std::make_unique<QtWorker>();
-    session_ = std::make_unique<PlaySession>(*this, clock_, worker_.get());
+    session_ = std::make_unique<PlaySession>(*this, *clock_, worker_.get());
     if (settings_ != nullptr) settings_->ApplyTo(game());
 }
 
@@ -137,7 +138,7 @@ void MainWindow::createClientArea() {
     client_->setObjectName(QString::fromLatin1(names::ClientArea));
     client_->setFont(font());
     client_->GetCanvas().SetFont(SansFont(13));
-    client_->SetRedraw([this](Canvas& canvas) { talveno::DrawBoard(canvas, game()); });
+    client_->SetRedraw([this](Canvas& canvas) { talveno::DrawBoard(canvas, momentShown_ ? *moment_ : game()); });
     client_->SetGame(&game());
     connect(client_, &ClientArea::mousePressed, this, &MainWindow::boardPressed);
     connect(client_, &ClientArea::zoomChanged, this, [this] {
@@ -228,7 +229,7 @@ void MainWindow::createListBox() {
     // The lines are the game's record in the board's own terms (number, sign,
     // cell), read left to right in every language, as the board's columns are;
     // in Arabic and Hebrew only the mover's word reads right to left within.
-    moveList_->setLayoutDirection(Qt::LeftToRight);
+    if (QGuiApplication::isRightToLeft()) moveList_->setLayoutDirection(Qt::LeftToRight);
     moveList_->setFont(MonoFont(kListFontSize));
     client_->AddPictureWidget(moveList_, QRect(448, 34, 177, 378));
     FitMoveListFont(moveList_);
@@ -344,6 +345,7 @@ void MainWindow::ShowStatus() { session_->ShowStatus(); }
 void MainWindow::showDrawing() { client_->InvalidateDrawn(); }
 
 void MainWindow::DrawBoard() {
+    endMoment();
     talveno::DrawBoard(client_->GetCanvas(), game());
     showDrawing();
     ShowStatus();
@@ -465,6 +467,11 @@ void MainWindow::boardPressed(Qt::MouseButton button, int x, int y) {
     MouseButton pressed = MouseButton::Right;
     if (button == Qt::LeftButton) pressed = MouseButton::Left;
     if (button == Qt::MiddleButton) pressed = MouseButton::Middle;
+    // A press on a reviewed moment's board goes back to the game, and no further.
+    if (momentShown_) {
+        backToGame();
+        return;
+    }
     const BoardCell cell = BoardCellAt(x, y);
     session_->Press(pressed, cell.column, cell.row);
 }

@@ -40,7 +40,9 @@ public:
     // With `settings` the window starts with the user's stored settings and
     // keeps them there; without, every run starts from the defaults. The
     // store must outlive the window.
-    explicit MainWindow(QWidget* parent = nullptr, UserSettings* settings = nullptr);
+    // The blinks wait on `clock`, the steady one unless given (tests give
+    // one that runs at once); it must outlive the window.
+    explicit MainWindow(QWidget* parent = nullptr, UserSettings* settings = nullptr, WaitClock* clock = nullptr);
     ~MainWindow() override;
 
     Game& game() { return session_->game(); }
@@ -133,6 +135,13 @@ private:
     void createReview();
     void showReviewedMove(int index);
     void tryAgainFrom(int index);
+    // The Review window's moment on the board: the position after the
+    // chosen move with its better move marked, or with lineMoves >= 0 that
+    // many moves of its winning line; backToGame shows the game again.
+    void showReviewMoment(int index, int lineMoves);
+    void backToGame();
+    // A repaint of the game ends a moment shown.
+    void endMoment();
     // Settings > Mark the Last Move.
     void createLastMoveItem(QMenu* settings);
     void showLastMoveMark(bool on);
@@ -144,7 +153,8 @@ private:
 
     UserSettings* settings_ = nullptr;
     QTimer* sizeSaver_ = nullptr;
-    SteadyWaitClock clock_;
+    SteadyWaitClock steadyClock_;
+    WaitClock* clock_;
     // Before the session: its jobs end before the worker goes.
     std::unique_ptr<QtWorker> worker_;
     std::unique_ptr<PlaySession> session_;
@@ -157,6 +167,9 @@ private:
     QAction* masterAction_ = nullptr;
     QList<QAction*> masterTimeActions_;
     ReviewWindow* reviewWindow_ = nullptr;
+    // The board of a reviewed moment, while it is shown instead of the game.
+    std::unique_ptr<Game> moment_;
+    bool momentShown_ = false;
     QAction* cancelReview_ = nullptr;
     QAction* lastMoveAction_ = nullptr;
 };

@@ -6,7 +6,13 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QListWidget>
+#include <memory>
 
+#include "game/game.h"
+#include "review/review_curve.h"
+#include "ui/board/board_accessible.h"
+#include "ui/board/board_drawing.h"
+#include "ui/board/client_area.h"
 #include "ui/review/review_window.h"
 #include "ui/window/main_window.h"
 
@@ -29,6 +35,9 @@ void MainWindow::ShowReview(const review::GameReview& review) {
         reviewWindow_ = new ReviewWindow(this);
         connect(reviewWindow_, &ReviewWindow::showMove, this, &MainWindow::showReviewedMove);
         connect(reviewWindow_, &ReviewWindow::tryAgain, this, &MainWindow::tryAgainFrom);
+        connect(reviewWindow_, &ReviewWindow::showMoment, this, [this](int index) { showReviewMoment(index, -1); });
+        connect(reviewWindow_, &ReviewWindow::showLine, this, &MainWindow::showReviewMoment);
+        connect(reviewWindow_, &ReviewWindow::backToGame, this, &MainWindow::backToGame);
     }
     reviewWindow_->setReview(review);
     reviewWindow_->show();
@@ -39,13 +48,44 @@ void MainWindow::ShowReview(const review::GameReview& review) {
 // The game is no longer the one reviewed: the window goes with its board actions.
 void MainWindow::CloseReview() {
     if (reviewWindow_ != nullptr) reviewWindow_->hide();
+    backToGame();
 }
 
-// As a replay does: the move's line chosen in the list and its sign blinked.
+// The move's line chosen in the list, and the board as it stood after it.
 void MainWindow::showReviewedMove(int index) {
     if (!session_->ReviewFits(index) || index >= moveList_->count() || session_->IsThinking()) return;
     moveList_->setCurrentRow(index);
-    session_->ShowReviewedMove(index);
+    showReviewMoment(index, -1);
+}
+
+void MainWindow::showReviewMoment(int index, int lineMoves) {
+    if (!moment_) moment_ = std::make_unique<Game>();
+    if (reviewWindow_ == nullptr || session_->IsThinking() || !session_->ReviewMoment(index, lineMoves, *moment_)) {
+        backToGame();
+        return;
+    }
+    momentShown_ = true;
+    client_->SetGame(moment_.get());
+    talveno::DrawBoard(client_->GetCanvas(), *moment_);
+    showDrawing();
+    client_->ClearBetterMove();
+    const review::ReviewedMove& move = reviewWindow_->review().moves[index];
+    if (lineMoves < 0 && review::IsTurningPoint(move) && move.bestColumn > 0) {
+        client_->ShowBetterMove(move.bestColumn, move.bestRow);
+    }
+    AnnounceBoardChanges(*client_);
+}
+
+void MainWindow::backToGame() {
+    if (!momentShown_) return;
+    DrawBoard();
+}
+
+void MainWindow::endMoment() {
+    if (!momentShown_) return;
+    momentShown_ = false;
+    client_->ClearBetterMove();
+    client_->SetGame(&game());
 }
 
 void MainWindow::tryAgainFrom(int index) {

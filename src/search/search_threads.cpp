@@ -1,0 +1,85 @@
+#include "search/search_threads.h"
+
+#include <new>
+
+namespace talveno::search {
+
+SearchThreads::~SearchThreads() { Resize(0); }
+
+bool SearchThreads::Resize(int helpers) {
+    if (helpers < 0) helpers = 0;
+    if (helpers > kMaxThreads - 1) helpers = kMaxThreads - 1;
+    if (helpers < count_) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            quit_ = true;
+        }
+        wake_.notify_all();
+        for (int i = 0; i < count_; ++i) helpers_[i]->thread.join();
+        for (int i = 0; i < count_; ++i) helpers_[i].reset();
+        count_ = 0;
+        quit_ = false;
+    }
+    while (count_ < helpers) {
+        std::unique_ptr<Helper> helper(new (std::nothrow) Helper(table_));
+        if (!helper) return false;
+        Helper& made = *helper;
+        const int index = count_;
+        // Threads that cannot be had are simply fewer helpers; a thread's
+        // start is the one place here that may throw.
+        try {
+            made.thread = std::thread([this, &made, index] { Work(made, index); });
+        } catch (...) {
+            return false;
+        }
+        helpers_[count_++] = std::move(helper);
+    }
+    return true;
+}
+
+void SearchThreads::Start(const Board& board, int side, const RootMove* moves, int moveCount, uint32_t timeMs,
+                          int maxDepth) {
+    if (count_ == 0) return;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        // Copies: the caller goes on changing its own board and moves.
+        for (int i = 0; i < count_; ++i) {
+            helpers_[i]->context.board = board;
+            helpers_[i]->searcher.TakeRootMoves(moves, moveCount);
+        }
+        side_ = side;
+        timeMs_ = timeMs;
+        maxDepth_ = maxDepth;
+        stop_.store(false, std::memory_order_relaxed);
+        running_ = count_;
+        ++job_;
+    }
+    wake_.notify_all();
+}
+
+void SearchThreads::Stop() {
+    if (count_ == 0) return;
+    stop_.store(true, std::memory_order_relaxed);
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return running_ == 0; });
+}
+
+void SearchThreads::Work(Helper& helper, int index) {
+    uint64_t seen = 0;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this, seen] { return quit_ || job_ != seen; });
+            if (quit_) return;
+            seen = job_;
+        }
+        helper.outcome = helper.searcher.Help(side_, timeMs_, maxDepth_, index + 1, &stop_);
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            --running_;
+        }
+        done_.notify_all();
+    }
+}
+
+}  // namespace talveno::search

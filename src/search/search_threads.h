@@ -1,0 +1,76 @@
+// The helper threads of a parallel search ("lazy SMP"): each searches the
+// same root moves on its own copy of the board, with its own move lists and
+// move-ordering statistics, and they share only the table. What one thread
+// stores steers the others, so together they reach deeper than one alone.
+// The threads are made by Resize, between searches; a search starts them,
+// lets them run and stops them without allocating anything.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "search/search_context.h"
+#include "search/searcher.h"
+
+namespace talveno::search {
+
+inline constexpr int kMaxThreads = kMaxSearchThreads;
+
+// What a helper reached by the time it was stopped.
+struct HelperOutcome {
+    int depth = 0;  // deepest completed iteration
+    int cell = -1;
+    int score = 0;
+    uint64_t nodes = 0;
+};
+
+class SearchThreads {
+public:
+    explicit SearchThreads(TranspositionTable& table) : table_(table) {}
+    ~SearchThreads();
+    SearchThreads(const SearchThreads&) = delete;
+    SearchThreads& operator=(const SearchThreads&) = delete;
+
+    // `helpers` threads besides the caller's (0 .. kMaxThreads - 1); false if
+    // they could not all be made, leaving as many as were.
+    bool Resize(int helpers);
+    int Helpers() const { return count_; }
+
+    // Every helper searches `side`'s root moves from `board` until Stop or
+    // the budget of `timeMs` runs out.
+    void Start(const Board& board, int side, const RootMove* moves, int moveCount, uint32_t timeMs, int maxDepth);
+    // Stops the helpers and waits until each has left its search.
+    void Stop();
+    const HelperOutcome& Outcome(int helper) const { return helpers_[helper]->outcome; }
+
+private:
+    struct Helper {
+        explicit Helper(TranspositionTable& table) : context{table}, searcher(context) {}
+        SearchContext context;
+        Searcher searcher;
+        HelperOutcome outcome;
+        std::thread thread;
+    };
+    void Work(Helper& helper, int index);
+
+    TranspositionTable& table_;
+    std::unique_ptr<Helper> helpers_[kMaxThreads];
+    int count_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    uint64_t job_ = 0;  // numbers the searches; a change starts the helpers
+    int running_ = 0;
+    bool quit_ = false;
+    std::atomic<bool> stop_{false};
+    // The search every helper runs next.
+    int side_ = 0;
+    uint32_t timeMs_ = 0;
+    int maxDepth_ = 0;
+};
+
+}  // namespace talveno::search
