@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>لغة ال&amp;نظام</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>تُستخدم اللغة الجديدة ابتداءً من التشغيل التالي.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1114,6 +1110,10 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>&amp;علّم آخر نقلة</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>تعرض نافذة المراجعة اللغة الجديدة بدءًا من المراجعة التالية.</translation>
         </message>
     </context>
     <context>

@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>Jazyk &amp;systému</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>Nový jazyk se použije od příštího spuštění.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1087,6 +1083,10 @@ Možnosti, Mistr a velikost a maximalizace okna se uchovají pro příští spu�
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>Označit &amp;poslední tah</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>Okno Analýza hry zobrazí nový jazyk od příští analýzy.</translation>
         </message>
     </context>
     <context>

@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>&amp;Systemsprache</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>Die neue Sprache gilt ab dem nächsten Start.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1078,6 +1074,10 @@ Die Optionen, der Meister sowie Größe und Maximierung des Fensters bleiben fü
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>&amp;Letzten Zug markieren</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>Das Fenster der Analyse zeigt die neue Sprache ab der nächsten Analyse.</translation>
         </message>
     </context>
     <context>

@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>[&amp;Sýštém Låñĝüåĝé ~~~~~]</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>[Thé ñéw låñĝüåĝé îš üšéd fröm thé ñéxt štårt. ~~~~~~~~~~~~~~~~]</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1078,6 +1074,10 @@ Thé öptîöñš, Måštér, åñd thé wîñdöw'š šîžé åñd måxîmîš
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>[Mår&amp;k thé Låšt Mövé ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>[Thé Révîéw wîñdöw šhöwš thé ñéw låñĝüåĝé fröm thé ñéxt révîéw. ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
         </message>
     </context>
     <context>

@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>Idioma del &amp;sistema</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>El nuevo idioma se usará a partir del próximo inicio.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1078,6 +1074,10 @@ Las opciones, el Maestro y el tamaño y el estado maximizado de la ventana se gu
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>Mar&amp;car la última jugada</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>La ventana de revisión mostrará el nuevo idioma a partir de la próxima revisión.</translation>
         </message>
     </context>
     <context>

@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>&amp;Süsteemi keel</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>Uus keel võetakse kasutusele järgmisel käivitamisel.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1078,6 +1074,10 @@ Valikud, Meister ning akna suurus ja maksimeeritus jäävad järgmiseks käivitu
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>Mä&amp;rgi viimane käik</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>Analüüsi aken näitab uut keelt alates järgmisest analüüsist.</translation>
         </message>
     </context>
     <context>

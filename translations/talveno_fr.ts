@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>Langue du &amp;système</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>La nouvelle langue sera utilisée au prochain démarrage.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1078,6 +1074,10 @@ Les options, le Maître, la taille de la fenêtre et son état agrandi sont cons
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>Marquer le &amp;dernier coup</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>La fenêtre d'analyse affichera la nouvelle langue à partir de la prochaine analyse.</translation>
         </message>
     </context>
     <context>

@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>שפת ה&amp;מערכת</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>השפה החדשה תיכנס לתוקף בהפעלה הבאה.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1078,6 +1074,10 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>&amp;סמן את המהלך האחרון</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>חלון הניתוח יציג את השפה החדשה מהניתוח הבא.</translation>
         </message>
     </context>
     <context>

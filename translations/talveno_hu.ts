@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>&amp;Rendszer nyelve</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>Az új nyelv a következő indítástól érvényes.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1069,6 +1065,10 @@ Az opciók, a Mester, valamint az ablak mérete és teljes méretű állapota me
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>Az utolsó &amp;lépés jelölése</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>Az elemzés ablaka a következő elemzéstől mutatja az új nyelvet.</translation>
         </message>
     </context>
     <context>

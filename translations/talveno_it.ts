@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>Lingua di &amp;sistema</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>La nuova lingua sarà usata dal prossimo avvio.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1078,6 +1074,10 @@ Le opzioni, il Maestro, le dimensioni della finestra e il suo stato massimizzato
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>Segna l'&amp;ultima mossa</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>La finestra dell'analisi mostrerà la nuova lingua dalla prossima analisi.</translation>
         </message>
     </context>
     <context>

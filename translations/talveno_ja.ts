@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>システムの言語(&amp;S)</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>新しい言語は次回の起動から使われます。</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1069,6 +1065,10 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>最後の手に印を付ける(&amp;K)</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>振り返りウィンドウは次の振り返りから新しい言語で表示されます。</translation>
         </message>
     </context>
     <context>

@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>시스템 언어(&amp;S)</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>새 언어는 다음 실행부터 적용됩니다.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1069,6 +1065,10 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>마지막 수 표시(&amp;K)</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>복기 창은 다음 복기부터 새 언어로 표시됩니다.</translation>
         </message>
     </context>
     <context>

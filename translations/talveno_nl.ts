@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>&amp;Systeemtaal</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>De nieuwe taal geldt vanaf de volgende start.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1078,6 +1074,10 @@ De opties, de Meester en de grootte en maximalisatie van het venster blijven bew
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>&amp;Laatste zet markeren</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>Het analysevenster toont de nieuwe taal vanaf de volgende analyse.</translation>
         </message>
     </context>
     <context>

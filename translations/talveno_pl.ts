@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>Język &amp;systemu</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>Nowy język zostanie użyty od następnego uruchomienia.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1087,6 +1083,10 @@ Opcje, Mistrz oraz rozmiar i maksymalizacja okna zostają zachowane do następne
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>&amp;Zaznacz ostatni ruch</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>Okno analizy pokaże nowy język od następnej analizy.</translation>
         </message>
     </context>
     <context>

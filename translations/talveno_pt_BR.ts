@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>Idioma do &amp;sistema</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>O novo idioma será usado a partir da próxima inicialização.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1078,6 +1074,10 @@ As opções, o Mestre e o tamanho e o estado maximizado da janela são mantidos 
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>Marcar a última &amp;jogada</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>A janela de análise mostrará o novo idioma a partir da próxima análise.</translation>
         </message>
     </context>
     <context>

@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>Limba &amp;sistemului</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>Noua limbă se folosește de la următoarea pornire.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1087,6 +1083,10 @@ Opțiunile, Maestrul, mărimea ferestrei și starea ei maximizată se păstreaz�
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>Marchează &amp;ultima mutare</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>Fereastra de analiză va afișa noua limbă de la următoarea analiză.</translation>
         </message>
     </context>
     <context>

@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>&amp;Системный язык</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>Новый язык будет использован при следующем запуске.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1087,6 +1083,10 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>&amp;Отмечать последний ход</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>Окно разбора покажет новый язык со следующего разбора.</translation>
         </message>
     </context>
     <context>

@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>&amp;Systemets språk</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>Det nya språket används från nästa start.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1078,6 +1074,10 @@ Alternativen, Mästaren samt fönstrets storlek och maximering sparas till näst
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>Markera &amp;senaste draget</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>Analysfönstret visar det nya språket från nästa analys.</translation>
         </message>
     </context>
     <context>

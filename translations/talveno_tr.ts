@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>&amp;Sistem dili</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>Yeni dil bir sonraki açılışta kullanılır.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1069,6 +1065,10 @@ Seçenekler, Usta ve pencerenin boyutu ile büyütülmüş durumu bir sonraki a�
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>Son &amp;hamleyi işaretle</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>Analiz penceresi yeni dili bir sonraki analizden itibaren gösterir.</translation>
         </message>
     </context>
     <context>

@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>&amp;Системна мова</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>Нову мову буде використано під час наступного запуску.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1087,6 +1083,10 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>Позначати &amp;останній хід</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>Вікно розбору покаже нову мову з наступного розбору.</translation>
         </message>
     </context>
     <context>

@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>Ngôn ngữ của &amp;hệ thống</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>Ngôn ngữ mới sẽ được dùng từ lần khởi động sau.</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1069,6 +1065,10 @@ Các tùy chọn, Cao thủ, kích thước và trạng thái phóng to của c�
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>Đánh &amp;dấu nước đi cuối</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>Cửa sổ Xem lại sẽ hiển thị ngôn ngữ mới từ lần xem lại tiếp theo.</translation>
         </message>
     </context>
     <context>

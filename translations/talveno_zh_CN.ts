@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>系统语言(&amp;S)</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>新语言将在下次启动时生效。</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1069,6 +1065,10 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>标记最后一步(&amp;K)</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>复盘窗口将从下一次复盘起使用新语言。</translation>
         </message>
     </context>
     <context>

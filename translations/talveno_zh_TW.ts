@@ -391,10 +391,6 @@
             <source>&amp;System Language</source>
             <translation>系統語言(&amp;S)</translation>
         </message>
-        <message>
-            <source>The new language is used from the next start.</source>
-            <translation>新語言將在下次啟動時生效。</translation>
-        </message>
     </context>
     <context>
         <name>LineWords</name>
@@ -1069,6 +1065,10 @@ The options, Master, and the window's size and maximised state are kept for the 
         <message>
             <source>Mar&amp;k the Last Move</source>
             <translation>標記最後一步(&amp;K)</translation>
+        </message>
+        <message>
+            <source>The Review window shows the new language from the next review.</source>
+            <translation>覆盤視窗將從下一次覆盤起使用新語言。</translation>
         </message>
     </context>
     <context>

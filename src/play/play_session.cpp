@@ -63,7 +63,9 @@ PlaySession::PlaySession(GameView& view, WaitClock& clock, Worker* worker)
       controller_(*game_, *this, clock),
       masterMilliseconds_(kMasterMoveMilliseconds),
       reviewMoves_(std::make_unique<review::GameMoves>()),
-      review_(std::make_unique<review::GameReview>()) {
+      review_(std::make_unique<review::GameReview>()),
+      hintPosition_(std::make_unique<Game>()),
+      hint_(std::make_unique<MasterHint>()) {
     InitGame(*game_);
     if (worker_ != nullptr) {
         answers_ = std::make_unique<MasterAnswers>(*this);
@@ -74,6 +76,7 @@ PlaySession::PlaySession(GameView& view, WaitClock& clock, Worker* worker)
 // The jobs end before the engines they use, without a word to a window
 // that is going too.
 PlaySession::~PlaySession() {
+    if (worker_ != nullptr) worker_->Wait(Job::Hint);
     controller_.StopThinking();
     reviewCancel_.store(true);
     ++reviewTicket_;
@@ -98,6 +101,7 @@ void PlaySession::UseMaster(bool on) { controller_.SetMaster(on ? &MasterEngine(
 // --- the commands ---
 
 void PlaySession::BeforeChange() {
+    StopHint();
     CancelReview();
     StopThinking();
 }
@@ -133,11 +137,13 @@ void PlaySession::ResetSettings() {
 }
 
 void PlaySession::Press(MouseButton button, int column, int row) {
+    StopHint();
     controller_.MouseDown(button, column, row);
     AfterCommand();
 }
 
 void PlaySession::TakeBack() {
+    StopHint();
     controller_.TakeBack();
     AfterCommand();
 }
@@ -203,13 +209,46 @@ void PlaySession::AnswerArrived() {
 
 // --- the hint ---
 
+// On the player's turn Master thinks for the player on the worker, on a copy
+// of the position; otherwise "no move to suggest" is said at once.
 void PlaySession::Hint() {
-    // The engine is busy with Master's own move.
-    if (controller_.IsThinking()) return;
+    // The engine is busy with Master's own move, or with the hint asked before.
+    if (controller_.IsThinking() || hinting_) return;
     ClearHint();
     if (!HintHasAnswer(*game_)) return;
-    MasterHint hint;
-    const bool found = FindHintForPlayer(*game_, MasterEngine(), hint);
+    if (worker_ == nullptr || !IsPlayerToMove(*game_)) {
+        *hint_ = MasterHint{};
+        ShowHint(FindHintForPlayer(*game_, MasterEngine(), *hint_));
+        return;
+    }
+    *hintPosition_ = *game_;
+    hinting_ = true;
+    const uint64_t ticket = ++hintTicket_;
+    search::Engine& engine = MasterEngine();
+    worker_->Run(
+        Job::Hint,
+        [this, &engine] {
+            *hint_ = MasterHint{};
+            hintFound_ = FindHintForPlayer(*hintPosition_, engine, *hint_);
+        },
+        [this, ticket] {
+            if (ticket != hintTicket_) return;
+            hinting_ = false;
+            ShowHint(hintFound_);
+        });
+}
+
+// A hint under way is dropped before anything else uses the engine or
+// changes the game; its budget is Master's tenth of a second.
+void PlaySession::StopHint() {
+    if (!hinting_) return;
+    ++hintTicket_;
+    worker_->Wait(Job::Hint);
+    hinting_ = false;
+}
+
+void PlaySession::ShowHint(bool found) {
+    const MasterHint& hint = *hint_;
     hintMoveCount_ = GetMoveCount(*game_);
     beforeHint_ = shown_;
     if (found) view_.ShowHintMarker(hint.column, hint.row);
@@ -327,6 +366,7 @@ bool PlaySession::ReviewFits(int index) const {
 
 bool PlaySession::TryAgainFrom(int index) {
     if (!ReviewFits(index)) return false;
+    StopHint();
     ClearHint();
     StopThinking();
     const bool done = controller_.TakeBackTo(index);

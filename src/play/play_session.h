@@ -28,6 +28,7 @@ class Engine;
 }
 
 struct Game;
+struct MasterHint;
 class WaitClock;
 class Worker;
 
@@ -53,6 +54,9 @@ public:
 
     // The status line from the game's reason, as the turn cycle shows it.
     void ShowStatus();
+    // What the status line says now, as data, for the window to word again
+    // in another language.
+    const StatusLine& ShownStatusLine() const { return shown_; }
 
     // The commands. Each one that changes the game first stops Master's
     // think and a review under way; afterwards a hint of another position
@@ -86,6 +90,8 @@ public:
     // finished game keeps its outcome on the status line.
     void Hint();
     bool HintShown() const { return hintMoveCount_ >= 0; }
+    // Master is thinking for the player.
+    bool HintPending() const { return hinting_; }
 
     // The review of the game so far, on the worker; its progress and its end
     // go to the status line and the review to the view.
@@ -140,6 +146,8 @@ private:
     void AnswerArrived();
     void ShowState(StatusState state, int move = 0, int moves = 0);
     void ClearHint();
+    void StopHint();
+    void ShowHint(bool found);
     void ReviewProgress(int done, int total);
     void ReviewEnded();
     // The game's moves are the reviewed game's first `count`.
@@ -173,6 +181,13 @@ private:
     // Counts the games begun; a review belongs to the one it was started in.
     uint64_t gameGeneration_ = 0;
     uint64_t reviewGeneration_ = 0;
+
+    // The hint under way: its position, its answer and a ticket as the review's.
+    std::unique_ptr<Game> hintPosition_;
+    std::unique_ptr<MasterHint> hint_;
+    bool hintFound_ = false;
+    bool hinting_ = false;
+    uint64_t hintTicket_ = 0;
     bool reviewShown_ = false;
 };
 

@@ -1,5 +1,5 @@
 // What runs away from the turn cycle, so that seconds of searching leave the
-// window live: Master's answer and the review of a game. Play says what runs
+// window live: Master's answer, the hint and the review of a game. Play says what runs
 // and what follows it; the window runs it with its toolkit's threads, the
 // tests run it when they choose.
 #pragma once
@@ -9,8 +9,8 @@
 
 namespace talveno {
 
-enum class Job : uint8_t { Answer, Review };
-inline constexpr int kJobKinds = 2;
+enum class Job : uint8_t { Answer, Hint, Review };
+inline constexpr int kJobKinds = 3;
 
 class Worker {
 public:

@@ -1,11 +1,9 @@
 // TALVENO: five-in-a-row against the computer on a 12 x 12 board.
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 #include <csignal>
 
 #include "ui/language/app_language.h"
-#include "ui/language/language_fonts.h"
 #include "ui/settings/user_settings.h"
 #include "ui/window/main_window.h"
 
@@ -24,9 +22,7 @@ int main(int argc, char* argv[]) {
     // The language chosen in Settings > Language, else the system's
     // (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else English; its translations
     // and the faces that draw its letters.
-    const QString language = talveno::ResolveLanguage(settings.Language(), QLocale::system().uiLanguages());
-    talveno::InstallTranslations(application, language, QStringLiteral(":/translations"));
-    talveno::UseFontsFor(language);
+    talveno::UseLanguage(application, settings.Language(), QString::fromLatin1(talveno::kTranslationsFolder));
     talveno::MainWindow form(nullptr, &settings);
     form.show();
     application.exec();

@@ -124,6 +124,11 @@ TEST_F(PlaySessionTest, AHintIsShownUntilTheGameMovesOn) {
     Click(7, 7);
     view.SetStatusText("Simple Move !");
     session.Hint();
+    // Master thinks for the player on the worker.
+    EXPECT_TRUE(session.HintPending());
+    EXPECT_FALSE(session.HintShown());
+    worker.RunJobs();
+    EXPECT_FALSE(session.HintPending());
     ASSERT_TRUE(session.HintShown());
     EXPECT_EQ(view.statusLine.state, StatusState::Hint);
     EXPECT_EQ(std::string(view.statusLine.text).rfind("Hint: ", 0), 0u) << view.statusLine.text;
@@ -135,6 +140,20 @@ TEST_F(PlaySessionTest, AHintIsShownUntilTheGameMovesOn) {
     EXPECT_FALSE(session.HintShown());
     EXPECT_EQ(view.hintColumn, 0);
     EXPECT_NE(view.statusLine.state, StatusState::Hint);
+}
+
+// A click while the hint is being found drops it: the stone is placed and
+// no hint of the position before it arrives.
+TEST_F(PlaySessionTest, AHintUnderWayGoesWithTheNextMove) {
+    Click(7, 7);
+    session.Hint();
+    ASSERT_TRUE(session.HintPending());
+    Click(2, 2);
+    EXPECT_FALSE(session.HintPending());
+    EXPECT_EQ(GetCell(game(), 2, 2), PlayerStone);
+    worker.RunJobs();
+    EXPECT_FALSE(session.HintShown());
+    EXPECT_EQ(view.hintColumn, 0);
 }
 
 TEST_F(PlaySessionTest, AGameOpenedOnTheComputersTurnGoesOn) {

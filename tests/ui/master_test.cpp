@@ -113,6 +113,7 @@ void MasterWindowTest::hintMarksACellAndSaysWhy() {
     click(7, 7);
     const int moves = GetMoveCount(form->game());
     ActionOf(*form, "Hint1")->trigger();
+    QTRY_VERIFY(!form->session().HintPending());
 
     ClientArea* client = form->client();
     QVERIFY(client->HasHint());
@@ -143,6 +144,7 @@ void MasterWindowTest::hintGoesWithTheNextChangeOfTheGame() {
     click(8, 8);
     const QString before = StatusOf(*form);
     ActionOf(*form, "Hint1")->trigger();
+    QTRY_VERIFY(!form->session().HintPending());
     ClientArea* client = form->client();
     QVERIFY(client->HasHint());
     const int column = client->HintColumn();
@@ -173,6 +175,7 @@ void MasterWindowTest::hintSaysSoWhenThePlayerCannotMove() {
     SetFirstMove(form->game(), 0);
     ClearGame(form->game());
     ActionOf(*form, "Hint1")->trigger();
+    QTRY_VERIFY(!form->session().HintPending());
     QVERIFY(!form->client()->HasHint());
     QCOMPARE(StatusOf(*form), QStringLiteral("Hint: no move to suggest"));
 }
@@ -195,6 +198,7 @@ void MasterWindowTest::hintKeepsTheOutcomeOfAFinishedGame() {
     form->ShowStatus();
     QCOMPARE(StatusOf(*form), outcome);
     ActionOf(*form, "Hint1")->trigger();
+    QTRY_VERIFY(!form->session().HintPending());
     QVERIFY(!form->client()->HasHint());
     QCOMPARE(StatusOf(*form), outcome);
 }
@@ -203,6 +207,7 @@ void MasterWindowTest::hintKeepsTheOutcomeOfAFinishedGame() {
 // (what is saved, replayed and read out) never holds it.
 void MasterWindowTest::hintMarkIsSeenAtAGlanceAndStaysOffThePicture() {
     ActionOf(*form, "Hint1")->trigger();
+    QTRY_VERIFY(!form->session().HintPending());
     ClientArea* client = form->client();
     QVERIFY(client->HasHint());
     const QRect cell(32 * client->HintColumn(), 32 * client->HintRow(), 31, 31);
@@ -230,9 +235,11 @@ void MasterWindowTest::hKeyAsksForAHintOnTheBoardOnly() {
     QListWidget* list = form->moveList();
     list->setFocus();
     QTest::keyClick(list, Qt::Key_H);
+    QVERIFY(!form->session().HintPending());
     QVERIFY(!form->client()->HasHint());
     form->client()->setFocus();
     QTest::keyClick(form->client(), Qt::Key_H);
+    QTRY_VERIFY(!form->session().HintPending());
     QVERIFY(form->client()->HasHint());
     QVERIFY2(StatusOf(*form).startsWith("Hint: "), qPrintable(StatusOf(*form)));
 }

@@ -35,8 +35,6 @@
 #include "ui/language/reason_translation.h"
 #include "ui/object_names.h"
 #include "ui/review/review_window.h"
-#include "ui/settings/language_menu.h"
-#include "ui/settings/user_settings.h"
 #include "ui/window/main_window.h"
 
 using namespace talveno;
@@ -269,7 +267,8 @@ private slots:
 
     // Every message box the window shows, each made the way the window makes
     // it: the core's messages, a failed save, the question before options
-    // restart a game and the note after a new language is chosen.
+    // restart a game and the note after a new language is chosen while the
+    // Review window is open.
     void messageBoxesAreTranslatedAndWhole_data() {
         QTest::addColumn<QByteArray>("cause");
         for (const char* message :
@@ -280,7 +279,7 @@ private slots:
         }
         QTest::newRow("save fails") << QByteArray("save");
         QTest::newRow("options restart the game") << QByteArray("options");
-        QTest::newRow("new language") << QByteArray("language");
+        QTest::newRow("new language, the Review window open") << QByteArray("language");
     }
     void messageBoxesAreTranslatedAndWhole() {
         QFETCH(QByteArray, cause);
@@ -311,12 +310,17 @@ private slots:
                 options.findChild<QAbstractButton*>(QStringLiteral("CheckBox2"))->click();
                 options.findChild<QAbstractButton*>(QStringLiteral("Button1"))->click();
             } else if (cause == "language") {
-                UserSettings store(folder.filePath(QStringLiteral("talveno.conf")));
-                QMenu settings;
-                QMenu* languages = AddLanguageMenu(settings, &store, &form);
-                for (QAction* action : languages->actions()) {
-                    if (action->data().toString() == QLatin1String("de")) action->trigger();
-                }
+                // The window follows a new language at once; only an open
+                // Review window cannot, which the player is told. The
+                // pseudo-translation stays, so the change is sent as Qt sends it.
+                form.session().Press(MouseButton::Left, 7, 7);
+                form.reviewGame();
+                QTRY_VERIFY_WITH_TIMEOUT(form.findChild<ReviewWindow*>() != nullptr &&
+                                             form.findChild<ReviewWindow*>()->isVisible(),
+                                         30000);
+                QEvent change(QEvent::LanguageChange);
+                QApplication::sendEvent(&form, &change);
+                QTRY_COMPARE(shown, 1);
             } else {
                 GameView& view = form;
                 view.ShowMessage(cause.constData());

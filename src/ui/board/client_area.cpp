@@ -26,7 +26,15 @@ ClientArea::ClientArea(QWidget* parent) : QWidget(parent), canvas_(kLayoutSize, 
 }
 
 void ClientArea::AddPictureWidget(QWidget* widget, const QRect& layoutGeometry) {
-    pictureWidgets_.push_back({widget, layoutGeometry, widget->font().pixelSize()});
+    const PictureWidget child{widget, layoutGeometry, widget->font().pixelSize()};
+    for (PictureWidget& known : pictureWidgets_) {
+        if (known.widget == widget) {
+            known = child;
+            placePictureWidget(known);
+            return;
+        }
+    }
+    pictureWidgets_.push_back(child);
     placePictureWidget(pictureWidgets_.back());
 }
 

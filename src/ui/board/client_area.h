@@ -36,6 +36,7 @@ public:
     void SetRedraw(std::function<void(Canvas&)> redraw) { redraw_ = std::move(redraw); }
     // A child widget that is part of the picture: it is placed over the
     // layout rectangle and its font, as it is now, zoomed with the picture.
+    // Added again (for another language), it takes the new place and font.
     void AddPictureWidget(QWidget* widget, const QRect& layoutGeometry);
     // Sizes a picture widget's font again, after a label's text changed: a
     // label's text is never cut off, at a smaller size if need be.

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
+
+#include "ui/language/language_fonts.h"
 
 namespace talveno {
 namespace {
@@ -106,6 +109,13 @@ bool InstallTranslations(QCoreApplication& application, const QString& code, con
     application.installTranslator(game.get());
     GameTranslator() = std::move(game);
     return true;
+}
+
+QString UseLanguage(QCoreApplication& application, const QString& chosen, const QString& folder) {
+    const QString code = ResolveLanguage(chosen, QLocale::system().uiLanguages());
+    InstallTranslations(application, code, folder);
+    UseFontsFor(code);
+    return code;
 }
 
 bool SpeaksEnglish() { return !GameTranslator(); }

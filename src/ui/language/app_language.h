@@ -35,6 +35,15 @@ QString ResolveLanguage(const QString& chosen, const QStringList& uiLanguages);
 // False when the game's file of a language other than English is missing.
 bool InstallTranslations(QCoreApplication& application, const QString& code, const QString& folder);
 
+// The language to speak for `chosen` (as ResolveLanguage, with the
+// system's languages), its translations installed from `folder` and its
+// faces put first: at start and whenever the player chooses another. Qt
+// then tells every window of the change (QEvent::LanguageChange).
+QString UseLanguage(QCoreApplication& application, const QString& chosen, const QString& folder);
+
+// Where the program keeps its translations.
+inline constexpr char kTranslationsFolder[] = ":/translations";
+
 // True while no translation of the game is installed: the window keeps the
 // geometry made for its English texts.
 bool SpeaksEnglish();

@@ -3,10 +3,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
-#include <QWidget>
 
-#include "ui/dialogs/message_boxes.h"
 #include "ui/language/app_language.h"
 #include "ui/object_names.h"
 #include "ui/settings/user_settings.h"
@@ -26,33 +25,52 @@ QAction* AddChoice(QMenu& menu, QActionGroup& group, const QString& caption, con
     return action;
 }
 
+// The submenu's own captions follow the language like every other text.
+class LanguageMenuTexts : public QObject {
+public:
+    LanguageMenuTexts(QMenu* menu, QAction* system) : QObject(menu), menu_(menu), system_(system) { Apply(); }
+
+    void Apply() {
+        menu_->setTitle(QCoreApplication::translate(kContext, QT_TRANSLATE_NOOP("LanguageMenu", "&Language")));
+        menu_->setAccessibleName(menu_->title().remove(QLatin1Char('&')));
+        system_->setText(
+            QCoreApplication::translate(kContext, QT_TRANSLATE_NOOP("LanguageMenu", "&System Language")));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) Apply();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMenu* menu_;
+    QAction* system_;
+};
+
 }  // namespace
 
-QMenu* AddLanguageMenu(QMenu& settings, UserSettings* store, QWidget* owner) {
-    QMenu* menu =
-        settings.addMenu(QCoreApplication::translate(kContext, QT_TRANSLATE_NOOP("LanguageMenu", "&Language")));
+QMenu* AddLanguageMenu(QMenu& settings, UserSettings* store) {
+    QMenu* menu = settings.addMenu(QString());
     menu->setObjectName(QString::fromLatin1(names::LanguageMenu));
     menu->menuAction()->setObjectName(QString::fromLatin1(names::LanguageMenu));
-    menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
     const QString current = store != nullptr ? store->Language() : QString();
-    AddChoice(*menu, *group,
-              QCoreApplication::translate(kContext, QT_TRANSLATE_NOOP("LanguageMenu", "&System Language")), QString(),
-              current);
+    QAction* system = AddChoice(*menu, *group, QString(), QString(), current);
+    menu->installEventFilter(new LanguageMenuTexts(menu, system));
     menu->addSeparator();
     // Each language by its own name, which is never translated.
     for (const AppLanguage& language : AppLanguages()) {
         AddChoice(*menu, *group, QString::fromUtf8(language.nativeName), QString::fromLatin1(language.code), current);
     }
-    QObject::connect(group, &QActionGroup::triggered, menu, [store, owner](QAction* action) {
-        if (store == nullptr) return;
+    QObject::connect(group, &QActionGroup::triggered, menu, [store](QAction* action) {
         const QString code = action->data().toString();
-        if (code == store->Language()) return;
-        store->StoreLanguage(code);
-        ShowModalMessage(
-            owner, QCoreApplication::translate(
-                       kContext, QT_TRANSLATE_NOOP("LanguageMenu", "The new language is used from the next start.")));
+        if (store != nullptr) {
+            if (code == store->Language()) return;
+            store->StoreLanguage(code);
+        }
+        UseLanguage(*QCoreApplication::instance(), code, QString::fromLatin1(kTranslationsFolder));
     });
     return menu;
 }

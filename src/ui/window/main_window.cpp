@@ -172,37 +172,36 @@ void MainWindow::createMenus() {
 
     QMenu* settings = addMenu(names::SettingsMenu, QT_TR_NOOP("&Settings"));
     addItem(settings, names::OptionsItem, QT_TR_NOOP("&Options"), &MainWindow::showOptions, QKeySequence());
-    masterAction_ = settings->addAction(tr("&Master Computer"));
+    masterAction_ = translatedAction(settings->addAction(QString()), QT_TR_NOOP("&Master Computer"));
     masterAction_->setObjectName(QString::fromLatin1(names::MasterItem));
     masterAction_->setCheckable(true);
     connect(masterAction_, &QAction::triggered, this, &MainWindow::setMasterComputer);
     createMasterTimeMenu(settings);
     createLastMoveItem(settings);
     addItem(settings, names::ResetItem, QT_TR_NOOP("&Reset!"), &MainWindow::resetSettings, QKeySequence());
-    AddLanguageMenu(*settings, settings_, this);
+    AddLanguageMenu(*settings, settings_);
 
     QMenu* help = addMenu(names::HelpMenu, QT_TR_NOOP("&Help"));
     addItem(help, names::AboutItem, QT_TR_NOOP("&About"), &MainWindow::showAbout, QKeySequence());
     addSeparator(help, names::HelpSeparator);
     addItem(help, names::HelpItem, QT_TR_NOOP("&Help"), &MainWindow::showHelp, QKeySequence(Qt::Key_F1));
     // The classic Help text stays as it is; what came after it has its own window.
-    QAction* keysHelp = help->addAction(tr("&Keys and Master"));
+    QAction* keysHelp = translatedAction(help->addAction(QString()), QT_TR_NOOP("&Keys and Master"));
     keysHelp->setObjectName(QString::fromLatin1(names::KeysHelpItem));
     connect(keysHelp, &QAction::triggered, this, &MainWindow::showKeysHelp);
 }
 
 QMenu* MainWindow::addMenu(const char* name, const char* caption) {
-    QMenu* menu = menuBar()->addMenu(tr(caption));
+    QMenu* menu = menuBar()->addMenu(QString());
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    // The menu opened on its own is read by its caption, as its title is.
-    menu->setAccessibleName(tr(caption).remove(QLatin1Char('&')));
+    translatedMenu(menu, caption);
     return menu;
 }
 
 void MainWindow::addItem(QMenu* menu, const char* name, const char* caption, void (MainWindow::*handler)(),
                          const QKeySequence& shortcut) {
-    QAction* action = menu->addAction(tr(caption));
+    QAction* action = translatedAction(menu->addAction(QString()), caption);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, handler);
@@ -213,10 +212,9 @@ void MainWindow::addSeparator(QMenu* menu, const char* name) {
 }
 
 void MainWindow::createLabel() {
-    moveListTitle_ = new QLabel(tr("List of Played Moves"), client_);
+    moveListTitle_ = new QLabel(client_);
     moveListTitle_->setObjectName(QString::fromLatin1(names::MoveListTitle));
-    moveListTitle_->setFont(SansFont(15, true));
-    client_->AddPictureWidget(moveListTitle_, QRect(448, 10, TitleWidth(*moveListTitle_), 18));
+    placeLabel();
     PaintOn(moveListTitle_, BoardColour, WhiteColour);
     // A click on the label is not a click on the board.
     moveListTitle_->setAttribute(Qt::WA_NoMousePropagation);
@@ -226,13 +224,7 @@ void MainWindow::createListBox() {
     moveList_ = new ListWithoutStrayFocus(client_);
     moveList_->setObjectName(QString::fromLatin1(names::MoveList));
     moveList_->setFrameShape(QFrame::NoFrame);
-    // The lines are the game's record in the board's own terms (number, sign,
-    // cell), read left to right in every language, as the board's columns are;
-    // in Arabic and Hebrew only the mover's word reads right to left within.
-    if (QGuiApplication::isRightToLeft()) moveList_->setLayoutDirection(Qt::LeftToRight);
-    moveList_->setFont(MonoFont(kListFontSize));
-    client_->AddPictureWidget(moveList_, QRect(448, 34, 177, 378));
-    FitMoveListFont(moveList_);
+    placeListBox();
     moveList_->setSelectionMode(QAbstractItemView::SingleSelection);
     moveList_->setFocusPolicy(Qt::ClickFocus);
     moveList_->setUniformItemSizes(true);
@@ -248,14 +240,38 @@ void MainWindow::createListBox() {
 void MainWindow::createStatusLine() {
     statusLine_ = new QLabel(client_);
     statusLine_->setObjectName(QString::fromLatin1(names::StatusLine));
-    statusLine_->setFont(SansFont(16, true));
-    // In English the line spans the board; a translation, often longer, may
-    // use the whole row up to the move list's right edge.
-    client_->AddPictureWidget(statusLine_, QRect(31, 432, SpeaksEnglish() ? 384 : 594, 25));
+    placeStatusLine();
     statusLine_->setAlignment(Qt::AlignCenter);
     statusLine_->setFrameShape(QFrame::NoFrame);
     PaintOn(statusLine_, BoardColour, WhiteColour);
     statusLine_->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+// The parts whose place and font depend on the language: English keeps the
+// layout the window was made for, a translation may take more room. Run
+// again at every change of language; the client area zooms them anew.
+void MainWindow::placeLabel() {
+    moveListTitle_->setText(tr("List of Played Moves"));
+    moveListTitle_->setFont(SansFont(15, true));
+    client_->AddPictureWidget(moveListTitle_, QRect(448, 10, TitleWidth(*moveListTitle_), 18));
+}
+
+void MainWindow::placeListBox() {
+    // The lines are the game's record in the board's own terms (number, sign,
+    // cell), read left to right in every language, as the board's columns are;
+    // in Arabic and Hebrew only the mover's word reads right to left within.
+    if (QGuiApplication::isRightToLeft()) moveList_->setLayoutDirection(Qt::LeftToRight);
+    moveList_->setFont(MonoFont(kListFontSize));
+    client_->AddPictureWidget(moveList_, QRect(448, 34, 177, 378));
+    FitMoveListFont(moveList_);
+    ZoomListItems(moveList_, client_->Zoom().Zoom());
+}
+
+// In English the line spans the board; a translation, often longer, may
+// use the whole row up to the move list's right edge.
+void MainWindow::placeStatusLine() {
+    statusLine_->setFont(SansFont(16, true));
+    client_->AddPictureWidget(statusLine_, QRect(31, 432, SpeaksEnglish() ? 384 : 594, 25));
 }
 
 // The window opens with the client area of the fixed layout, centred with

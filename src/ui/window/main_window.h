@@ -6,8 +6,10 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "play/game_view.h"
 #include "play/play_controller.h"
@@ -102,6 +104,8 @@ public slots:
     void boardPressed(Qt::MouseButton button, int x, int y);
 
 protected:
+    // A new language: every text of the window again, in it.
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -116,6 +120,14 @@ private:
     void createLabel();
     void createListBox();
     void createStatusLine();
+    void placeLabel();
+    void placeListBox();
+    void placeStatusLine();
+    // A caption that follows the language: set now, and again at each change.
+    QAction* translatedAction(QAction* action, const char* caption);
+    void translatedMenu(QMenu* menu, const char* caption);
+    void retranslate();
+    void dropDialogs();
     void placeOnScreen();
     void restoreWindowSize();
     void createKeyboardAccess();
@@ -172,6 +184,13 @@ private:
     bool momentShown_ = false;
     QAction* cancelReview_ = nullptr;
     QAction* lastMoveAction_ = nullptr;
+    // The captions to translate again when the language changes.
+    struct TranslatedCaption {
+        QPointer<QAction> action;
+        QPointer<QMenu> menu;
+        const char* caption;
+    };
+    std::vector<TranslatedCaption> captions_;
 };
 
 }  // namespace talveno

@@ -17,7 +17,7 @@ constexpr bool kMarkLastMoveByDefault = true;
 }  // namespace
 
 void MainWindow::createLastMoveItem(QMenu* settings) {
-    lastMoveAction_ = settings->addAction(tr("Mar&k the Last Move"));
+    lastMoveAction_ = translatedAction(settings->addAction(QString()), QT_TR_NOOP("Mar&k the Last Move"));
     lastMoveAction_->setObjectName(QString::fromLatin1(names::LastMoveItem));
     lastMoveAction_->setCheckable(true);
     connect(lastMoveAction_, &QAction::triggered, this, &MainWindow::setLastMoveMarked);

@@ -13,13 +13,15 @@
 namespace talveno {
 
 void MainWindow::createMasterTimeMenu(QMenu* settings) {
-    QMenu* menu = settings->addMenu(tr("Master's &Time"));
+    QMenu* menu = settings->addMenu(QString());
+    translatedMenu(menu, QT_TR_NOOP("Master's &Time"));
     menu->setObjectName(QString::fromLatin1(names::MasterTimeMenu));
     menu->menuAction()->setObjectName(QString::fromLatin1(names::MasterTimeMenu));
     auto* group = new QActionGroup(menu);
-    const QString captions[kMasterTimeChoiceCount] = {tr("&0.1 s per move"), tr("&1 s per move"), tr("&5 s per move")};
+    const char* const captions[kMasterTimeChoiceCount] = {QT_TR_NOOP("&0.1 s per move"), QT_TR_NOOP("&1 s per move"),
+                                                          QT_TR_NOOP("&5 s per move")};
     for (int choice = 0; choice < kMasterTimeChoiceCount; ++choice) {
-        QAction* action = menu->addAction(captions[choice]);
+        QAction* action = translatedAction(menu->addAction(QString()), captions[choice]);
         action->setObjectName(QString::fromLatin1(names::MasterTimeItems[choice]));
         action->setCheckable(true);
         group->addAction(action);
