@@ -36,7 +36,7 @@
 #include <utility>
 #include <vector>
 
-#include "search/proof_search.h"
+#include "search/reference/proof_search.h"
 #include "search/reference/exhaustive_vcf.h"
 #include "search/reference/threat_proof_check.h"
 #include "search/search.h"

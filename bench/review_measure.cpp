@@ -74,11 +74,6 @@ struct PlayedGame {
 
 using talveno::search::Mix;
 
-bool FiveOnBoard(const Engine& engine) {
-    return talveno::search::HasFive(engine.Size(), engine.GetRule(),
-                                    [&engine](int x, int y) { return engine.At(x, y); });
-}
-
 // The weak side is the "player" when it moves first in even games.
 PlayedGame PlayMasterGame(Engine& engine, int gameNumber, const Options& options) {
     PlayedGame game;
@@ -115,7 +110,7 @@ PlayedGame PlayMasterGame(Engine& engine, int gameNumber, const Options& options
         }
         engine.Place(x, y, stone);
         game.cells.emplace_back(x + 1, y + 1);
-        if (FiveOnBoard(engine)) break;
+        if (talveno::search::HasFive(engine)) break;
     }
     return game;
 }
@@ -205,7 +200,7 @@ int Winner(const PlayedGame& game) {
     engine.NewGame(12, talveno::search::Rule::Freestyle);
     for (size_t i = 0; i < game.cells.size(); ++i) {
         engine.Place(game.cells[i].first - 1, game.cells[i].second - 1, i % 2 == 0 ? Stone::Black : Stone::White);
-        if (FiveOnBoard(engine)) return static_cast<int>(i % 2);
+        if (talveno::search::HasFive(engine)) return static_cast<int>(i % 2);
     }
     return -1;
 }
@@ -220,7 +215,7 @@ bool BetterMoveStillLoses(const review::GameMoves& moves, int index, const revie
     const Stone mover = index % 2 == 0 ? Stone::Black : Stone::White;
     const Stone other = mover == Stone::Black ? Stone::White : Stone::Black;
     engine.Place(move.bestColumn - 1, move.bestRow - 1, mover);
-    if (FiveOnBoard(engine)) return false;
+    if (talveno::search::HasFive(engine)) return false;
     Limits limits;
     limits.nodes = nodes;
     return engine.Think(other, limits).winIn > 0;
@@ -262,7 +257,7 @@ bool LineReplays(const review::GameMoves& moves, int index, const review::Review
     for (int step = 0; step < line.count; ++step) {
         const Stone stone = (from + step) % 2 == 0 ? Stone::Black : Stone::White;
         if (!engine.Place(line.moves[step].column - 1, line.moves[step].row - 1, stone)) return false;
-        if (FiveOnBoard(engine)) return step == line.count - 1 && step % 2 == 0;
+        if (talveno::search::HasFive(engine)) return step == line.count - 1 && step % 2 == 0;
     }
     return false;
 }

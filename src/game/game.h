@@ -119,28 +119,19 @@ inline void SetCell(Game& game, int column, int row, int32_t value) { game.board
 
 inline GameStatus GetStatus(const Game& game) { return game.gameSettings.status; }
 inline void SetStatus(Game& game, GameStatus value) { game.gameSettings.status = value; }
-inline uint8_t GetFirstMove(const Game& game) { return game.gameSettings.firstMove; }
 inline void SetFirstMove(Game& game, uint8_t value) { game.gameSettings.firstMove = value; }
-inline uint8_t GetGameMode(const Game& game) { return game.gameSettings.gameMode; }
 inline void SetGameMode(Game& game, uint8_t value) { game.gameSettings.gameMode = value; }
 inline uint8_t GetYourSign(const Game& game) { return game.gameSettings.yourSign; }
 inline void SetYourSign(Game& game, uint8_t value) { game.gameSettings.yourSign = value; }
 inline uint8_t GetThinking(const Game& game) { return game.gameSettings.thinking; }
 inline void SetThinking(Game& game, uint8_t value) { game.gameSettings.thinking = value; }
-inline uint8_t GetSounds(const Game& game) { return game.gameSettings.sounds; }
 inline void SetSounds(Game& game, uint8_t value) { game.gameSettings.sounds = value; }
 inline uint8_t GetLevel(const Game& game) { return game.gameSettings.level; }
 inline void SetLevel(Game& game, uint8_t value) { game.gameSettings.level = value; }
 
 inline int32_t GetMoveCount(const Game& game) { return game.moveCount; }
-inline void IncrementMoveCount(Game& game) { ++game.moveCount; }
-inline void DecrementMoveCount(Game& game) { --game.moveCount; }
 
 inline int32_t GetComputerMoveColumn(const Game& game) { return game.computerMove.column; }
 inline int32_t GetComputerMoveRow(const Game& game) { return game.computerMove.row; }
-
-inline void SetMoveLineChar(Game& game, int line, int position, char character) {
-    game.moveLines[line][position] = character;
-}
 
 }  // namespace talveno

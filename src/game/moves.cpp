@@ -10,10 +10,6 @@ int32_t StoneOfMove(const Game& game, int moveNumber) {
     return (moveNumber + game.gameSettings.firstMove) % 2 == 1 ? ComputerStone : PlayerStone;
 }
 
-bool IsCrossMove(const Game& game, int moveNumber) {
-    return SignOfStone(game, StoneOfMove(game, moveNumber)) == Sign::Cross;
-}
-
 void FormatMoveLine(Game& game, int column, int row) {
     char* line = game.moveLines[game.moveCount];
     line[3] = '.';

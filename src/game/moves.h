@@ -29,9 +29,6 @@ void TakeBackMove(Game& game, int column, int row);
 // Whose stone move n is: ComputerStone when (n + firstMove) is odd.
 int32_t StoneOfMove(const Game& game, int moveNumber);
 
-// True when move n is drawn as an X.
-bool IsCrossMove(const Game& game, int moveNumber);
-
 // Reads the cell back from a move-line text (letter at 13, row at 15-16).
 // Returns false when the text does not name a board cell.
 bool ParseMoveLineCell(const char* text, int& column, int& row);

@@ -93,8 +93,7 @@ void ChooseMasterMove(Game& game, search::Engine& engine, const search::Limits& 
 bool FindMasterHint(const Game& game, search::Engine& engine, const search::Limits& limits, MasterHint& hint) {
     if (game.moveCount >= kMaxMoves) return false;
     LoadMasterPosition(game, engine);
-    const auto stoneAt = [&engine](int x, int y) { return engine.At(x, y); };
-    if (search::HasFive(engine.Size(), engine.GetRule(), stoneAt)) return false;
+    if (search::HasFive(engine)) return false;
     const search::Result result = engine.Think(kPlayerColour, limits);
     if (result.x < 0) return false;
     hint.column = result.x + 1;

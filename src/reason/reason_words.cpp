@@ -1,9 +1,21 @@
 #include "reason/reason_words.h"
 
+#include <cstdarg>
 #include <cstdio>
 
 namespace talveno::reason {
 namespace {
+
+// Writes into a reason's buffer. A text longer than its 63 characters is cut
+// there, as the status line and the protocol's MESSAGE would cut it; going
+// through vsnprintf says that the cut is meant, where the compiler would
+// warn of it on snprintf's possibly long %s arguments.
+[[gnu::format(printf, 2, 3)]] void Print(char (&text)[kCapacity], const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+}
 
 // The words of each kind: after "Master: " and "Hint: G7, ", and what the
 // move does, after "which" in a review ("which blocks the four") and after
@@ -53,13 +65,13 @@ Kind KindOf(Makes makes) {
 void Words(const Reason& reason, char (&text)[kCapacity]) {
     text[0] = '\0';
     if (reason.kind == Kind::WinIn) {
-        std::snprintf(text, sizeof text, "win in %d moves", reason.winIn);
+        Print(text, "win in %d moves", reason.winIn);
     } else if (reason.kind == Kind::Build) {
         // The player hears "you are"; an even game needs no subject.
         const bool you = reason.whose == Whose::Player && reason.standing != 0;
-        std::snprintf(text, sizeof text, "build, %s%s", you ? "you are " : "", StandingWords(reason.standing));
+        Print(text, "build, %s%s", you ? "you are " : "", StandingWords(reason.standing));
     } else if (const KindWords* words = WordsOf(reason.kind)) {
-        std::snprintf(text, sizeof text, "%s", words->words);
+        Print(text, "%s", words->words);
     }
 }
 
@@ -80,29 +92,29 @@ void ReasonText(const Reason& reason, char (&text)[kCapacity]) {
         text[0] = '\0';
         return;
     }
-    std::snprintf(text, sizeof text, "Master: %s", words);
+    Print(text, "Master: %s", words);
 }
 
 void HintText(const Reason& reason, const char* cell, char (&text)[kCapacity]) {
     const KindWords* threat = WordsOf(KindOf(reason.makes));
     const KindWords* defence = WordsOf(reason.kind);
     if (IsDefence(reason.kind) && threat != nullptr && defence != nullptr) {
-        std::snprintf(text, sizeof text, "Hint: %s, %s, %s", cell, threat->words, defence->does);
+        Print(text, "Hint: %s, %s, %s", cell, threat->words, defence->does);
         return;
     }
     char words[kCapacity];
     Words(reason, words);
-    std::snprintf(text, sizeof text, "Hint: %s, %s", cell, words);
+    Print(text, "Hint: %s, %s", cell, words);
 }
 
 void BetterMoveText(const Reason& reason, char (&text)[kCapacity]) {
     text[0] = '\0';
     if (reason.kind == Kind::WinIn) {
-        std::snprintf(text, sizeof text, ", which wins in %d moves", reason.winIn);
+        Print(text, ", which wins in %d moves", reason.winIn);
     } else if (reason.kind == Kind::BestDefence) {
-        std::snprintf(text, sizeof text, ", the best defence");
+        Print(text, ", the best defence");
     } else if (const KindWords* words = WordsOf(reason.kind); words != nullptr && words->does != nullptr) {
-        std::snprintf(text, sizeof text, ", which %s", words->does);
+        Print(text, ", which %s", words->does);
     }
 }
 

@@ -21,10 +21,6 @@ bool Place(search::Engine& engine, const GameMoves& moves, int count) {
     return true;
 }
 
-bool FiveOnBoard(const search::Engine& engine) {
-    return search::HasFive(engine.Size(), engine.GetRule(), [&engine](int x, int y) { return engine.At(x, y); });
-}
-
 }  // namespace
 
 bool CheckPlayerMove(const GameMoves& moves, search::Engine& engine, CoachCheck& check, uint32_t timeMs,
@@ -33,7 +29,7 @@ bool CheckPlayerMove(const GameMoves& moves, search::Engine& engine, CoachCheck&
     const int last = moves.count - 1;
     if (last < 0 || timeMs <= kReserveMs || !Place(engine, moves, moves.count)) return false;
     // The player's five ends the game: nothing to say.
-    if (FiveOnBoard(engine)) return true;
+    if (search::HasFive(engine)) return true;
     const uint32_t usable = timeMs - kReserveMs;
     search::Limits after;
     after.timeMs = usable * kAfterShare / 100;

@@ -37,10 +37,6 @@ search::Stone Other(search::Stone stone) {
     return stone == search::Stone::Black ? search::Stone::White : search::Stone::Black;
 }
 
-bool FiveOnBoard(const search::Engine& engine) {
-    return search::HasFive(engine.Size(), engine.GetRule(), [&engine](int x, int y) { return engine.At(x, y); });
-}
-
 bool IsProvenScore(int score) { return score >= kProven || score <= -kProven; }
 
 Verdict VerdictOf(const search::Result& result) {
@@ -82,7 +78,7 @@ int PlayableCount(search::Engine& engine, const GameMoves& moves) {
     engine.NewGame(kBoardSize, search::Rule::Freestyle);
     for (int i = 0; i < moves.count; ++i) {
         if (!engine.Place(moves.column[i] - 1, moves.row[i] - 1, MoverOf(i))) return i;
-        if (FiveOnBoard(engine)) return i + 1;
+        if (search::HasFive(engine)) return i + 1;
     }
     return moves.count;
 }
@@ -141,7 +137,7 @@ private:
 int WinAfter(search::Engine& engine, const GameMoves& moves, int index, Cell cell, const search::Limits& budget,
              const std::atomic<bool>* cancel) {
     if (cell.column == 0 || !PlaceMoves(engine, moves, index)) return -1;
-    if (!engine.Place(cell.column - 1, cell.row - 1, MoverOf(index)) || FiveOnBoard(engine)) return -1;
+    if (!engine.Place(cell.column - 1, cell.row - 1, MoverOf(index)) || search::HasFive(engine)) return -1;
     const search::Result result = engine.Think(Other(MoverOf(index)), budget, cancel);
     return result.winIn > 0 ? result.winIn : -1;
 }
@@ -214,7 +210,7 @@ void Review::JudgePositions() {
         Position& position = positions_[i];
         position = Position{};
         PlaceMoves(engine, moves_, i);
-        if (FiveOnBoard(engine)) {
+        if (search::HasFive(engine)) {
             position.verdict = LossVerdict(0);
             position.ownProof = true;
         } else if (i < kMaxMoves) {
@@ -503,7 +499,7 @@ void Review::FindScoreDrops() {
         ReviewedMove& move = review_.moves[i];
         const Position& before = positions_[i];
         if (Cancelled() || before.best.column == 0 || !PlaceMoves(engine, moves_, i)) return;
-        if (!engine.Place(before.best.column - 1, before.best.row - 1, MoverOf(i)) || FiveOnBoard(engine)) return;
+        if (!engine.Place(before.best.column - 1, before.best.row - 1, MoverOf(i)) || search::HasFive(engine)) return;
         const search::Result result = engine.Think(Other(MoverOf(i)), budget, cancel_);
         if (IsProvenScore(result.score)) return;
         move.scoreDrop = -result.score - move.after.score;

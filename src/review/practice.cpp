@@ -13,10 +13,6 @@ constexpr int kProven = search::kWinScore - 1000;
 
 search::Stone StoneOf(int index) { return index % 2 == 0 ? search::Stone::Black : search::Stone::White; }
 
-bool FiveOnBoard(const search::Engine& engine) {
-    return search::HasFive(engine.Size(), engine.GetRule(), [&engine](int x, int y) { return engine.At(x, y); });
-}
-
 }  // namespace
 
 bool IsRightAnswer(const PracticePosition& position, const AnswerJudgement& judgement) {
@@ -33,7 +29,7 @@ AnswerJudgement JudgeAnswer(const PracticePosition& position, int column, int ro
     const search::Stone side = StoneOf(moves.count);
     const search::Stone other = StoneOf(moves.count + 1);
     if (!engine.Place(column - 1, row - 1, side)) return judgement;
-    if (FiveOnBoard(engine)) {
+    if (search::HasFive(engine)) {
         judgement.answer = AnswerClass::Wins;
         judgement.winIn = 1;
         return judgement;

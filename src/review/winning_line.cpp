@@ -52,10 +52,6 @@ bool IsThree(LineCells& line) {
     return false;
 }
 
-bool FiveOnBoard(const search::Engine& engine) {
-    return search::HasFive(engine.Size(), engine.GetRule(), [&engine](int x, int y) { return engine.At(x, y); });
-}
-
 search::Stone Other(search::Stone stone) {
     return stone == search::Stone::Black ? search::Stone::White : search::Stone::Black;
 }
@@ -152,7 +148,7 @@ bool BuildWinningLine(search::Engine& engine, search::Stone attacker, int firstC
         answer.column = static_cast<uint8_t>(reply.x + 1);
         answer.row = static_cast<uint8_t>(reply.y + 1);
         // The defender's five: the win was no win.
-        if (FiveOnBoard(engine)) return Finish(engine, line, false);
+        if (search::HasFive(engine)) return Finish(engine, line, false);
     }
     return Finish(engine, line, false);
 }

@@ -30,4 +30,9 @@ bool HasFive(int size, Rule rule, StoneAt&& stoneAt) {
     return false;
 }
 
+// The same of the engine's own board, under its rule.
+inline bool HasFive(const Engine& engine) {
+    return HasFive(engine.Size(), engine.GetRule(), [&engine](int x, int y) { return engine.At(x, y); });
+}
+
 }  // namespace talveno::search

@@ -5,7 +5,6 @@
 
 #include "search/evaluation.h"
 #include "search/mix.h"
-#include "search/proof_search.h"
 #include "search/reason.h"
 #include "search/search_threads.h"
 #include "search/vcf.h"
@@ -21,15 +20,6 @@ constexpr int kRootVctThreats = 7;     // most threats in the threat-sequence se
 constexpr double kRootVctShare = 0.3;  // of the budget, for that search
 constexpr int kDefenceVctThreats = 3;  // threats looked for on the opponent's side
 constexpr double kDefenceShare = 0.2;  // of the budget, for that look
-// The proof-number threat search (proof_search.h), at the root for our own
-// win and in the choice of defences for the opponent's. Both are off: at
-// 100 ms on 12 x 12 neither has yet won a match against the depth-limited
-// threat search (bench/master_experiments.md).
-constexpr bool kRootProofSearch = false;
-constexpr double kRootProofShare = 0.12;  // of the budget, out of kRootVctShare
-constexpr bool kDefenceProofSearch = false;
-constexpr uint64_t kDefenceProofNodes = 4000;  // per move looked at, for the opponent's threats
-constexpr int kUnknownProofLength = 20;        // a proven win whose length the table lost
 // Another iteration starts while the budget is not yet this nearly spent:
 // one cut short still helps, since the best move so far is searched first and
 // any root move that beats it in the deeper look is kept.
@@ -262,52 +252,36 @@ int Searcher::FindForcedWin(int side, const Scan& scan, int& firstMove) {
     const int vcf = SolveVcf(context_, side, kMaxVcfDepth, &firstMove);
     if (vcf > 0 && isRootMove(firstMove)) return vcf;
     if (scan.oppFives > 0 || control.SearchAborted()) return 0;
+    // The proof-number search of search/reference proves longer threat wins
+    // but, at 100 ms on 12 x 12, won no match against this depth-limited one
+    // (bench/master_experiments.md).
     int vct = 0;
-    bool disproven = false;
-    if (kRootProofSearch) {
-        control.BeginPhase(kRootProofShare);
-        const ProofResult proof = ProveThreatWin(context_, side, 0);
-        control.EndPhase();
-        if (proof.outcome == ProofOutcome::kProven) {
-            firstMove = proof.firstMove;
-            vct = proof.length > 0 ? proof.length : kUnknownProofLength;
-        }
-        disproven = proof.outcome == ProofOutcome::kDisproven;
+    control.BeginPhase(kRootVctShare);
+    for (int threats = 1; threats <= kRootVctThreats && vct == 0 && !control.Aborted(); ++threats) {
+        vct = SolveVct(context_, side, threats, &firstMove);
     }
-    // The depth-limited search settles the short wins where the proof search ran out.
-    if (vct == 0 && !disproven && !control.SearchAborted()) {
-        control.BeginPhase(kRootProofSearch ? kRootVctShare - kRootProofShare : kRootVctShare);
-        for (int threats = 1; threats <= kRootVctThreats && vct == 0 && !control.Aborted(); ++threats) {
-            vct = SolveVct(context_, side, threats, &firstMove);
-        }
-        control.EndPhase();
-    }
+    control.EndPhase();
     return vct > 0 && isRootMove(firstMove) ? vct : 0;
 }
 
-// When the opponent, were it to move, would win by threats, only the moves
-// after which it no longer does are worth searching. Moves the look had no
-// time for stay. If every move fails against the deep proof search, the
-// moves that at least stop its short wins (up to three threats) are kept: the
-// longest defence, which a fallible opponent may yet get wrong.
+// When the opponent, were it to move, would win by threats (up to three),
+// only the moves after which it no longer does are worth searching. Moves
+// the look had no time for stay.
 void Searcher::KeepMovesThatStopThreats(int side) {
     SearchControl& control = context_.control;
     if (rootCount_ <= 1 || control.SearchAborted()) return;
     control.BeginPhase(kDefenceShare);
-    if (!kDefenceProofSearch || !KeepDefences(side, true)) KeepDefences(side, false);
+    KeepDefences(side);
     control.EndPhase();
 }
 
-// One pass of that filter, with the proof search (`deep`) or the short
-// threat search; false when the opponent has no such win or no move stops it.
-bool Searcher::KeepDefences(int side, bool deep) {
+// One pass of that filter; false when the opponent has no such win or no
+// move stops it.
+bool Searcher::KeepDefences(int side) {
     SearchControl& control = context_.control;
     Board& board = context_.board;
     const int other = Other(side);
-    const auto opponentWins = [this, other, deep] {
-        if (deep) return ProveThreatWin(context_, other, kDefenceProofNodes, false).outcome == ProofOutcome::kProven;
-        return SolveVct(context_, other, kDefenceVctThreats, nullptr) > 0;
-    };
+    const auto opponentWins = [this, other] { return SolveVct(context_, other, kDefenceVctThreats, nullptr) > 0; };
     if (!opponentWins() || control.Aborted()) return false;
     int kept = 0;
     int looked = 0;

@@ -38,7 +38,7 @@ private:
     void PrepareRoot(int side, const Scan& scan, uint64_t seed);
     int FindForcedWin(int side, const Scan& scan, int& firstMove);
     void KeepMovesThatStopThreats(int side);
-    bool KeepDefences(int side, bool deep);
+    bool KeepDefences(int side);
     void ClearHeuristics();
     int OrderKey(const ScanMove& move, int side, int ply, int tableMove) const;
     void Finish(Result& result, int cell, const ScanMove* facts, const Scan& scan, int score);

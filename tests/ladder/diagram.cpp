@@ -38,6 +38,20 @@ std::unique_ptr<Game> GameFromDiagram(const Diagram& diagram, DiagramSettings se
     return game;
 }
 
+void AddRandomStones(Game& game, std::mt19937& random, int stones, RandomSides sides) {
+    std::uniform_int_distribution<int> cell(1, kBoardSize);
+    std::bernoulli_distribution computer(0.5);
+    while (game.moveCount < stones) {
+        const int column = cell(random);
+        const int row = cell(random);
+        if (GetCell(game, column, row) >= BorderCell) continue;
+        const int32_t stone = sides == RandomSides::ByTurn ? StoneOfMove(game, game.moveCount + 1)
+                              : computer(random)          ? ComputerStone
+                                                          : PlayerStone;
+        RecordMove(game, column, row, stone);
+    }
+}
+
 std::string CellName(int column, int row) {
     std::string name(1, static_cast<char>('A' + column - 1));
     return name + std::to_string(row);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "game/game.h"
@@ -31,6 +32,13 @@ std::unique_ptr<Game> GameFromDiagram(const Diagram& diagram, DiagramSettings se
 // Replaces the board of an existing game by the diagram (bounds and counts as
 // above), keeping everything else: the settings, reasonPrefix, WinLine.
 void SetDiagram(Game& game, const Diagram& diagram);
+
+// Whose each random stone is: by the turn of the game, or by a coin.
+enum class RandomSides : uint8_t { ByTurn, ByCoin };
+
+// Stones on random empty cells, recorded as moves so that bounds and counts
+// follow, until the game holds `stones`.
+void AddRandomStones(Game& game, std::mt19937& random, int stones, RandomSides sides);
 
 // "G7" for (7, 7).
 std::string CellName(int column, int row);

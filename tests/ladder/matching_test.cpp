@@ -17,18 +17,11 @@ using test::Diagram;
 using test::GameFromDiagram;
 
 // A random position: `stones` stones on distinct cells, each side's share
-// drawn at random, recorded as moves so that bounds and counts follow.
+// drawn at random.
 std::unique_ptr<Game> RandomPosition(std::mt19937& random, int stones) {
     auto game = std::make_unique<Game>();
     InitGame(*game);
-    std::uniform_int_distribution<int> cell(1, kBoardSize);
-    std::bernoulli_distribution computer(0.5);
-    while (game->moveCount < stones) {
-        const int column = cell(random);
-        const int row = cell(random);
-        if (GetCell(*game, column, row) >= BorderCell) continue;
-        RecordMove(*game, column, row, computer(random) ? ComputerStone : PlayerStone);
-    }
+    test::AddRandomStones(*game, random, stones, test::RandomSides::ByCoin);
     return game;
 }
 

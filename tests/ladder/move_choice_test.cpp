@@ -591,18 +591,11 @@ TEST_F(MoveChoiceTest, TheComputersMateCheckAlsoLeavesAPrefix) {
 
 TEST_F(MoveChoiceTest, ReferenceMatcherChoosesTheSameMoves) {
     std::mt19937 random(4711);
-    std::uniform_int_distribution<int> cell(1, kBoardSize);
     for (int position = 0; position < 60; ++position) {
         auto game = std::make_unique<Game>();
         InitGame(*game);
         SetLevel(*game, static_cast<uint8_t>(position % 6));
-        const int stones = 5 + position * 2;
-        while (game->moveCount < stones) {
-            const int column = cell(random);
-            const int row = cell(random);
-            if (GetCell(*game, column, row) < BorderCell)
-                RecordMove(*game, column, row, StoneOfMove(*game, game->moveCount + 1));
-        }
+        test::AddRandomStones(*game, random, 5 + position * 2, test::RandomSides::ByTurn);
         auto reference = std::make_unique<Game>(*game);
         ChooseComputerMoveWith(*game, Matcher::Masks);
         ChooseComputerMoveWith(*reference, Matcher::ByCells);

@@ -1,7 +1,7 @@
 // The proof-number threat search: its proofs are checked against every
 // defence on plain cells, it never misses a win by fours that the exhaustive
 // search finds, and it refuses positions where the defence holds.
-#include "search/proof_search.h"
+#include "search/reference/proof_search.h"
 
 #include <gtest/gtest.h>
 

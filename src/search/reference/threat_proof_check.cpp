@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "search/proof_search.h"
+#include "search/reference/proof_search.h"
 #include "search/vct.h"
 
 namespace talveno::search::test {

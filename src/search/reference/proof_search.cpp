@@ -1,4 +1,4 @@
-#include "search/proof_search.h"
+#include "search/reference/proof_search.h"
 
 #include <algorithm>
 
