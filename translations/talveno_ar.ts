@@ -1115,6 +1115,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>The Review window shows the new language from the next review.</source>
             <translation>تعرض نافذة المراجعة اللغة الجديدة بدءًا من المراجعة التالية.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>&amp;إعادة النقلة</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

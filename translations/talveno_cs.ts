@@ -1088,6 +1088,10 @@ Možnosti, Mistr a velikost a maximalizace okna se uchovají pro příští spu�
             <source>The Review window shows the new language from the next review.</source>
             <translation>Okno Analýza hry zobrazí nový jazyk od příští analýzy.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>&amp;Znovu provést</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1079,6 +1079,10 @@ Die Optionen, der Meister sowie Größe und Maximierung des Fensters bleiben fü
             <source>The Review window shows the new language from the next review.</source>
             <translation>Das Fenster der Analyse zeigt die neue Sprache ab der nächsten Analyse.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>&amp;Wiederholen</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

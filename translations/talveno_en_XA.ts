@@ -1079,6 +1079,10 @@ Thé öptîöñš, Måštér, åñd thé wîñdöw'š šîžé åñd måxîmîš
             <source>The Review window shows the new language from the next review.</source>
             <translation>[Thé Révîéw wîñdöw šhöwš thé ñéw låñĝüåĝé fröm thé ñéxt révîéw. ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>[R&amp;edö ~]</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

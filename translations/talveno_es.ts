@@ -1079,6 +1079,10 @@ Las opciones, el Maestro y el tamaño y el estado maximizado de la ventana se gu
             <source>The Review window shows the new language from the next review.</source>
             <translation>La ventana de revisión mostrará el nuevo idioma a partir de la próxima revisión.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Re&amp;hacer jugada</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1079,6 +1079,10 @@ Valikud, Meister ning akna suurus ja maksimeeritus jäävad järgmiseks käivitu
             <source>The Review window shows the new language from the next review.</source>
             <translation>Analüüsi aken näitab uut keelt alates järgmisest analüüsist.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>T&amp;ee uuesti</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1079,6 +1079,10 @@ Les options, le Maître, la taille de la fenêtre et son état agrandi sont cons
             <source>The Review window shows the new language from the next review.</source>
             <translation>La fenêtre d'analyse affichera la nouvelle langue à partir de la prochaine analyse.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Ré&amp;tablir le coup</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

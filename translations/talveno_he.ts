@@ -1079,6 +1079,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>The Review window shows the new language from the next review.</source>
             <translation>חלון הניתוח יציג את השפה החדשה מהניתוח הבא.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>ביצוע &amp;מחדש</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1070,6 +1070,10 @@ Az opciók, a Mester, valamint az ablak mérete és teljes méretű állapota me
             <source>The Review window shows the new language from the next review.</source>
             <translation>Az elemzés ablaka a következő elemzéstől mutatja az új nyelvet.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Új&amp;ra</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

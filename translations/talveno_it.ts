@@ -1079,6 +1079,10 @@ Le opzioni, il Maestro, le dimensioni della finestra e il suo stato massimizzato
             <source>The Review window shows the new language from the next review.</source>
             <translation>La finestra dell'analisi mostrerà la nuova lingua dalla prossima analisi.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Ri&amp;pristina mossa</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

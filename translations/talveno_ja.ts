@@ -1070,6 +1070,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>The Review window shows the new language from the next review.</source>
             <translation>振り返りウィンドウは次の振り返りから新しい言語で表示されます。</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>やり直し(&amp;E)</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1070,6 +1070,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>The Review window shows the new language from the next review.</source>
             <translation>복기 창은 다음 복기부터 새 언어로 표시됩니다.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>다시 실행(&amp;E)</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1079,6 +1079,10 @@ De opties, de Meester en de grootte en maximalisatie van het venster blijven bew
             <source>The Review window shows the new language from the next review.</source>
             <translation>Het analysevenster toont de nieuwe taal vanaf de volgende analyse.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Zet &amp;herstellen</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

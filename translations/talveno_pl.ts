@@ -1088,6 +1088,10 @@ Opcje, Mistrz oraz rozmiar i maksymalizacja okna zostają zachowane do następne
             <source>The Review window shows the new language from the next review.</source>
             <translation>Okno analizy pokaże nowy język od następnej analizy.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Ponów &amp;ruch</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

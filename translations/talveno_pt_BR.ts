@@ -1079,6 +1079,10 @@ As opções, o Mestre e o tamanho e o estado maximizado da janela são mantidos 
             <source>The Review window shows the new language from the next review.</source>
             <translation>A janela de análise mostrará o novo idioma a partir da próxima análise.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>R&amp;efazer jogada</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1088,6 +1088,10 @@ Opțiunile, Maestrul, mărimea ferestrei și starea ei maximizată se păstreaz�
             <source>The Review window shows the new language from the next review.</source>
             <translation>Fereastra de analiză va afișa noua limbă de la următoarea analiză.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Re&amp;fă mutarea</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

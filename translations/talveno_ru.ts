@@ -1088,6 +1088,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>The Review window shows the new language from the next review.</source>
             <translation>Окно разбора покажет новый язык со следующего разбора.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>В&amp;ернуть ход</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1079,6 +1079,10 @@ Alternativen, Mästaren samt fönstrets storlek och maximering sparas till näst
             <source>The Review window shows the new language from the next review.</source>
             <translation>Analysfönstret visar det nya språket från nästa analys.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>&amp;Gör om drag</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1070,6 +1070,10 @@ Seçenekler, Usta ve pencerenin boyutu ile büyütülmüş durumu bir sonraki a�
             <source>The Review window shows the new language from the next review.</source>
             <translation>Analiz penceresi yeni dili bir sonraki analizden itibaren gösterir.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>&amp;İleri al</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1088,6 +1088,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>The Review window shows the new language from the next review.</source>
             <translation>Вікно розбору покаже нову мову з наступного розбору.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Пов&amp;ернути хід</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

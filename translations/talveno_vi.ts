@@ -1070,6 +1070,10 @@ Các tùy chọn, Cao thủ, kích thước và trạng thái phóng to của c�
             <source>The Review window shows the new language from the next review.</source>
             <translation>Cửa sổ Xem lại sẽ hiển thị ngôn ngữ mới từ lần xem lại tiếp theo.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Làm lại &amp;nước đi</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

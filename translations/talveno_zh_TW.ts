@@ -1070,6 +1070,10 @@ The options, Master, and the window's size and maximised state are kept for the 
             <source>The Review window shows the new language from the next review.</source>
             <translation>覆盤視窗將從下一次覆盤起使用新語言。</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>重做(&amp;E)</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
