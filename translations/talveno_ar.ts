@@ -396,27 +396,27 @@
         <name>LineWords</name>
         <message>
             <source>%1 makes five at %2</source>
-            <translation>%1 يصنع خمسة في %2</translation>
+            <translation>%1 يصنع خماسية في %2</translation>
         </message>
         <message>
             <source>%1 plays %2: a four; %3 must block at %4</source>
-            <translation>%1 يلعب %2: أربعة؛ على %3 أن يسد في %4</translation>
+            <translation>%1 يلعب %2: رباعية؛ على %3 أن يسد في %4</translation>
         </message>
         <message>
             <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
-            <translation>%1 يلعب %2: أربعة وثلاثة مفتوحة؛ على %3 أن يسد في %4</translation>
+            <translation>%1 يلعب %2: رباعية وثلاثية مفتوحة؛ على %3 أن يسد في %4</translation>
         </message>
         <message>
             <source>%1 plays %2: an open four; %3 answers at %4</source>
-            <translation>%1 يلعب %2: أربعة مفتوحة؛ %3 يرد في %4</translation>
+            <translation>%1 يلعب %2: رباعية مفتوحة؛ %3 يرد في %4</translation>
         </message>
         <message>
             <source>%1 plays %2: two open threes; %3 answers at %4</source>
-            <translation>%1 يلعب %2: ثلاثتان مفتوحتان؛ %3 يرد في %4</translation>
+            <translation>%1 يلعب %2: ثلاثيتان مفتوحتان؛ %3 يرد في %4</translation>
         </message>
         <message>
             <source>%1 plays %2: an open three; %3 answers at %4</source>
-            <translation>%1 يلعب %2: ثلاثة مفتوحة؛ %3 يرد في %4</translation>
+            <translation>%1 يلعب %2: ثلاثية مفتوحة؛ %3 يرد في %4</translation>
         </message>
         <message>
             <source>%1 plays %2; %3 answers at %4</source>
@@ -867,8 +867,8 @@
             <source>%1: a mistake; now %2 wins by force in %n moves.</source>
             <translation>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة.</numerusform>
-                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة.</numerusform>
-                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلتين.</numerusform>
+                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال نقلة واحدة.</numerusform>
+                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال نقلتين.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلات.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة.</numerusform>
@@ -882,8 +882,8 @@
             <source>%1: a mistake; now %2 wins by force in %n moves. Better was %3%4.</source>
             <translation>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة. الأفضل كان %3%4.</numerusform>
-                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة. الأفضل كان %3%4.</numerusform>
-                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلتين. الأفضل كان %3%4.</numerusform>
+                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال نقلة واحدة. الأفضل كان %3%4.</numerusform>
+                <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال نقلتين. الأفضل كان %3%4.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلات. الأفضل كان %3%4.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة. الأفضل كان %3%4.</numerusform>
                 <numerusform>%1: خطأ؛ الآن يفوز %2 حتمًا خلال %n نقلة. الأفضل كان %3%4.</numerusform>
@@ -1290,7 +1290,7 @@ The options, Master, and the window's size and maximised state are kept for the 
         </message>
         <message>
             <source>&amp;Next</source>
-            <translation>ال&amp;تالي</translation>
+            <translation>التال&amp;ي</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1298,7 +1298,7 @@ The options, Master, and the window's size and maximised state are kept for the 
         </message>
         <message>
             <source>Back to the &amp;game</source>
-            <translation>العودة إلى ال&amp;مباراة</translation>
+            <translation>العودة إلى ال&amp;لعبة</translation>
         </message>
         <message>
             <source>Winning line</source>

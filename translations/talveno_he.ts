@@ -396,27 +396,27 @@
         <name>LineWords</name>
         <message>
             <source>%1 makes five at %2</source>
-            <translation>%1 משלים חמש ב־%2</translation>
+            <translation>%1 משלים חמישייה ב־%2</translation>
         </message>
         <message>
             <source>%1 plays %2: a four; %3 must block at %4</source>
-            <translation>%1 משחק %2: ארבע; %3 חייב לחסום ב־%4</translation>
+            <translation>%1 משחק %2: רביעייה; %3 חייב לחסום ב־%4</translation>
         </message>
         <message>
             <source>%1 plays %2: a four and an open three; %3 must block at %4</source>
-            <translation>%1 משחק %2: ארבע ושלוש פתוחה; %3 חייב לחסום ב־%4</translation>
+            <translation>%1 משחק %2: רביעייה ושלישייה פתוחה; %3 חייב לחסום ב־%4</translation>
         </message>
         <message>
             <source>%1 plays %2: an open four; %3 answers at %4</source>
-            <translation>%1 משחק %2: ארבע פתוחה; %3 עונה ב־%4</translation>
+            <translation>%1 משחק %2: רביעייה פתוחה; %3 עונה ב־%4</translation>
         </message>
         <message>
             <source>%1 plays %2: two open threes; %3 answers at %4</source>
-            <translation>%1 משחק %2: שתי שלושות פתוחות; %3 עונה ב־%4</translation>
+            <translation>%1 משחק %2: שתי שלישיות פתוחות; %3 עונה ב־%4</translation>
         </message>
         <message>
             <source>%1 plays %2: an open three; %3 answers at %4</source>
-            <translation>%1 משחק %2: שלוש פתוחה; %3 עונה ב־%4</translation>
+            <translation>%1 משחק %2: שלישייה פתוחה; %3 עונה ב־%4</translation>
         </message>
         <message>
             <source>%1 plays %2; %3 answers at %4</source>
@@ -1262,7 +1262,7 @@ The options, Master, and the window's size and maximised state are kept for the 
         </message>
         <message>
             <source>Back to the &amp;game</source>
-            <translation>חזרה ל&amp;משחק</translation>
+            <translation>&amp;חזרה למשחק</translation>
         </message>
         <message>
             <source>Winning line</source>

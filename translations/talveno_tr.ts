@@ -808,11 +808,11 @@
         </message>
         <message>
             <source>Move %1, your %2</source>
-            <translation>Hamle %1, sen: %2</translation>
+            <translation>Hamle %1 (sen, %2)</translation>
         </message>
         <message>
             <source>Move %1, the computer's %2</source>
-            <translation>Hamle %1, bilgisayar: %2</translation>
+            <translation>Hamle %1 (bilgisayar, %2)</translation>
         </message>
         <message>
             <source>%1 missed the five at %2.</source>

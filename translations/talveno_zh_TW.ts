@@ -396,11 +396,11 @@
         <name>LineWords</name>
         <message>
             <source>%1 makes five at %2</source>
-            <translation>%1 在 %2 連成五</translation>
+            <translation>%1 在 %2 成連五</translation>
         </message>
         <message>
             <source>%1 plays %2: a four; %3 must block at %4</source>
-            <translation>%1 下 %2：沖四；%3 必須在 %4 擋</translation>
+            <translation>%1 下 %2：衝四；%3 必須在 %4 擋</translation>
         </message>
         <message>
             <source>%1 plays %2: a four and an open three; %3 must block at %4</source>

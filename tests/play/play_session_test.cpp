@@ -9,10 +9,12 @@
 #include <utility>
 
 #include "fake_game_view.h"
+#include "game/cell_name.h"
 #include "game/moves.h"
 #include "ladder/random.h"
 #include "play/play_session.h"
 #include "play/worker.h"
+#include "reason/reason_words.h"
 #include "support/temp_folder.h"
 
 namespace talveno::testing {
@@ -133,6 +135,15 @@ TEST_F(PlaySessionTest, AHintIsShownUntilTheGameMovesOn) {
     EXPECT_EQ(view.statusLine.state, StatusState::Hint);
     EXPECT_EQ(std::string(view.statusLine.text).rfind("Hint: ", 0), 0u) << view.statusLine.text;
     EXPECT_NE(view.hintColumn, 0);
+    // The window gets Master's reason as data, for the marker's cell; the
+    // English text is the core's words of the same data.
+    EXPECT_NE(view.statusLine.said.kind, reason::Kind::None);
+    EXPECT_EQ(view.statusLine.said.whose, reason::Whose::Player);
+    EXPECT_EQ(view.statusLine.column, view.hintColumn);
+    EXPECT_EQ(view.statusLine.row, view.hintRow);
+    char english[reason::kCapacity];
+    reason::HintText(view.statusLine.said, CellName(view.hintColumn, view.hintRow).text, english);
+    EXPECT_STREQ(view.statusLine.text, english);
     // A click that changes nothing keeps it.
     session.Press(MouseButton::Left, 0, 0);
     EXPECT_TRUE(session.HintShown());

@@ -95,6 +95,9 @@ int ReviewChart::indexAt(QPointF position) const {
 
 void ReviewChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // The chart reads left to right in every language, like its time axis:
+    // right to left, "You win" would be drawn over the key at the right.
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPalette& colours = palette();
     painter.fillRect(rect(), colours.color(QPalette::Base));

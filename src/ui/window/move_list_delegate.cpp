@@ -103,6 +103,10 @@ void MoveListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QPalette::ColorGroup group = face.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     const QPalette::ColorRole role = face.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
     painter->save();
+    // Each part left to right, as the list reads in every language: in
+    // Arabic and Hebrew the painter would otherwise lay "001." out right to
+    // left and show ".001".
+    painter->setLayoutDirection(Qt::LeftToRight);
     painter->setClipRect(area);
     painter->setFont(face.font);
     painter->setPen(face.palette.color(group, role));
