@@ -36,7 +36,13 @@ void ShowStatus(const Game& game, GameView& view) {
 }
 
 PlayController::PlayController(Game& game, GameView& view, WaitClock& clock)
-    : game_(game), view_(view), clock_(clock) {}
+    : game_(game),
+      view_(view),
+      clock_(clock),
+      redoSteps_(std::make_unique<RedoSteps>()),
+      redo_(*redoSteps_) {}
+
+PlayController::~PlayController() = default;
 
 void PlayController::ShowStatus() { talveno::ShowStatus(game_, view_); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "play/redo_steps.h"
 
@@ -43,6 +44,7 @@ void ShowStatus(const Game& game, GameView& view);
 class PlayController {
 public:
     PlayController(Game& game, GameView& view, WaitClock& clock);
+    ~PlayController();
 
     // "New!": a cleared game; the computer opens it when it is first to move.
     void NewGame();
@@ -125,7 +127,9 @@ private:
     // What the turn cycle does once Master's answer arrives.
     enum class Pending : uint8_t { None, Opening, Answer };
     Pending pending_ = Pending::None;
-    RedoSteps redo_;
+    // Tens of kilobytes: made with the controller, never during play.
+    std::unique_ptr<RedoSteps> redoSteps_;
+    RedoSteps& redo_;
     bool StartAnswer(Pending then);
 };
 
