@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "ui/board/client_area.h"
 #include "ui/dialogs/message_boxes.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/language/app_language.h"
@@ -96,8 +97,16 @@ void LiveLanguageTest::windowSpeaksTheChosenLanguageAtOnce() {
     // Nothing needs saying: the change is there to see.
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join("; ")));
 
+    // A language written right to left turns the window round, but not the
+    // move list, which reads like the board's columns.
+    ChooseLanguage(form, QStringLiteral("ar"));
+    QVERIFY(QGuiApplication::isRightToLeft());
+    QCOMPARE(form.moveList()->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(ActionOf(form, "New1")->text(), QCoreApplication::translate("talveno::MainWindow", "&New!"));
+
     ChooseLanguage(form, QStringLiteral("en"));
     QVERIFY(SpeaksEnglish());
+    QVERIFY(!QGuiApplication::isRightToLeft());
     QCOMPARE(ActionOf(form, "New1")->text(), QStringLiteral("&New!"));
     QCOMPARE(status->text(), englishStatus);
     QCOMPARE(status->geometry(), englishStatusPlace);

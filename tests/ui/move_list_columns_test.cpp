@@ -59,7 +59,7 @@ private:
 
 void MoveListColumnsTest::columnsAndLinesAreEven_data() {
     QTest::addColumn<QString>("language");
-    for (const char* code : {"en", "de", "ru", "uk", "ja", "zh_CN", "vi", "fr"}) QTest::newRow(code) << code;
+    for (const char* code : {"en", "de", "ru", "uk", "ja", "zh_CN", "vi", "fr", "ar", "he", "ko"}) QTest::newRow(code) << code;
 }
 
 // Pairs of lines that differ only in who moved: the part after the word,

@@ -268,7 +268,9 @@ void MainWindow::placeListBox() {
     // The lines are the game's record in the board's own terms (number, sign,
     // cell), read left to right in every language, as the board's columns are;
     // in Arabic and Hebrew only the mover's word reads right to left within.
-    if (QGuiApplication::isRightToLeft()) moveList_->setLayoutDirection(Qt::LeftToRight);
+    // Set whatever the language, since the language may change while the
+    // window is open.
+    moveList_->setLayoutDirection(Qt::LeftToRight);
     moveList_->setFont(MonoFont(kListFontSize));
     client_->AddPictureWidget(moveList_, QRect(448, 34, 177, 378));
     FitMoveListFont(moveList_);

@@ -131,6 +131,7 @@ private:
     void translatedMenu(QMenu* menu, const char* caption);
     void retranslate();
     void dropDialogs();
+    void keepBoardSize(QSize client);
     void placeOnScreen();
     void restoreWindowSize();
     void createKeyboardAccess();

@@ -7,11 +7,13 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QTimer>
 
 #include "ui/board/board_accessible.h"
+#include "ui/board/client_area.h"
 #include "ui/dialogs/message_boxes.h"
 #include "ui/object_names.h"
 #include "ui/review/review_window.h"
@@ -39,6 +41,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::retranslate() {
+    const QSize clientBefore = client_->size();
     for (const TranslatedCaption& caption : captions_) {
         if (caption.action != nullptr) caption.action->setText(tr(caption.caption));
         if (caption.menu != nullptr) {
@@ -57,6 +60,7 @@ void MainWindow::retranslate() {
     placeStatusLine();
     setStatusLine(statusText(session_->ShownStatusLine()));
     dropDialogs();
+    keepBoardSize(clientBefore);
     moveList_->setAccessibleName(QString());
     NameSilentControls(*this);
     // Its sentences were made for the review it shows; the next one speaks
@@ -66,6 +70,17 @@ void MainWindow::retranslate() {
             ShowModalMessage(this, tr("The Review window shows the new language from the next review."));
         });
     }
+}
+
+// The menu bar may be of another height in the new language (Arabic's
+// letters are taller): the board keeps its size, so that a window that
+// goes to another language and back is what it was. A maximised or
+// full-screen window is the window manager's to size.
+void MainWindow::keepBoardSize(QSize client) {
+    if (isMaximized() || isFullScreen() || layout() == nullptr) return;
+    layout()->activate();
+    const QSize change = client - client_->size();
+    if (!change.isNull()) resize(size() + change);
 }
 
 // The dialogs are hidden whenever the menu can be reached, and each is
