@@ -32,7 +32,11 @@ Engine::Engine(size_t hashBytes) : state_(new (std::nothrow) SearchState) {
 
 Engine::~Engine() = default;
 
-bool Engine::ResizeHash(size_t bytes) { return state_ && state_->context.table.Allocate(bytes); }
+bool Engine::ResizeHash(size_t bytes) {
+    if (!state_) return false;
+    state_->threads.WaitIdle();  // a helper may still be finishing the last search in the table
+    return state_->context.table.Allocate(bytes);
+}
 
 bool Engine::SetThreads(int count) {
     if (!state_) return false;

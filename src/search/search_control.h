@@ -53,6 +53,7 @@ public:
     }
 
     bool Aborted() const { return aborted_ || phaseOver_; }
+    Clock::time_point StartTime() const { return start_; }
     bool SearchAborted() const { return aborted_; }
     uint64_t Nodes() const { return nodes_; }
     uint64_t NodeLimit() const { return nodeLimit_; }

@@ -7,6 +7,7 @@ namespace talveno::search {
 SearchThreads::~SearchThreads() { Resize(0); }
 
 bool SearchThreads::Resize(int helpers) {
+    WaitIdle();
     if (helpers < 0) helpers = 0;
     if (helpers > kMaxThreads - 1) helpers = kMaxThreads - 1;
     if (helpers < count_) {
@@ -27,8 +28,10 @@ bool SearchThreads::Resize(int helpers) {
         const int index = count_;
         // Threads that cannot be had are simply fewer helpers; a thread's
         // start is the one place here that may throw.
+        // A new helper waits for the next search, not one already over.
+        const uint64_t current = job_;
         try {
-            made.thread = std::thread([this, &made, index] { Work(made, index); });
+            made.thread = std::thread([this, &made, index, current] { Work(made, index, current); });
         } catch (...) {
             return false;
         }
@@ -40,6 +43,7 @@ bool SearchThreads::Resize(int helpers) {
 void SearchThreads::Start(const Board& board, int side, const RootMove* moves, int moveCount, uint32_t timeMs,
                           int maxDepth) {
     if (count_ == 0) return;
+    WaitIdle();
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         // Copies: the caller goes on changing its own board and moves.
@@ -57,15 +61,20 @@ void SearchThreads::Start(const Board& board, int side, const RootMove* moves, i
     wake_.notify_all();
 }
 
-void SearchThreads::Stop() {
-    if (count_ == 0) return;
+bool SearchThreads::Stop(std::chrono::steady_clock::time_point latest) {
+    if (count_ == 0) return true;
+    stop_.store(true, std::memory_order_relaxed);
+    std::unique_lock<std::mutex> lock(mutex_);
+    return done_.wait_until(lock, latest, [this] { return running_ == 0; });
+}
+
+void SearchThreads::WaitIdle() {
     stop_.store(true, std::memory_order_relaxed);
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [this] { return running_ == 0; });
 }
 
-void SearchThreads::Work(Helper& helper, int index) {
-    uint64_t seen = 0;
+void SearchThreads::Work(Helper& helper, int index, uint64_t seen) {
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(mutex_);

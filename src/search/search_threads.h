@@ -3,9 +3,13 @@
 // move-ordering statistics, and they share only the table. What one thread
 // stores steers the others, so together they reach deeper than one alone.
 // The threads are made by Resize, between searches; a search starts them,
-// lets them run and stops them without allocating anything.
+// lets them run and stops them without allocating anything. A search never
+// waits past its deadline for a helper the machine has not yet run again:
+// that one finishes on its own, and the next search, Resize or the table's
+// resizing wait for it first.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -42,8 +46,11 @@ public:
     // Every helper searches `side`'s root moves from `board` until Stop or
     // the budget of `timeMs` runs out.
     void Start(const Board& board, int side, const RootMove* moves, int moveCount, uint32_t timeMs, int maxDepth);
-    // Stops the helpers and waits until each has left its search.
-    void Stop();
+    // Stops the helpers and waits until each has left its search, but not
+    // past `latest`; true when they all have (their outcomes are then ready).
+    bool Stop(std::chrono::steady_clock::time_point latest);
+    // Waits until no helper is searching any more.
+    void WaitIdle();
     const HelperOutcome& Outcome(int helper) const { return helpers_[helper]->outcome; }
 
 private:
@@ -54,7 +61,7 @@ private:
         HelperOutcome outcome;
         std::thread thread;
     };
-    void Work(Helper& helper, int index);
+    void Work(Helper& helper, int index, uint64_t seen);
 
     TranspositionTable& table_;
     std::unique_ptr<Helper> helpers_[kMaxThreads];

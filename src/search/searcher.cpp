@@ -331,6 +331,8 @@ Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* 
     // budget plus 10 ms must never be passed.
     const uint32_t aimMs = limits.timeMs - std::min(limits.timeMs / 10, kTimeReserveMs);
     control.Start(aimMs, limits.nodes, stop);
+    // A helper still finishing the last search must not write into this one.
+    if (threads_ != nullptr) threads_->WaitIdle();
     context_.table.NewSearch();
     context_.arena.Release(0);
     ClearHeuristics();
@@ -398,8 +400,12 @@ Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* 
     result.depth = Deepen(side, 1, maxDepth, unlimited ? Pace::ToTheEnd : Pace::WithinBudget, aimMs, bestScore);
     const ScanMove* chosen = &rootMoves_[0].facts;
     uint64_t helperNodes = 0;
-    if (parallel) {
-        threads_->Stop();
+    // Helpers answer the stop within microseconds, unless the machine has
+    // taken their processor away: then this search does not wait for them
+    // past its budget, and goes by its own result.
+    const auto latest = limits.timeMs > 0 ? control.StartTime() + std::chrono::milliseconds(limits.timeMs)
+                                          : SearchControl::Clock::time_point::max();
+    if (parallel && threads_->Stop(latest)) {
         // A helper that completed a deeper iteration knows better.
         for (int i = 0; i < threads_->Helpers(); ++i) {
             const HelperOutcome& outcome = threads_->Outcome(i);
