@@ -73,6 +73,7 @@ private slots:
     void escapeCancelsAReview();
     void reviewWindowShowsTheGameAndTriesAgain();
     void chartAndListAreReachableByKeys();
+    void chartMarksMistakesAndInaccuraciesByShape();
     void rightClickAndBackspaceTakeBackWhileMasterThinks();
     void optionsOkWhileMasterThinksKeepsTheNewGame();
     void aChangedGameCancelsTheReview_data();
@@ -274,6 +275,58 @@ void ReviewAndThinkingTest::reviewWindowShowsTheGameAndTriesAgain() {
     QCOMPARE(GetStatus(form->game()), InProgress);
     // Taking back repainted the game: the moment is gone.
     QCOMPARE(form->client()->ShownGame(), &form->game());
+}
+
+// A mistake's mark and an inaccuracy's differ by shape, not only colour: a
+// diamond is half as wide a quarter of its height above its middle as in
+// its middle, a dot about 87 % as wide.
+void ReviewAndThinkingTest::chartMarksMistakesAndInaccuraciesByShape() {
+    auto review = std::make_unique<review::GameReview>();
+    review->count = 5;
+    review->complete = true;
+    for (int index = 0; index < review->count; ++index) {
+        review->moves[index].byPlayer = index % 2 == 0;
+        review->moves[index].moveClass = review::MoveClass::Good;
+        review->moves[index].column = index + 1;
+        review->moves[index].row = index + 1;
+    }
+    review->moves[1].moveClass = review::MoveClass::Mistake;
+    review->moves[3].moveClass = review::MoveClass::Inaccuracy;
+    ReviewChart chart;
+    chart.resize(480, 180);
+    chart.setReview(review.get());
+    // Drawn four times as fine, so that the pixels show the shapes.
+    constexpr int kZoom = 4;
+    QImage picture(chart.size() * kZoom, QImage::Format_ARGB32);
+    picture.setDevicePixelRatio(kZoom);
+    chart.render(&picture);
+    const auto narrowing = [&](int index, QColor fill) {
+        const QRect area = chart.pointArea(index).adjusted(-2, -2, 2, 2);
+        const QRect around(area.topLeft() * kZoom, area.size() * kZoom);
+        const auto filled = [&](int x, int y) {
+            const QColor colour = picture.pixelColor(x, y);
+            return std::abs(colour.red() - fill.red()) + std::abs(colour.green() - fill.green()) +
+                       std::abs(colour.blue() - fill.blue()) <=
+                   60;
+        };
+        QRect marked;
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            for (int x = around.left(); x <= around.right(); ++x) {
+                if (filled(x, y)) marked |= QRect(x, y, 1, 1);
+            }
+        }
+        const auto width = [&](int y) {
+            int count = 0;
+            for (int x = marked.left(); x <= marked.right(); ++x) count += filled(x, y) ? 1 : 0;
+            return count;
+        };
+        const int middle = marked.center().y();
+        return marked.isEmpty() ? 0.0 : double(width(middle - marked.height() / 4)) / width(middle);
+    };
+    const double diamond = narrowing(1, QColor(210, 30, 30));
+    const double dot = narrowing(3, QColor(235, 150, 20));
+    QVERIFY2(diamond > 0.3 && diamond < 0.65, qPrintable(QStringLiteral("diamond %1").arg(diamond)));
+    QVERIFY2(dot > 0.72, qPrintable(QStringLiteral("dot %1").arg(dot)));
 }
 
 // A review made by hand: the chart's keys walk the moves and follow the
