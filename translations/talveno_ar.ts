@@ -1145,6 +1145,10 @@ Settings &gt; Mark the Last Move puts a small orange corner on the stone played 
             <source>The Review window shows the new language from the next review.</source>
             <translation>تعرض نافذة المراجعة اللغة الجديدة بدءًا من المراجعة التالية.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>&amp;إعادة النقلة</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1118,6 +1118,10 @@ Nastavení &gt; Označit poslední tah dá na naposledy zahraný kámen malý or
             <source>The Review window shows the new language from the next review.</source>
             <translation>Okno Analýza hry zobrazí nový jazyk od příští analýzy.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>&amp;Znovu provést</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1109,6 +1109,10 @@ Einstellungen &gt; Letzten Zug markieren setzt eine kleine orange Ecke an den zu
             <source>The Review window shows the new language from the next review.</source>
             <translation>Das Fenster der Analyse zeigt die neue Sprache ab der nächsten Analyse.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>&amp;Wiederholen</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

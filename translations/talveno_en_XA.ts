@@ -1109,6 +1109,10 @@ Settings &gt; Mark the Last Move puts a small orange corner on the stone played 
             <source>The Review window shows the new language from the next review.</source>
             <translation>[Thé Révîéw wîñdöw šhöwš thé ñéw låñĝüåĝé fröm thé ñéxt révîéw. ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>[R&amp;edö ~]</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1109,6 +1109,10 @@ Configuración &gt; Marcar la última jugada pone una pequeña esquina naranja e
             <source>The Review window shows the new language from the next review.</source>
             <translation>La ventana de revisión mostrará el nuevo idioma a partir de la próxima revisión.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Re&amp;hacer jugada</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

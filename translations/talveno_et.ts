@@ -1109,6 +1109,10 @@ Seaded &gt; Märgi viimane käik paneb viimati käidud kivile väikese oranži n
             <source>The Review window shows the new language from the next review.</source>
             <translation>Analüüsi aken näitab uut keelt alates järgmisest analüüsist.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>T&amp;ee uuesti</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1109,6 +1109,10 @@ Réglages &gt; Marquer le dernier coup place un petit coin orange sur le dernier
             <source>The Review window shows the new language from the next review.</source>
             <translation>La fenêtre d'analyse affichera la nouvelle langue à partir de la prochaine analyse.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Ré&amp;tablir le coup</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1109,6 +1109,10 @@ Settings &gt; Mark the Last Move puts a small orange corner on the stone played 
             <source>The Review window shows the new language from the next review.</source>
             <translation>חלון הניתוח יציג את השפה החדשה מהניתוח הבא.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>ביצוע &amp;מחדש</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1100,6 +1100,10 @@ Az Opciók "Pontszám" és "Hangok lejátszása" beállítása úgy marad, ahogy
             <source>The Review window shows the new language from the next review.</source>
             <translation>Az elemzés ablaka a következő elemzéstől mutatja az új nyelvet.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Új&amp;ra</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1109,6 +1109,10 @@ Impostazioni &gt; Segna l'ultima mossa mette un piccolo angolo arancione sull'ul
             <source>The Review window shows the new language from the next review.</source>
             <translation>La finestra dell'analisi mostrerà la nuova lingua dalla prossima analisi.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Ri&amp;pristina mossa</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1100,6 +1100,10 @@ Settings &gt; Mark the Last Move puts a small orange corner on the stone played 
             <source>The Review window shows the new language from the next review.</source>
             <translation>振り返りウィンドウは次の振り返りから新しい言語で表示されます。</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>やり直し(&amp;E)</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1100,6 +1100,10 @@ Settings &gt; Mark the Last Move puts a small orange corner on the stone played 
             <source>The Review window shows the new language from the next review.</source>
             <translation>복기 창은 다음 복기부터 새 언어로 표시됩니다.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>다시 실행(&amp;E)</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

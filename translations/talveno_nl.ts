@@ -1109,6 +1109,10 @@ Instellingen &gt; Laatste zet markeren zet een klein oranje hoekje op de laatst 
             <source>The Review window shows the new language from the next review.</source>
             <translation>Het analysevenster toont de nieuwe taal vanaf de volgende analyse.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Zet &amp;herstellen</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

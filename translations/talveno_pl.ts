@@ -1118,6 +1118,10 @@ Ustawienia &gt; Zaznacz ostatni ruch stawia mały pomarańczowy róg na ostatnio
             <source>The Review window shows the new language from the next review.</source>
             <translation>Okno analizy pokaże nowy język od następnej analizy.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Ponów &amp;ruch</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1109,6 +1109,10 @@ Configurações &gt; Marcar a última jogada põe um pequeno canto laranja na ú
             <source>The Review window shows the new language from the next review.</source>
             <translation>A janela de análise mostrará o novo idioma a partir da próxima análise.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>R&amp;efazer jogada</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

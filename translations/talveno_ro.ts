@@ -1118,6 +1118,10 @@ Setări &gt; Marchează ultima mutare pune un mic colț portocaliu pe piesa juca
             <source>The Review window shows the new language from the next review.</source>
             <translation>Fereastra de analiză va afișa noua limbă de la următoarea analiză.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Re&amp;fă mutarea</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

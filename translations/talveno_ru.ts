@@ -1118,6 +1118,10 @@ Settings &gt; Mark the Last Move puts a small orange corner on the stone played 
             <source>The Review window shows the new language from the next review.</source>
             <translation>Окно разбора покажет новый язык со следующего разбора.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>В&amp;ернуть ход</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1109,6 +1109,10 @@ Inställningar &gt; Markera senaste draget sätter ett litet orange hörn på st
             <source>The Review window shows the new language from the next review.</source>
             <translation>Analysfönstret visar det nya språket från nästa analys.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>&amp;Gör om drag</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1100,6 +1100,10 @@ Seçenekler'deki "Puan" ve "Ses çal", oyunda hep olduğu gibi kalır: sunulur, 
             <source>The Review window shows the new language from the next review.</source>
             <translation>Analiz penceresi yeni dili bir sonraki analizden itibaren gösterir.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>&amp;İleri al</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

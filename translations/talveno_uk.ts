@@ -1118,6 +1118,10 @@ Settings &gt; Mark the Last Move puts a small orange corner on the stone played 
             <source>The Review window shows the new language from the next review.</source>
             <translation>Вікно розбору покаже нову мову з наступного розбору.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Пов&amp;ернути хід</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

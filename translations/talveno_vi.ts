@@ -1100,6 +1100,10 @@ Cài đặt &gt; Đánh dấu nước đi cuối đặt một góc nhỏ màu ca
             <source>The Review window shows the new language from the next review.</source>
             <translation>Cửa sổ Xem lại sẽ hiển thị ngôn ngữ mới từ lần xem lại tiếp theo.</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>Làm lại &amp;nước đi</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

@@ -1100,6 +1100,10 @@ Settings &gt; Mark the Last Move puts a small orange corner on the stone played 
             <source>The Review window shows the new language from the next review.</source>
             <translation>复盘窗口将从下一次复盘起使用新语言。</translation>
         </message>
+        <message>
+            <source>R&amp;edo</source>
+            <translation>重做(&amp;E)</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>

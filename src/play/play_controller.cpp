@@ -36,12 +36,19 @@ void ShowStatus(const Game& game, GameView& view) {
 }
 
 PlayController::PlayController(Game& game, GameView& view, WaitClock& clock)
-    : game_(game), view_(view), clock_(clock) {}
+    : game_(game),
+      view_(view),
+      clock_(clock),
+      redoSteps_(std::make_unique<RedoSteps>()),
+      redo_(*redoSteps_) {}
+
+PlayController::~PlayController() = default;
 
 void PlayController::ShowStatus() { talveno::ShowStatus(game_, view_); }
 
 void PlayController::NewGame() {
     StopThinking();
+    ForgetRedo();
     ClearGame(game_);
     SetReason(game_, "");
     ShowStatus();
@@ -80,6 +87,7 @@ void PlayController::StopThinking() {
 
 void PlayController::ResetSettings() {
     StopThinking();
+    ForgetRedo();
     InitGame(game_);
     SetReason(game_, "");
     ShowStatus();
@@ -132,6 +140,7 @@ void PlayController::PlayerMove(int column, int row) {
     if (!IsPlayerToMove(game_) || GetStatus(game_) != InProgress) return;
     if (column < 1 || column > kBoardSize || row < 1 || row > kBoardSize) return;
     if (GetCell(game_, column, row) > 8) return;
+    ForgetRedo();
     PlaceStone(column, row, PlayerStone, SignShow::Draw, false);
     if (StartAnswer(Pending::Answer)) return;
     ChooseAnswer();
@@ -182,12 +191,15 @@ void PlayController::ShowOutcome(const char* text) {
 void PlayController::TakeBack() {
     // While Master thinks the player's stone is the last one: taking it alone
     // back gives the player the move again.
+    const RedoStep before = BeginRedoStep();
+    const int movesBefore = redo_.moveCount;
     if (IsThinking()) {
         StopThinking();
         if (TakeBackLastMove()) {
             SetStatus(game_, InProgress);
             view_.DrawBoard();
         }
+        EndRedoStep(before, movesBefore);
         return;
     }
     if (GetMoveCount(game_) < 2) {
@@ -199,17 +211,67 @@ void PlayController::TakeBack() {
     const bool playerAlone = status == PlayerWin || (status == NoWinner && IsPlayerToMove(game_));
     if (!playerAlone) TakeBackLastMove();
     SetStatus(game_, InProgress);
+    EndRedoStep(before, movesBefore);
     view_.DrawBoard();
 }
 
 bool PlayController::TakeBackTo(int moveCount) {
     if (moveCount < 0 || moveCount > GetMoveCount(game_)) return false;
     StopThinking();
-    while (GetMoveCount(game_) > moveCount) {
-        if (!TakeBackLastMove()) return false;
-    }
+    const RedoStep before = BeginRedoStep();
+    const int movesBefore = redo_.moveCount;
+    bool done = true;
+    while (done && GetMoveCount(game_) > moveCount) done = TakeBackLastMove();
+    EndRedoStep(before, movesBefore);
+    if (!done) return false;
     SetStatus(game_, InProgress);
     view_.DrawBoard();
+    return true;
+}
+
+RedoStep PlayController::BeginRedoStep() const {
+    RedoStep step;
+    step.status = GetStatus(game_);
+    step.winLine = game_.winLine;
+    step.computerMove = game_.computerMove;
+    return step;
+}
+
+void PlayController::EndRedoStep(RedoStep step, int movesBefore) {
+    step.moveCount = static_cast<int16_t>(redo_.moveCount - movesBefore);
+    if (step.moveCount == 0) return;
+    if (redo_.stepCount >= kMaxMoves) {
+        redo_.Clear();
+        return;
+    }
+    redo_.steps[redo_.stepCount++] = step;
+}
+
+// The moves go back in the order they were first played, each with its list
+// line; then the game gets back the outcome and the reason it had before the
+// step was taken back.
+bool PlayController::Redo() {
+    if (!CanRedo() || redo_.stepCount == 0) return false;
+    const RedoStep step = redo_.steps[--redo_.stepCount];
+    for (int i = 0; i < step.moveCount; ++i) {
+        const TakenMove move = redo_.moves[--redo_.moveCount];
+        // Kept moves always fit the game they were taken from; anything else
+        // drops the rest rather than corrupt the board.
+        if (!IsEmptyPlayableCell(game_, move.column, move.row) || GetMoveCount(game_) >= kMaxMoves) {
+            redo_.Clear();
+            break;
+        }
+        BeginMove(game_);
+        CompleteMove(game_, move.column, move.row, StoneOfMove(game_, GetMoveCount(game_)));
+        view_.AppendMoveLine(game_.moveLines[GetMoveCount(game_)]);
+    }
+    SetStatus(game_, step.status);
+    game_.winLine = step.winLine;
+    game_.computerMove = step.computerMove;
+    view_.DrawBoard();
+    ShowStatus();
+    // The player's stone that Take Back took from Master's think.
+    ContinueGame();
     return true;
 }
 
@@ -222,6 +284,11 @@ bool PlayController::TakeBackLastMove() {
     int row = 0;
     if (!ParseListedMove(count, column, row)) return false;
     if (GetCell(game_, column, row) <= BorderCell) return false;
+    // Kept before the list changes, so that a window asking whether Redo
+    // may be offered already sees it.
+    if (redo_.moveCount < kMaxMoves) {
+        redo_.moves[redo_.moveCount++] = TakenMove{static_cast<int8_t>(column), static_cast<int8_t>(row)};
+    }
     view_.DeleteMoveItem(count - 1);
     view_.EraseCell(column, row);
     TakeBackMove(game_, column, row);

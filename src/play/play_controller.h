@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "play/redo_steps.h"
 
 namespace talveno {
 
@@ -41,6 +44,7 @@ void ShowStatus(const Game& game, GameView& view);
 class PlayController {
 public:
     PlayController(Game& game, GameView& view, WaitClock& clock);
+    ~PlayController();
 
     // "New!": a cleared game; the computer opens it when it is first to move.
     void NewGame();
@@ -53,6 +57,15 @@ public:
     // "Take Back": the last move, or the last two, so that the player is to
     // move again; a right click does the same.
     void TakeBack();
+    // "Redo": puts back the moves of the last Take Back (or "Try again from
+    // here"), as one step, with the outcome and the status line they had.
+    // A stone put back that the computer had not yet answered is answered
+    // now. Nothing while Master thinks: the think belongs to a newer move.
+    // False when there was nothing to put back.
+    bool Redo();
+    bool CanRedo() const { return !redo_.Empty() && !IsThinking(); }
+    // What Redo could put back is forgotten: a new move, another game.
+    void ForgetRedo() { redo_.Clear(); }
     // Blinks the sign of move `index` (from 0) as the game lists it, then repaints the board.
     void ReplayMove(int index);
     // The computer's move in a game opened with the computer to move: it
@@ -100,6 +113,10 @@ private:
     void AnswerPlayerMove();
     void ShowOutcome(const char* text);
     bool TakeBackLastMove();
+    // Around the take-back of one step: the game as it was, then the step
+    // kept if it took any move back.
+    RedoStep BeginRedoStep() const;
+    void EndRedoStep(RedoStep step, int movesBefore);
     void Wait(uint32_t milliseconds);
 
     Game& game_;
@@ -110,6 +127,9 @@ private:
     // What the turn cycle does once Master's answer arrives.
     enum class Pending : uint8_t { None, Opening, Answer };
     Pending pending_ = Pending::None;
+    // Tens of kilobytes: made with the controller, never during play.
+    std::unique_ptr<RedoSteps> redoSteps_;
+    RedoSteps& redo_;
     bool StartAnswer(Pending then);
 };
 

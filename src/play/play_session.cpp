@@ -110,6 +110,7 @@ void PlaySession::BeforeChange() {
 void PlaySession::BeginAnotherGame() {
     ClearHint();
     BeforeChange();
+    controller_.ForgetRedo();
     ++gameGeneration_;
 }
 
@@ -145,6 +146,12 @@ void PlaySession::Press(MouseButton button, int column, int row) {
 void PlaySession::TakeBack() {
     StopHint();
     controller_.TakeBack();
+    AfterCommand();
+}
+
+void PlaySession::Redo() {
+    StopHint();
+    controller_.Redo();
     AfterCommand();
 }
 

@@ -68,6 +68,10 @@ public:
     // other takes back, as Take Back does, also while Master thinks.
     void Press(MouseButton button, int column, int row);
     void TakeBack();
+    // Puts back what the last Take Back took, until a new move or another
+    // game; refused while Master thinks (see PlayController::Redo).
+    void Redo();
+    bool CanRedo() const { return controller_.CanRedo(); }
     // Blinks move `index` (from 0) of the game, then repaints the board.
     void Replay(int index);
     OpenResult Open(const char* path);

@@ -29,6 +29,7 @@ inline constexpr char SaveItem[] = "Save1";
 inline constexpr char HintItem[] = "Hint1";
 inline constexpr char ReviewItem[] = "Review1";
 inline constexpr char TakeBackItem[] = "TakeBack1";
+inline constexpr char RedoItem[] = "Redo1";
 inline constexpr char GameSeparator[] = "N1";
 inline constexpr char ExitItem[] = "Exit1";
 inline constexpr char SettingsMenu[] = "Settings1";

@@ -191,6 +191,69 @@ TEST_F(PlaySessionTest, AGameOpenedOnTheComputersTurnGoesOn) {
     EXPECT_EQ(GetMoveCount(game()), 4);
 }
 
+// Take Back during Master's think took the player's stone alone: Redo puts
+// it back and Master thinks on it anew. While Master thinks, Redo is refused:
+// the think belongs to the newest move.
+TEST_F(PlaySessionTest, RedoOfAStoneTakenFromMastersThinkThinksAgain) {
+    session.UseMaster(true);
+    session.SetMasterTime(10);
+    Click(7, 7);
+    worker.RunJobs();
+    Click(2, 2);
+    ASSERT_TRUE(session.IsThinking());
+    EXPECT_FALSE(session.CanRedo());
+    session.TakeBack();
+    ASSERT_EQ(GetMoveCount(game()), 2);
+    ASSERT_TRUE(session.CanRedo());
+    worker.jobs.clear();
+
+    session.Redo();
+    EXPECT_EQ(GetMoveCount(game()), 3);
+    EXPECT_EQ(GetCell(game(), 2, 2), PlayerStone);
+    ASSERT_TRUE(session.IsThinking());
+    EXPECT_EQ(view.statusLine.state, StatusState::Thinking);
+    EXPECT_FALSE(session.CanRedo());
+    session.Redo();
+    EXPECT_EQ(GetMoveCount(game()), 3);
+    EXPECT_TRUE(session.IsThinking());
+    ASSERT_EQ(worker.jobs.size(), 1u) << "one think, not a second";
+    worker.RunJobs();
+    EXPECT_EQ(GetMoveCount(game()), 4);
+    EXPECT_TRUE(IsPlayerToMove(game()));
+    ExpectConsistent(game(), view);
+}
+
+// The file saved after Redo is the file of before the Take Back; Open and
+// Options' OK begin another game, with nothing to put back.
+TEST_F(PlaySessionTest, RedoRestoresTheSavedGameAndAnotherGameForgetsIt) {
+    PlayMoves(3);
+    TempFolder folder;
+    const std::string before = folder.Path("before.qgm");
+    ASSERT_EQ(session.Save(before.c_str()), SaveResult::Saved);
+    session.TakeBack();
+    session.TakeBack();
+    session.Redo();
+    session.Redo();
+    const std::string after = folder.Path("after.qgm");
+    ASSERT_EQ(session.Save(after.c_str()), SaveResult::Saved);
+    EXPECT_EQ(ReadBytes(after), ReadBytes(before));
+    ExpectConsistent(game(), view);
+
+    session.TakeBack();
+    ASSERT_TRUE(session.CanRedo());
+    EXPECT_FALSE(session.Open(folder.Path("none.qgm").c_str()).opened);
+    EXPECT_TRUE(session.CanRedo()) << "a file refused leaves the game as it was";
+    ASSERT_TRUE(session.Open(before.c_str()).opened);
+    EXPECT_FALSE(session.CanRedo());
+
+    session.TakeBack();
+    ASSERT_TRUE(session.CanRedo());
+    session.StopForOptions();
+    ApplyOptions(game(), CurrentOptions(game()));
+    session.OptionsApplied();
+    EXPECT_FALSE(session.CanRedo());
+}
+
 TEST_F(PlaySessionTest, ReviewProgressCountsTheMovesAndTheReviewIsShown) {
     PlayMoves(3);
     const int played = GetMoveCount(game());

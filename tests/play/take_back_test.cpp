@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "fake_game_view.h"
 #include "game/moves.h"
@@ -141,6 +144,102 @@ TEST_F(TakeBackTest, AMoveLineThatNamesNoStoneChangesNothing) {
     RightClick();
     EXPECT_EQ(game->moveCount, 2);
     EXPECT_EQ(Items(), 2);
+}
+
+// Redo puts back what Take Back took, one Take Back at a time, and the
+// game is then the one it was: board, list, outcome and status line.
+TEST_F(TakeBackTest, RedoPutsBackEachTakeBackAsOneStep) {
+    ClickCell(7, 7);
+    ClickCell(8, 8);
+    ClickCell(9, 9);
+    ASSERT_EQ(game->moveCount, 6);
+    const std::vector<std::string> items = view.items;
+    int32_t board[14][14];
+    std::memcpy(board, game->board, sizeof board);
+    EXPECT_FALSE(controller.CanRedo());
+    EXPECT_FALSE(controller.Redo());
+
+    RightClick();
+    RightClick();
+    ASSERT_EQ(game->moveCount, 2);
+    ASSERT_TRUE(controller.CanRedo());
+    ASSERT_TRUE(controller.Redo());
+    EXPECT_EQ(game->moveCount, 4) << "the player's stone and the answer together";
+    EXPECT_TRUE(IsPlayerToMove(*game));
+    ExpectConsistent(*game, view);
+    ASSERT_TRUE(controller.Redo());
+    EXPECT_EQ(view.items, items);
+    EXPECT_EQ(std::memcmp(board, game->board, sizeof board), 0);
+    EXPECT_EQ(GetStatus(*game), InProgress);
+    ExpectConsistent(*game, view);
+    EXPECT_FALSE(controller.CanRedo());
+    EXPECT_FALSE(controller.Redo());
+    EXPECT_EQ(game->moveCount, 6);
+}
+
+TEST_F(TakeBackTest, RedoGivesBackTheOutcomeAndItsFive) {
+    SetUpPosition({
+        "............",
+        "............",
+        "............",
+        "...o........",
+        "....o.......",
+        ".....o......",
+        "......o.....",
+        "............",
+        "x..x........",
+        "x...........",
+        "............",
+        "...........x",
+    });
+    ClickCell(8, 8);
+    ASSERT_EQ(GetStatus(*game), PlayerWin);
+    const WinLine line = game->winLine;
+    const std::string outcome = game->computerMove.reason;
+    RightClick();
+    ASSERT_EQ(game->moveCount, 8);
+    ASSERT_TRUE(controller.Redo());
+    EXPECT_EQ(game->moveCount, 9) << "the winning stone alone, as it was taken";
+    EXPECT_EQ(GetCell(*game, 8, 8), PlayerStone);
+    EXPECT_EQ(GetStatus(*game), PlayerWin);
+    EXPECT_EQ(game->winLine.column, line.column);
+    EXPECT_EQ(game->winLine.direction, line.direction);
+    EXPECT_EQ(game->computerMove.reason, outcome);
+    ExpectConsistent(*game, view);
+    // The game is over again: a click places nothing.
+    ClickCell(1, 1);
+    EXPECT_EQ(game->moveCount, 9);
+}
+
+// A new stone, New! and Reset! each end what could be put back; a refused
+// Take Back keeps it.
+TEST_F(TakeBackTest, ANewMoveOrAnotherGameForgetsTheRedo) {
+    const std::function<void(PlayController&)> ends[] = {
+        [](PlayController&) {},  // the new stone, below
+        [](PlayController& c) { c.NewGame(); },
+        [](PlayController& c) { c.ResetSettings(); },
+    };
+    for (const auto& end : ends) {
+        controller.NewGame();
+        ClickCell(7, 7);
+        ClickCell(8, 8);
+        RightClick();
+        ASSERT_TRUE(controller.CanRedo());
+        end(controller);
+        if (controller.CanRedo()) ClickCell(10, 10);
+        EXPECT_FALSE(controller.CanRedo());
+        const int count = game->moveCount;
+        EXPECT_FALSE(controller.Redo());
+        EXPECT_EQ(game->moveCount, count);
+        ExpectConsistent(*game, view);
+    }
+    ClickCell(7, 7);
+    RightClick();
+    RightClick();
+    EXPECT_EQ(game->moveCount, 0);
+    EXPECT_TRUE(controller.CanRedo()) << "the refused Take Back put nothing on top";
+    ASSERT_TRUE(controller.Redo());
+    EXPECT_EQ(game->moveCount, 2);
 }
 
 }  // namespace

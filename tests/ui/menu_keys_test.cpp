@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -205,6 +206,58 @@ private slots:
         QCOMPARE(std::memcmp(&form->game(), &clicked.game(), sizeof(Game)), 0);
         QCOMPARE(form->moveList()->count(), clicked.moveList()->count());
         QCOMPARE(form->client()->GetCanvas().Image(), clicked.client()->GetCanvas().Image());
+        QVERIFY(messages.isEmpty());
+    }
+
+    // Redo is on only while a Take Back has left something to put back; both
+    // its keys and its letter put back the player's stone and the answer.
+    void redoPutsBackWhatTakeBackTook() {
+        QAction* redo = form->findChild<QAction*>("Redo1");
+        QVERIFY(redo != nullptr);
+        QCOMPARE(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                                         QKeySequence(QStringLiteral("Ctrl+Y"))}));
+        QVERIFY(!redo->isEnabled());
+        QTest::mouseClick(form->client(), Qt::LeftButton, {}, QPoint(223, 223));
+        QTest::mouseClick(form->client(), Qt::LeftButton, {}, QPoint(32 * 9 + 15, 32 * 9 + 15));
+        QCOMPARE(form->game().moveCount, 4);
+        const QImage played = form->client()->GetCanvas().Image();
+        QVERIFY(!redo->isEnabled());
+        const auto items = [this] {
+            QStringList lines;
+            for (int row = 0; row < form->moveList()->count(); ++row) lines << form->moveList()->item(row)->text();
+            return lines;
+        };
+        const QStringList listed = items();
+
+        const auto byKey = [this](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            return [this, key, modifiers] { QTest::keyClick(form->client(), key, modifiers); };
+        };
+        const auto byLetter = [this] {
+            QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
+            QMenu* game = form->findChild<QMenu*>("Game1");
+            QTRY_VERIFY(game->isVisible());
+            QTest::keyClick(game, Qt::Key_E);
+        };
+        const std::function<void()> ways[] = {byKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier),
+                                               byKey(Qt::Key_Y, Qt::ControlModifier), byLetter};
+        for (const auto& way : ways) {
+            form->client()->setFocus();
+            form->findChild<QAction*>("TakeBack1")->trigger();
+            QCOMPARE(form->game().moveCount, 2);
+            QCOMPARE(form->moveList()->count(), 2);
+            QVERIFY(redo->isEnabled());
+            way();
+            QTRY_COMPARE(form->game().moveCount, 4);
+            QCOMPARE(items(), listed);
+            QCOMPARE(form->client()->GetCanvas().Image(), played);
+            QVERIFY(!redo->isEnabled());
+        }
+        // A new stone ends it.
+        form->findChild<QAction*>("TakeBack1")->trigger();
+        QVERIFY(redo->isEnabled());
+        QTest::mouseClick(form->client(), Qt::LeftButton, {}, QPoint(32 * 10 + 15, 32 * 3 + 15));
+        QCOMPARE(form->game().moveCount, 4);
+        QVERIFY(!redo->isEnabled());
         QVERIFY(messages.isEmpty());
     }
 

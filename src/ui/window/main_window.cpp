@@ -167,6 +167,9 @@ void MainWindow::createMenus() {
             QKeySequence(Qt::CTRL | Qt::Key_R));
     addItem(game, names::TakeBackItem, QT_TR_NOOP("&Take Back"), &MainWindow::takeBack,
             QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = addItem(game, names::RedoItem, QT_TR_NOOP("R&edo"), &MainWindow::redo, QKeySequence());
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    enableRedo();
     addSeparator(game, names::GameSeparator);
     addItem(game, names::ExitItem, QT_TR_NOOP("E&xit!"), &MainWindow::exitGame, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -199,12 +202,17 @@ QMenu* MainWindow::addMenu(const char* name, const char* caption) {
     return menu;
 }
 
-void MainWindow::addItem(QMenu* menu, const char* name, const char* caption, void (MainWindow::*handler)(),
-                         const QKeySequence& shortcut) {
+QAction* MainWindow::addItem(QMenu* menu, const char* name, const char* caption, void (MainWindow::*handler)(),
+                             const QKeySequence& shortcut) {
     QAction* action = translatedAction(menu->addAction(QString()), caption);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void MainWindow::enableRedo() {
+    if (redoAction_ != nullptr && session_) redoAction_->setEnabled(session_->CanRedo());
 }
 
 void MainWindow::addSeparator(QMenu* menu, const char* name) {
@@ -402,7 +410,13 @@ void MainWindow::setStatusLine(const QString& text, bool progress) {
 
 void MainWindow::RepaintStatus() { statusLine_->repaint(); }
 
-void MainWindow::ClearMoveList() { moveList_->clear(); }
+// What Redo can put back changes only with the list (a move taken back or
+// put back, a new stone, another game) or with Master's think, so the item
+// is enabled again there.
+void MainWindow::ClearMoveList() {
+    moveList_->clear();
+    enableRedo();
+}
 
 void MainWindow::AppendMoveLine(const char* text) {
     const QString line = QString::fromLatin1(text);
@@ -410,11 +424,13 @@ void MainWindow::AppendMoveLine(const char* text) {
     item->setData(kMoveLineRole, line);
     moveList_->scrollToBottom();
     moveList_->viewport()->repaint();
+    enableRedo();
 }
 
 void MainWindow::DeleteMoveItem(int index) {
     delete moveList_->takeItem(index);
     moveList_->scrollToBottom();
+    enableRedo();
 }
 
 // Paints what is waiting to be painted and handles nothing else: input that
@@ -453,6 +469,8 @@ QString MainWindow::statusText(const StatusLine& line) const {
 void MainWindow::ShowStatusLine(const StatusLine& line) {
     // Escape means "stop reviewing" only while a review runs.
     if (cancelReview_ != nullptr) cancelReview_->setEnabled(session_->Reviewing());
+    // A think begun or ended changes whether Redo may act.
+    enableRedo();
     setStatusLine(statusText(line), line.state == StatusState::ReviewProgress);
     statusLine_->repaint();
 }
@@ -474,6 +492,8 @@ void MainWindow::resetSettings() {
 }
 
 void MainWindow::takeBack() { session_->TakeBack(); }
+
+void MainWindow::redo() { session_->Redo(); }
 
 void MainWindow::replaySelectedMove() {
     const int row = moveList_->currentRow();

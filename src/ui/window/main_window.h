@@ -90,6 +90,7 @@ public slots:
     void saveGame();
     void suggestMove();
     void takeBack();
+    void redo();
     void exitGame();
     void showOptions();
     void setMasterComputer(bool checked);
@@ -114,8 +115,10 @@ private:
     void createGame();
     void createClientArea();
     void createMenus();
+    // Redo is offered only while there is something to put back.
+    void enableRedo();
     QMenu* addMenu(const char* name, const char* caption);
-    void addItem(QMenu* menu, const char* name, const char* caption, void (MainWindow::*handler)(),
+    QAction* addItem(QMenu* menu, const char* name, const char* caption, void (MainWindow::*handler)(),
                  const QKeySequence& shortcut);
     void addSeparator(QMenu* menu, const char* name);
     void createLabel();
@@ -187,6 +190,7 @@ private:
     std::unique_ptr<Game> moment_;
     bool momentShown_ = false;
     QAction* cancelReview_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QAction* lastMoveAction_ = nullptr;
     // The captions to translate again when the language changes.
     struct TranslatedCaption {
