@@ -20,6 +20,8 @@ import time
 
 import pyatspi
 
+from atspi_tree import find, find_application, key as press_key, named
+
 LOG = os.environ["ORCA_DEBUG_LOG"]
 # 'G7, empty.'{'established': False} or 'tab ' {...}: the text between the quotes.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?$")
@@ -54,38 +56,12 @@ def said(since, text, seconds=10):
 
 
 def key(name):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
     # Orca hears each key too; give it and the program a moment between keys.
-    time.sleep(0.3)
-
-
-def find(root, test, depth=10):
-    """The first object under root, breadth first, that passes test."""
-    level = [root]
-    for _ in range(depth):
-        following = []
-        for node in level:
-            for child in node:
-                if child is None:
-                    continue
-                if test(child):
-                    return child
-                # The board's 144 cells hold nothing more to look at.
-                if child.getRole() != pyatspi.ROLE_TABLE:
-                    following.append(child)
-        level = following
-    return None
+    press_key(name, pause=0.3)
 
 
 def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "talveno":
-            return app
-    return None
-
-
-def named(role, name):
-    return lambda node: node.getRole() == role and node.name == name
+    return find_application("talveno", 0)
 
 
 def review_chart(app):

@@ -14,6 +14,8 @@ import sys
 import time
 
 import pyatspi
+
+from atspi_tree import find, find_application, of_role
 from gi.repository import GLib
 
 failures = []
@@ -23,32 +25,6 @@ def check(condition, message):
     if not condition:
         failures.append(message)
     return condition
-
-
-def find_application(name, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        for application in pyatspi.Registry.getDesktop(0):
-            if application is not None and application.name == name:
-                return application
-        time.sleep(0.2)
-    return None
-
-
-def find_first(root, role, depth=6):
-    """The first object of a role under root, breadth first."""
-    level = [root]
-    for _ in range(depth):
-        following = []
-        for node in level:
-            for child in node:
-                if child is None:
-                    continue
-                if child.getRole() == role:
-                    return child
-                following.append(child)
-        level = following
-    return None
 
 
 def cell_name(table, cell):
@@ -62,9 +38,9 @@ def main():
     application = find_application("talveno", 20)
     if not check(application is not None, "no AT-SPI application named talveno"):
         return
-    board = find_first(application, pyatspi.ROLE_TABLE)
-    status = find_first(application, pyatspi.ROLE_STATUS_BAR)
-    moves = find_first(application, pyatspi.ROLE_LIST)
+    board = find(application, of_role(pyatspi.ROLE_TABLE), depth=6)
+    status = find(application, of_role(pyatspi.ROLE_STATUS_BAR), depth=6)
+    moves = find(application, of_role(pyatspi.ROLE_LIST), depth=6)
     if not check(board is not None and status is not None and moves is not None,
                  "the board table, the status bar or the move list is missing"):
         return

@@ -18,6 +18,8 @@ import sys
 import time
 
 import pyatspi
+
+from atspi_tree import find, find_application, key, named
 from gi.repository import GLib
 
 failures = []
@@ -28,31 +30,6 @@ def check(condition, message):
     if not condition:
         failures.append(message)
     return condition
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-
-
-def find(root, test, depth=10):
-    """The first object under root, breadth first, that passes test."""
-    level = [root]
-    for _ in range(depth):
-        following = []
-        for node in level:
-            for child in node:
-                if child is None:
-                    continue
-                if test(child):
-                    return child
-                if child.getRole() != pyatspi.ROLE_TABLE:
-                    following.append(child)
-        level = following
-    return None
-
-
-def named(role, name):
-    return lambda node: node.getRole() == role and node.name == name
 
 
 def describe(node):
@@ -177,11 +154,7 @@ def steps(app, game_file):
 
 def main():
     game_file = sys.argv[1]
-    app = None
-    deadline = time.monotonic() + 20
-    while app is None and time.monotonic() < deadline:
-        app = next((a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "talveno"), None)
-        time.sleep(0.2)
+    app = find_application("talveno", 20)
     if not check(app is not None, "no AT-SPI application named talveno"):
         return
 
