@@ -997,12 +997,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 لعبة &gt; مراجعة، أو Ctrl+R، تجعل الأستاذ يحكم على كل نقلة في المباراة؛ ويلغيها Escape. ترسم نافذتها فرصك في الفوز وتسمّي نقاط التحول؛ وتُعرض النقلة المختارة على اللوحة، ويعيد "حاول مجددًا من هنا" المباراة إلى ما قبل أحد أخطائك مباشرة.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>الاختصارات:
-Ctrl+N جديدة!، Ctrl+O فتح، Ctrl+S حفظ، Ctrl+Z رجوع عن النقلة، Ctrl+R مراجعة، Ctrl+Q خروج!، F1 مساعدة. ويفتح Alt مع الحرف المسطّر في اسم قائمةٍ تلك القائمة.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>إعدادات أخرى:
@@ -1013,6 +1007,12 @@ Settings &gt; Mark the Last Move puts a small orange corner on the stone played 
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>النقاط والأصوات:
 يبقى "النقاط" و"تشغيل الأصوات" في الخيارات كما كانا دائمًا في اللعبة: معروضين ومحفوظين مع الإعدادات ومع كل مباراة، لكنهما لا يغيّران شيئًا في اللعب.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>الاختصارات:
+Ctrl+N جديدة!، Ctrl+O فتح، Ctrl+S حفظ، Ctrl+Z رجوع عن النقلة، Ctrl+Shift+Z أو Ctrl+Y إعادة النقلة، Ctrl+R مراجعة، Ctrl+Q خروج!، F1 مساعدة. ويفتح Alt مع الحرف المسطّر في اسم قائمةٍ تلك القائمة.</translation>
         </message>
     </context>
     <context>

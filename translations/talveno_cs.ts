@@ -970,12 +970,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 Hra &gt; Analýza hry nebo Ctrl+R nechá Mistra posoudit každý tah partie; Esc ji zruší. Její okno kreslí tvé šance na výhru a jmenuje zlomové okamžiky; vybraný tah se ukáže na hrací ploše a „Zkusit znovu odsud“ vrátí partii těsně před jednu z tvých chyb.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>KLÁVESOVÉ ZKRATKY:
-Ctrl+N Nová hra!, Ctrl+O Otevřít, Ctrl+S Uložit, Ctrl+Z Vrátit tah, Ctrl+R Analýza hry, Ctrl+Q Konec!, F1 Nápověda. Alt s podtrženým písmenem nabídky ji otevře.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>DALŠÍ NASTAVENÍ:
@@ -986,6 +980,12 @@ Nastavení &gt; Označit poslední tah dá na naposledy zahraný kámen malý or
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>BODY A ZVUKY:
 „Body“ a „Přehrávat zvuky“ v Možnostech zůstávají, jak je hra vždy měla: nabízené, uchovávané s nastavením a ukládané s každou partií, ale na hře nic nemění.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>KLÁVESOVÉ ZKRATKY:
+Ctrl+N Nová hra!, Ctrl+O Otevřít, Ctrl+S Uložit, Ctrl+Z Vrátit tah, Ctrl+Shift+Z nebo Ctrl+Y Znovu provést, Ctrl+R Analýza hry, Ctrl+Q Konec!, F1 Nápověda. Alt s podtrženým písmenem nabídky ji otevře.</translation>
         </message>
     </context>
     <context>

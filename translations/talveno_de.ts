@@ -961,12 +961,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 Spiel &gt; Analyse oder Strg+R lässt den Meister jeden Zug der Partie beurteilen; Esc bricht ab. Sein Fenster zeichnet deine Gewinnchancen auf und nennt die Wendepunkte; ein gewählter Zug wird auf dem Brett gezeigt, und „Von hier neu versuchen“ nimmt die Partie bis kurz vor einen deiner Fehler zurück.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>TASTENKÜRZEL:
-Strg+N Neu!, Strg+O Öffnen, Strg+S Speichern, Strg+Z Zurücknehmen, Strg+R Analyse, Strg+Q Beenden!, F1 Hilfe. Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet es.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>WEITERE EINSTELLUNGEN:
@@ -977,6 +971,12 @@ Einstellungen &gt; Letzten Zug markieren setzt eine kleine orange Ecke an den zu
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>PUNKTE UND TÖNE:
 „Punkte“ und „Töne abspielen“ in den Optionen bleiben, wie das Spiel sie immer hatte: angeboten, mit den Einstellungen behalten und mit jeder Partie gespeichert, aber sie ändern nichts am Spiel.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>TASTENKÜRZEL:
+Strg+N Neu!, Strg+O Öffnen, Strg+S Speichern, Strg+Z Zurücknehmen, Strg+Umschalt+Z oder Strg+Y Wiederholen, Strg+R Analyse, Strg+Q Beenden!, F1 Hilfe. Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet es.</translation>
         </message>
     </context>
     <context>

@@ -961,12 +961,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 Ĝåmé &gt; Révîéw, ör Çtrl+R, létš Måštér jüdĝé évérý mövé öf thé ĝåmé; Éšçåpé çåñçélš. Îtš wîñdöw çhårtš ýöür wîññîñĝ çhåñçéš åñd ñåméš thé türñîñĝ pöîñtš; å çhöšéñ mövé îš šhöwñ öñ thé böård, åñd "Trý åĝåîñ fröm héré" tåkéš thé ĝåmé båçk tö jüšt béföré öñé öf ýöür mîštåkéš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>[ŠHÖRTÇÜTŠ:
-Çtrl+Ñ Ñéw!, Çtrl+Ö Öpéñ, Çtrl+Š Šåvé, Çtrl+Ž Tåké Båçk, Çtrl+R Révîéw, Çtrl+Q Éxît!, F1 Hélp. Ålt wîth å méñü'š üñdérlîñéd léttér öpéñš ît. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>[MÖRÉ ŠÉTTÎÑĜŠ:
@@ -977,6 +971,12 @@ Settings &gt; Mark the Last Move puts a small orange corner on the stone played 
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>[ŠÇÖRÉ ÅÑD ŠÖÜÑDŠ:
 "Šçöré" åñd "Plåý Šöüñdš" îñ thé Öptîöñš åré képt åš thé ĝåmé håš ålwåýš håd thém: öfféréd, képt wîth thé šéttîñĝš åñd šåvéd wîth éåçh ĝåmé, büt théý çhåñĝé ñöthîñĝ îñ plåý. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>[ŠHÖRTÇÜTŠ:
+Çtrl+Ñ Ñéw!, Çtrl+Ö Öpéñ, Çtrl+Š Šåvé, Çtrl+Ž Tåké Båçk, Çtrl+Šhîft+Ž ör Çtrl+Ý Rédö, Çtrl+R Révîéw, Çtrl+Q Éxît!, F1 Hélp. Ålt wîth å méñü'š üñdérlîñéd léttér öpéñš ît. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
         </message>
     </context>
     <context>

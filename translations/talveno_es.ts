@@ -961,12 +961,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 Partida &gt; Revisar partida, o Ctrl+R, hace que el Maestro juzgue cada jugada de la partida; Esc cancela. Su ventana traza tus posibilidades de ganar y nombra los momentos decisivos; una jugada elegida se muestra en el tablero, y «Reintentar desde aquí» devuelve la partida a justo antes de uno de tus errores.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>ATAJOS:
-Ctrl+N Nueva partida, Ctrl+O Abrir, Ctrl+S Guardar, Ctrl+Z Deshacer jugada, Ctrl+R Revisar partida, Ctrl+Q Salir, F1 Ayuda. Alt con la letra subrayada de un menú lo abre.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>MÁS AJUSTES:
@@ -977,6 +971,12 @@ Configuración &gt; Marcar la última jugada pone una pequeña esquina naranja e
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>PUNTUACIÓN Y SONIDOS:
 «Puntuación» y «Reproducir sonidos» en las Opciones se conservan como el juego los tuvo siempre: se ofrecen, se guardan con los ajustes y con cada partida, pero no cambian nada en el juego.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>ATAJOS:
+Ctrl+N Nueva partida, Ctrl+O Abrir, Ctrl+S Guardar, Ctrl+Z Deshacer jugada, Ctrl+Shift+Z o Ctrl+Y Rehacer jugada, Ctrl+R Revisar partida, Ctrl+Q Salir, F1 Ayuda. Alt con la letra subrayada de un menú lo abre.</translation>
         </message>
     </context>
     <context>

@@ -961,12 +961,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 Mäng &gt; Analüüs või Ctrl+R laseb Meistril hinnata partii iga käiku; Esc katkestab. Selle aken joonistab sinu võiduvõimalused ja nimetab pöördepunktid; valitud käik näidatakse laual ning "Proovi siit uuesti" viib partii tagasi vahetult enne üht sinu viga.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>KIIRKLAHVID:
-Ctrl+N Uus!, Ctrl+O Ava, Ctrl+S Salvesta, Ctrl+Z Võta tagasi, Ctrl+R Analüüs, Ctrl+Q Lõpeta!, F1 Abi. Alt koos menüü allakriipsutatud tähega avab selle.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>VEEL SEADEID:
@@ -977,6 +971,12 @@ Seaded &gt; Märgi viimane käik paneb viimati käidud kivile väikese oranži n
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>PUNKTID JA HELID:
 "Punktid" ja "Mängi helisid" valikutes jäävad selliseks, nagu mängul need alati on olnud: pakutud, seadetega hoitud ja iga partiiga salvestatud, kuid mängus ei muuda need midagi.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>KIIRKLAHVID:
+Ctrl+N Uus!, Ctrl+O Ava, Ctrl+S Salvesta, Ctrl+Z Võta tagasi, Ctrl+Shift+Z või Ctrl+Y Tee uuesti, Ctrl+R Analüüs, Ctrl+Q Lõpeta!, F1 Abi. Alt koos menüü allakriipsutatud tähega avab selle.</translation>
         </message>
     </context>
     <context>

@@ -961,12 +961,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 Partie &gt; Revoir la partie, ou Ctrl+R, fait juger au Maître chaque coup de la partie ; Échap annule. Sa fenêtre trace vos chances de gain et nomme les tournants ; un coup choisi est montré sur le plateau, et « Réessayer à partir d'ici » ramène la partie juste avant l'une de vos erreurs.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>RACCOURCIS :
-Ctrl+N Nouvelle partie !, Ctrl+O Ouvrir, Ctrl+S Enregistrer, Ctrl+Z Annuler le coup, Ctrl+R Revoir la partie, Ctrl+Q Quitter !, F1 Aide. Alt avec la lettre soulignée d'un menu l'ouvre.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>AUTRES RÉGLAGES :
@@ -977,6 +971,12 @@ Réglages &gt; Marquer le dernier coup place un petit coin orange sur le dernier
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>SCORE ET SONS :
 « Score » et « Jouer les sons » dans les Options restent tels que le jeu les a toujours eus : proposés, gardés avec les réglages et enregistrés avec chaque partie, mais ils ne changent rien au jeu.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>RACCOURCIS :
+Ctrl+N Nouvelle partie !, Ctrl+O Ouvrir, Ctrl+S Enregistrer, Ctrl+Z Annuler le coup, Ctrl+Shift+Z ou Ctrl+Y Rétablir le coup, Ctrl+R Revoir la partie, Ctrl+Q Quitter !, F1 Aide. Alt avec la lettre soulignée d'un menu l'ouvre.</translation>
         </message>
     </context>
     <context>

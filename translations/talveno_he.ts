@@ -961,12 +961,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 משחק &gt; ניתוח, או Ctrl+R, נותן למאסטר לשפוט כל מהלך במשחק; Escape מבטל. החלון שלו משרטט את סיכויי הניצחון שלך ומציין את נקודות המפנה; מהלך שנבחר מוצג על הלוח, ו"נסה שוב מכאן" מחזיר את המשחק לרגע שלפני אחת הטעויות שלך.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>קיצורי מקשים:
-Ctrl+N חדש!, Ctrl+O פתיחה, Ctrl+S שמירה, Ctrl+Z ביטול מהלך, Ctrl+R ניתוח, Ctrl+Q יציאה!, F1 עזרה. Alt עם האות המסומנת בקו של תפריט פותח אותו.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>הגדרות נוספות:
@@ -977,6 +971,12 @@ Settings &gt; Mark the Last Move puts a small orange corner on the stone played 
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>ניקוד וצלילים:
 "ניקוד" ו"השמע צלילים" באפשרויות נשארים כפי שהיו תמיד במשחק: מוצעים, נשמרים עם ההגדרות ועם כל משחק, אבל אינם משנים דבר במשחק.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>קיצורי מקשים:
+Ctrl+N חדש!, Ctrl+O פתיחה, Ctrl+S שמירה, Ctrl+Z ביטול מהלך, Ctrl+Shift+Z או Ctrl+Y ביצוע מחדש, Ctrl+R ניתוח, Ctrl+Q יציאה!, F1 עזרה. Alt עם האות המסומנת בקו של תפריט פותח אותו.</translation>
         </message>
     </context>
     <context>

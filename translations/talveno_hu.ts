@@ -952,12 +952,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 A Játék &gt; Elemzés vagy a Ctrl+R a Mesterrel értékelteti a játszma minden lépését; az Esc megszakítja. Az ablaka felrajzolja a nyerési esélyeidet és megnevezi a fordulópontokat; a kiválasztott lépés megjelenik a táblán, a "Próbáld újra innen" pedig visszaviszi a játszmát közvetlenül az egyik hibád elé.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>BILLENTYŰPARANCSOK:
-Ctrl+N Új!, Ctrl+O Megnyitás, Ctrl+S Mentés, Ctrl+Z Visszalépés, Ctrl+R Elemzés, Ctrl+Q Kilépés!, F1 Súgó. Az Alt és egy menü aláhúzott betűje megnyitja a menüt.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>TOVÁBBI BEÁLLÍTÁSOK:
@@ -968,6 +962,12 @@ A Beállítások &gt; Az utolsó lépés jelölése egy kis narancssárga sarkot
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>PONTSZÁM ÉS HANGOK:
 Az Opciók "Pontszám" és "Hangok lejátszása" beállítása úgy marad, ahogy a játékban mindig is volt: választható, a beállításokkal együtt megmarad és minden játszmával mentődik, de a játékon semmit sem változtat.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>BILLENTYŰPARANCSOK:
+Ctrl+N Új!, Ctrl+O Megnyitás, Ctrl+S Mentés, Ctrl+Z Visszalépés, Ctrl+Shift+Z vagy Ctrl+Y Újra, Ctrl+R Elemzés, Ctrl+Q Kilépés!, F1 Súgó. Az Alt és egy menü aláhúzott betűje megnyitja a menüt.</translation>
         </message>
     </context>
     <context>

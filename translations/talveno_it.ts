@@ -961,12 +961,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 Partita &gt; Rivedi partita, o Ctrl+R, fa giudicare al Maestro ogni mossa della partita; Esc annulla. La sua finestra traccia le tue probabilità di vittoria e indica i momenti decisivi; una mossa scelta viene mostrata sulla scacchiera, e «Riprova da qui» riporta la partita a subito prima di uno dei tuoi errori.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>SCORCIATOIE:
-Ctrl+N Nuova partita!, Ctrl+O Apri, Ctrl+S Salva, Ctrl+Z Annulla mossa, Ctrl+R Rivedi partita, Ctrl+Q Esci!, F1 Aiuto. Alt con la lettera sottolineata di un menu lo apre.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>ALTRE IMPOSTAZIONI:
@@ -977,6 +971,12 @@ Impostazioni &gt; Segna l'ultima mossa mette un piccolo angolo arancione sull'ul
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>PUNTEGGIO E SUONI:
 «Punteggio» e «Riproduci i suoni» nelle Opzioni restano come il gioco li ha sempre avuti: offerti, conservati con le impostazioni e salvati con ogni partita, ma non cambiano nulla nel gioco.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>SCORCIATOIE:
+Ctrl+N Nuova partita!, Ctrl+O Apri, Ctrl+S Salva, Ctrl+Z Annulla mossa, Ctrl+Shift+Z o Ctrl+Y Ripristina mossa, Ctrl+R Rivedi partita, Ctrl+Q Esci!, F1 Aiuto. Alt con la lettera sottolineata di un menu lo apre.</translation>
         </message>
     </context>
     <context>

@@ -952,12 +952,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 ゲーム &gt; 振り返り、または Ctrl+R で、マスターが対局のすべての手を評価します。Esc で中止できます。振り返りのウィンドウは勝つ見込みの推移をグラフにし、形勢の転機を示します。選んだ手は盤上に表示され、「ここからやり直す」で自分のミスの直前まで対局を戻せます。</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>ショートカット：
-Ctrl+N 新規ゲーム、Ctrl+O 開く、Ctrl+S 保存、Ctrl+Z 一手戻す、Ctrl+R 振り返り、Ctrl+Q 終了、F1 ヘルプ。Alt とメニューの下線付きの文字でそのメニューが開きます。</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>その他の設定：
@@ -968,6 +962,12 @@ Settings &gt; Mark the Last Move puts a small orange corner on the stone played 
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>スコアとサウンド：
 オプションの「スコア」と「サウンドを鳴らす」は、このゲームが昔から持っていたとおりに残してあります。選ぶことができ、設定とともに記憶され、対局ごとに保存されますが、対局には何も影響しません。</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>ショートカット：
+Ctrl+N 新規ゲーム、Ctrl+O 開く、Ctrl+S 保存、Ctrl+Z 一手戻す、Ctrl+Shift+Z または Ctrl+Y やり直し、Ctrl+R 振り返り、Ctrl+Q 終了、F1 ヘルプ。Alt とメニューの下線付きの文字でそのメニューが開きます。</translation>
         </message>
     </context>
     <context>

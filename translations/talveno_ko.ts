@@ -952,12 +952,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 게임 &gt; 복기 또는 Ctrl+R로 마스터가 대국의 모든 수를 평가합니다. Esc로 취소합니다. 복기 창은 당신의 승리 가능성을 그래프로 보여 주고 승부의 갈림길을 짚어 줍니다. 고른 수는 판에 표시되고, "여기서 다시 두기"는 당신의 실수 바로 전으로 대국을 되돌립니다.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>단축키:
-Ctrl+N 새 게임, Ctrl+O 열기, Ctrl+S 저장, Ctrl+Z 무르기, Ctrl+R 복기, Ctrl+Q 끝내기, F1 도움말. Alt와 메뉴의 밑줄 친 글자를 누르면 그 메뉴가 열립니다.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>그 밖의 설정:
@@ -968,6 +962,12 @@ Settings &gt; Mark the Last Move puts a small orange corner on the stone played 
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>점수와 소리:
 옵션의 "점수"와 "소리 재생"은 이 게임에 늘 있던 그대로 남아 있습니다. 고를 수 있고, 설정과 함께 기억되며, 대국마다 저장되지만, 대국에는 아무 영향도 주지 않습니다.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>단축키:
+Ctrl+N 새 게임, Ctrl+O 열기, Ctrl+S 저장, Ctrl+Z 무르기, Ctrl+Shift+Z 또는 Ctrl+Y 다시 실행, Ctrl+R 복기, Ctrl+Q 끝내기, F1 도움말. Alt와 메뉴의 밑줄 친 글자를 누르면 그 메뉴가 열립니다.</translation>
         </message>
     </context>
     <context>

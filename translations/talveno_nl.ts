@@ -961,12 +961,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 Spel &gt; Analyse, of Ctrl+R, laat de Meester elke zet van de partij beoordelen; Esc breekt af. Het venster tekent je winkansen en noemt de keerpunten; een gekozen zet wordt op het bord getoond, en "Vanaf hier opnieuw proberen" zet de partij terug tot vlak voor een van je fouten.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>SNELTOETSEN:
-Ctrl+N Nieuw!, Ctrl+O Openen, Ctrl+S Opslaan, Ctrl+Z Zet terugnemen, Ctrl+R Analyse, Ctrl+Q Afsluiten!, F1 Help. Alt met de onderstreepte letter van een menu opent het.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>MEER INSTELLINGEN:
@@ -977,6 +971,12 @@ Instellingen &gt; Laatste zet markeren zet een klein oranje hoekje op de laatst 
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>PUNTEN EN GELUIDEN:
 "Punten" en "Geluiden afspelen" in de Opties blijven zoals het spel ze altijd had: aangeboden, bewaard met de instellingen en opgeslagen met elke partij, maar ze veranderen niets aan het spel.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>SNELTOETSEN:
+Ctrl+N Nieuw!, Ctrl+O Openen, Ctrl+S Opslaan, Ctrl+Z Zet terugnemen, Ctrl+Shift+Z of Ctrl+Y Zet herstellen, Ctrl+R Analyse, Ctrl+Q Afsluiten!, F1 Help. Alt met de onderstreepte letter van een menu opent het.</translation>
         </message>
     </context>
     <context>

@@ -970,12 +970,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 Gra &gt; Analiza partii lub Ctrl+R pozwala Mistrzowi ocenić każdy ruch partii; Esc przerywa. Jej okno rysuje twoje szanse na wygraną i wskazuje punkty zwrotne; wybrany ruch pokazuje się na planszy, a „Spróbuj jeszcze raz stąd” cofa partię tuż przed jeden z twoich błędów.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>SKRÓTY:
-Ctrl+N Nowa gra!, Ctrl+O Otwórz, Ctrl+S Zapisz, Ctrl+Z Cofnij ruch, Ctrl+R Analiza partii, Ctrl+Q Zakończ!, F1 Pomoc. Alt z podkreśloną literą menu otwiera je.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>INNE USTAWIENIA:
@@ -986,6 +980,12 @@ Ustawienia &gt; Zaznacz ostatni ruch stawia mały pomarańczowy róg na ostatnio
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>PUNKTY I DŹWIĘKI:
 „Punkty” i „Odtwarzaj dźwięki” w Opcjach zostają takie, jakie gra zawsze miała: dostępne, zapamiętywane z ustawieniami i zapisywane z każdą partią, ale niczego nie zmieniają w grze.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>SKRÓTY:
+Ctrl+N Nowa gra!, Ctrl+O Otwórz, Ctrl+S Zapisz, Ctrl+Z Cofnij ruch, Ctrl+Shift+Z lub Ctrl+Y Ponów ruch, Ctrl+R Analiza partii, Ctrl+Q Zakończ!, F1 Pomoc. Alt z podkreśloną literą menu otwiera je.</translation>
         </message>
     </context>
     <context>

@@ -961,12 +961,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 Jogo &gt; Revisar partida, ou Ctrl+R, faz o Mestre julgar cada jogada da partida; Esc cancela. A janela traça suas chances de vitória e aponta as viradas; uma jogada escolhida é mostrada no tabuleiro, e "Tentar de novo a partir daqui" volta a partida para logo antes de um dos seus erros.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>ATALHOS:
-Ctrl+N Novo jogo!, Ctrl+O Abrir, Ctrl+S Salvar, Ctrl+Z Desfazer jogada, Ctrl+R Revisar partida, Ctrl+Q Sair!, F1 Ajuda. Alt com a letra sublinhada de um menu o abre.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>MAIS CONFIGURAÇÕES:
@@ -977,6 +971,12 @@ Configurações &gt; Marcar a última jogada põe um pequeno canto laranja na ú
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>PONTUAÇÃO E SONS:
 "Pontuação" e "Tocar sons" nas Opções continuam como o jogo sempre os teve: oferecidos, guardados com as configurações e salvos com cada partida, mas não mudam nada no jogo.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>ATALHOS:
+Ctrl+N Novo jogo!, Ctrl+O Abrir, Ctrl+S Salvar, Ctrl+Z Desfazer jogada, Ctrl+Shift+Z ou Ctrl+Y Refazer jogada, Ctrl+R Revisar partida, Ctrl+Q Sair!, F1 Ajuda. Alt com a letra sublinhada de um menu o abre.</translation>
         </message>
     </context>
     <context>

@@ -970,12 +970,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 Joc &gt; Analiză sau Ctrl+R îl lasă pe Maestru să judece fiecare mutare a partidei; Esc anulează. Fereastra ei desenează șansele tale de câștig și numește momentele decisive; o mutare aleasă e arătată pe tablă, iar "Încearcă din nou de aici" duce partida înapoi chiar înaintea uneia dintre greșelile tale.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>SCURTĂTURI:
-Ctrl+N Nou!, Ctrl+O Deschide, Ctrl+S Salvează, Ctrl+Z Retrage mutarea, Ctrl+R Analiză, Ctrl+Q Ieșire!, F1 Ajutor. Alt cu litera subliniată a unui meniu îl deschide.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>ALTE SETĂRI:
@@ -986,6 +980,12 @@ Setări &gt; Marchează ultima mutare pune un mic colț portocaliu pe piesa juca
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>SCOR ȘI SUNETE:
 "Scor" și "Redă sunete" din Opțiuni rămân cum le-a avut jocul dintotdeauna: oferite, păstrate cu setările și salvate cu fiecare partidă, dar nu schimbă nimic în joc.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>SCURTĂTURI:
+Ctrl+N Nou!, Ctrl+O Deschide, Ctrl+S Salvează, Ctrl+Z Retrage mutarea, Ctrl+Shift+Z sau Ctrl+Y Refă mutarea, Ctrl+R Analiză, Ctrl+Q Ieșire!, F1 Ajutor. Alt cu litera subliniată a unui meniu îl deschide.</translation>
         </message>
     </context>
     <context>

@@ -970,12 +970,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 Игра &gt; Разбор партии или Ctrl+R даёт Мастеру оценить каждый ход партии; Esc отменяет. Его окно рисует твои шансы на победу и называет переломные моменты; выбранный ход показывается на доске, а «Попробовать снова отсюда» возвращает партию к позиции перед одной из твоих ошибок.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>СОЧЕТАНИЯ КЛАВИШ:
-Ctrl+N Новая игра!, Ctrl+O Открыть, Ctrl+S Сохранить, Ctrl+Z Отменить ход, Ctrl+R Разбор партии, Ctrl+Q Выход!, F1 Справка. Alt с подчёркнутой буквой меню открывает его.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>ДРУГИЕ НАСТРОЙКИ:
@@ -986,6 +980,12 @@ Settings &gt; Mark the Last Move puts a small orange corner on the stone played 
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>ОЧКИ И ЗВУКИ:
 «Очки» и «Воспроизводить звуки» в Параметрах остаются такими, какими были в игре всегда: их можно выбрать, они хранятся с настройками и сохраняются с каждой партией, но ничего не меняют в игре.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>СОЧЕТАНИЯ КЛАВИШ:
+Ctrl+N Новая игра!, Ctrl+O Открыть, Ctrl+S Сохранить, Ctrl+Z Отменить ход, Ctrl+Shift+Z или Ctrl+Y Вернуть ход, Ctrl+R Разбор партии, Ctrl+Q Выход!, F1 Справка. Alt с подчёркнутой буквой меню открывает его.</translation>
         </message>
     </context>
     <context>

@@ -961,12 +961,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 Spel &gt; Analys, eller Ctrl+R, låter Mästaren bedöma varje drag i partiet; Esc avbryter. Dess fönster ritar dina vinstchanser och pekar ut vändpunkterna; ett valt drag visas på spelplanen, och "Försök igen härifrån" tar partiet tillbaka till strax före ett av dina misstag.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>KORTKOMMANDON:
-Ctrl+N Nytt!, Ctrl+O Öppna, Ctrl+S Spara, Ctrl+Z Ångra drag, Ctrl+R Analys, Ctrl+Q Avsluta!, F1 Hjälp. Alt med en menys understrukna bokstav öppnar den.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>FLER INSTÄLLNINGAR:
@@ -977,6 +971,12 @@ Inställningar &gt; Markera senaste draget sätter ett litet orange hörn på st
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>POÄNG OCH LJUD:
 "Poäng" och "Spela ljud" i Alternativ finns kvar som spelet alltid har haft dem: erbjudna, sparade med inställningarna och med varje parti, men de ändrar ingenting i spelet.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>KORTKOMMANDON:
+Ctrl+N Nytt!, Ctrl+O Öppna, Ctrl+S Spara, Ctrl+Z Ångra drag, Ctrl+Shift+Z eller Ctrl+Y Gör om drag, Ctrl+R Analys, Ctrl+Q Avsluta!, F1 Hjälp. Alt med en menys understrukna bokstav öppnar den.</translation>
         </message>
     </context>
     <context>

@@ -952,12 +952,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 Oyun &gt; Analiz ya da Ctrl+R, Usta'nın oyundaki her hamleyi değerlendirmesini sağlar; Esc iptal eder. Penceresi kazanma şansını çizer ve dönüm noktalarını gösterir; seçilen hamle tahtada gösterilir, "Buradan yeniden dene" de oyunu hatalarından birinin hemen öncesine geri alır.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>KISAYOLLAR:
-Ctrl+N Yeni!, Ctrl+O Aç, Ctrl+S Kaydet, Ctrl+Z Geri al, Ctrl+R Analiz, Ctrl+Q Çıkış!, F1 Yardım. Alt ile bir menünün altı çizili harfi o menüyü açar.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>DİĞER AYARLAR:
@@ -968,6 +962,12 @@ Ayarlar &gt; Son hamleyi işaretle, en son oynanan taşa küçük turuncu bir k�
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>PUAN VE SESLER:
 Seçenekler'deki "Puan" ve "Ses çal", oyunda hep olduğu gibi kalır: sunulur, ayarlarla birlikte saklanır ve her oyunla kaydedilir, ama oyunda hiçbir şeyi değiştirmez.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>KISAYOLLAR:
+Ctrl+N Yeni!, Ctrl+O Aç, Ctrl+S Kaydet, Ctrl+Z Geri al, Ctrl+Shift+Z veya Ctrl+Y İleri al, Ctrl+R Analiz, Ctrl+Q Çıkış!, F1 Yardım. Alt ile bir menünün altı çizili harfi o menüyü açar.</translation>
         </message>
     </context>
     <context>

@@ -970,12 +970,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 Гра &gt; Розбір партії або Ctrl+R дає Майстрові оцінити кожен хід партії; Esc скасовує. Його вікно малює твої шанси на перемогу й називає переломні моменти; вибраний хід показується на дошці, а «Спробувати знову звідси» повертає партію до позиції перед однією з твоїх помилок.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>СПОЛУЧЕННЯ КЛАВІШ:
-Ctrl+N Нова гра!, Ctrl+O Відкрити, Ctrl+S Зберегти, Ctrl+Z Скасувати хід, Ctrl+R Розбір партії, Ctrl+Q Вихід!, F1 Довідка. Alt із підкресленою літерою меню відкриває його.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>ІНШІ НАЛАШТУВАННЯ:
@@ -986,6 +980,12 @@ Settings &gt; Mark the Last Move puts a small orange corner on the stone played 
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>ОЧКИ ТА ЗВУКИ:
 «Очки» і «Відтворювати звуки» в Параметрах лишаються такими, якими гра мала їх завжди: їх можна вибрати, вони зберігаються з налаштуваннями й з кожною партією, але нічого не змінюють у грі.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>СПОЛУЧЕННЯ КЛАВІШ:
+Ctrl+N Нова гра!, Ctrl+O Відкрити, Ctrl+S Зберегти, Ctrl+Z Скасувати хід, Ctrl+Shift+Z або Ctrl+Y Повернути хід, Ctrl+R Розбір партії, Ctrl+Q Вихід!, F1 Довідка. Alt із підкресленою літерою меню відкриває його.</translation>
         </message>
     </context>
     <context>

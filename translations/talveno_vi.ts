@@ -952,12 +952,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 Trò chơi &gt; Xem lại ván, hoặc Ctrl+R, cho Cao thủ đánh giá từng nước của ván; Esc để hủy. Cửa sổ của nó vẽ cơ hội thắng của bạn và chỉ ra các bước ngoặt; nước được chọn hiện trên bàn cờ, và "Thử lại từ đây" đưa ván về ngay trước một lỗi của bạn.</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>PHÍM TẮT:
-Ctrl+N Ván mới!, Ctrl+O Mở, Ctrl+S Lưu, Ctrl+Z Đi lại, Ctrl+R Xem lại ván, Ctrl+Q Thoát!, F1 Trợ giúp. Alt cùng chữ cái gạch chân của một menu sẽ mở menu đó.</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>CÀI ĐẶT KHÁC:
@@ -968,6 +962,12 @@ Cài đặt &gt; Đánh dấu nước đi cuối đặt một góc nhỏ màu ca
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>TÍNH ĐIỂM VÀ ÂM THANH:
 "Tính điểm" và "Phát âm thanh" trong Tùy chọn được giữ như trò chơi vẫn luôn có: có để chọn, được lưu cùng cài đặt và cùng mỗi ván, nhưng không thay đổi gì trong khi chơi.</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>PHÍM TẮT:
+Ctrl+N Ván mới!, Ctrl+O Mở, Ctrl+S Lưu, Ctrl+Z Đi lại, Ctrl+Shift+Z hoặc Ctrl+Y Làm lại nước đi, Ctrl+R Xem lại ván, Ctrl+Q Thoát!, F1 Trợ giúp. Alt cùng chữ cái gạch chân của một menu sẽ mở menu đó.</translation>
         </message>
     </context>
     <context>

@@ -952,12 +952,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 游戏 &gt; 复盘（或 Ctrl+R）让大师评判本局的每一步；按 Esc 取消。复盘窗口画出你的胜率走势并指出转折点；选中的一步会显示在棋盘上，“从这里重试”把棋局退回到你某个失误之前。</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>快捷键：
-Ctrl+N 新游戏，Ctrl+O 打开，Ctrl+S 保存，Ctrl+Z 悔棋，Ctrl+R 复盘，Ctrl+Q 退出，F1 帮助。Alt 加菜单中带下划线的字母可打开该菜单。</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>其他设置：
@@ -968,6 +962,12 @@ Settings &gt; Mark the Last Move puts a small orange corner on the stone played 
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>计分与声音：
 选项中的“计分”和“播放声音”保留了游戏一贯的样子：可以选择，随设置保存，也随每局棋存档，但不影响对局。</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>快捷键：
+Ctrl+N 新游戏，Ctrl+O 打开，Ctrl+S 保存，Ctrl+Z 悔棋，Ctrl+Shift+Z 或 Ctrl+Y 重做，Ctrl+R 复盘，Ctrl+Q 退出，F1 帮助。Alt 加菜单中带下划线的字母可打开该菜单。</translation>
         </message>
     </context>
     <context>

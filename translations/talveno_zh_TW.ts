@@ -952,12 +952,6 @@ Game &gt; Review, or Ctrl+R, lets Master judge every move of the game; Escape ca
 遊戲 &gt; 覆盤（或 Ctrl+R）讓大師評判本局的每一步；按 Esc 取消。覆盤視窗畫出你的勝率走勢並指出轉折點；選取的一步會顯示在棋盤上，「從這裡重試」把棋局退回到你某個失誤之前。</translation>
         </message>
         <message>
-            <source>SHORTCUTS:
-Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
-            <translation>快速鍵：
-Ctrl+N 新遊戲，Ctrl+O 開啟，Ctrl+S 儲存，Ctrl+Z 悔棋，Ctrl+R 覆盤，Ctrl+Q 結束，F1 說明。Alt 加上選單中帶底線的字母可開啟該選單。</translation>
-        </message>
-        <message>
             <source>MORE SETTINGS:
 Settings &gt; Mark the Last Move puts a small orange corner on the stone played last; Settings &gt; Language chooses the window's language.</source>
             <translation>其他設定：
@@ -968,6 +962,12 @@ Settings &gt; Mark the Last Move puts a small orange corner on the stone played 
 "Score" and "Play Sounds" in the Options are kept as the game has always had them: offered, kept with the settings and saved with each game, but they change nothing in play.</source>
             <translation>計分與音效：
 選項中的「計分」和「播放音效」保留了遊戲一貫的樣子：可以選擇，隨設定保存，也隨每局棋存檔，但不影響對局。</translation>
+        </message>
+        <message>
+            <source>SHORTCUTS:
+Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it.</source>
+            <translation>快速鍵：
+Ctrl+N 新遊戲，Ctrl+O 開啟，Ctrl+S 儲存，Ctrl+Z 悔棋，Ctrl+Shift+Z 或 Ctrl+Y 重做，Ctrl+R 覆盤，Ctrl+Q 結束，F1 說明。Alt 加上選單中帶底線的字母可開啟該選單。</translation>
         </message>
     </context>
     <context>

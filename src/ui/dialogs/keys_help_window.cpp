@@ -39,8 +39,8 @@ QString KeysHelpWindow::GuideText() {
            "places your stone, Backspace takes back. Tab goes to the List of Played Moves, where the same "
            "moving keys replay a move, and back."),
         tr("SHORTCUTS:\n"
-           "Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+R Review, Ctrl+Q Exit!, F1 "
-           "Help. Alt with a menu's underlined letter opens it."),
+           "Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y Redo, "
+           "Ctrl+R Review, Ctrl+Q Exit!, F1 Help. Alt with a menu's underlined letter opens it."),
         tr("ZOOM:\n"
            "Board, list and status line grow with the window, sharp at every display scale."),
         tr("MORE SETTINGS:\n"
