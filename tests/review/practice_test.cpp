@@ -8,21 +8,10 @@
 #include <string>
 
 #include "review/practice.h"
+#include "moves_of.h"
 
 namespace talveno::review {
 namespace {
-
-GameMoves MovesOf(const std::string& cells) {
-    GameMoves moves;
-    std::istringstream words(cells);
-    std::string cell;
-    while (words >> cell) {
-        moves.column[moves.count] = cell[0] - 'A' + 1;
-        moves.row[moves.count] = std::stoi(cell.substr(1));
-        ++moves.count;
-    }
-    return moves;
-}
 
 constexpr search::Limits kNodes{0, 20000, 0, 0};
 

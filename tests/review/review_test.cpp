@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "review/game_review.h"
+#include "moves_of.h"
 #include "review/review_words.h"
 #include "review/review_workers.h"
 #include "review/winning_line.h"
@@ -25,21 +26,6 @@ std::string Text(const ReviewedMove& move) {
     char text[192];
     SentenceText(move.plan, text);
     return text;
-}
-
-// "D6 C6 E6": the moves in the order played.
-GameMoves MovesOf(const std::string& cells, bool playerFirst) {
-    GameMoves moves;
-    moves.playerFirst = playerFirst;
-    moves.playerSign = 'O';
-    std::istringstream words(cells);
-    std::string cell;
-    while (words >> cell) {
-        moves.column[moves.count] = cell[0] - 'A' + 1;
-        moves.row[moves.count] = std::stoi(cell.substr(1));
-        ++moves.count;
-    }
-    return moves;
 }
 
 // A node budget makes every review repeat exactly.
