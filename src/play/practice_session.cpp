@@ -8,6 +8,20 @@
 
 namespace talveno {
 
+int AddReviewedMistakes(PracticeDeck& deck, const review::GameMoves& moves, const review::GameReview& review,
+                        int64_t now) {
+    int added = 0;
+    PracticeCard card;
+    for (int index = 0; index < review.count; ++index) {
+        if (!review::PracticePositionOf(moves, review, index, card.position)) continue;
+        card.key = PracticeKeyOf(card.position.moves);
+        card.record = review::PracticeRecord{};
+        card.record.dueAt = now;
+        if (deck.Add(card)) ++added;
+    }
+    return added;
+}
+
 PracticeSession::PracticeSession(PracticeDeck& deck, PracticeView& view, Worker* worker,
                                  std::function<int64_t()> now)
     : deck_(deck),

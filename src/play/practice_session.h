@@ -49,6 +49,12 @@ public:
 // searched once more at four times it, so that a slow proof is not called wrong.
 inline constexpr search::Limits kPracticeBudget{0, 400000, 0, 0};
 
+// Adds the position before each of the player's mistakes and missed wins in
+// a reviewed game to the deck, due at once; a position already there keeps
+// its card. Returns how many the deck now holds of them.
+int AddReviewedMistakes(PracticeDeck& deck, const review::GameMoves& moves, const review::GameReview& review,
+                        int64_t now);
+
 class PracticeSession {
 public:
     // The deck, the view and the worker must outlive the session; `now`

@@ -250,6 +250,29 @@ TEST_F(PracticeSessionTest, MovingOnDropsTheJudging) {
     EXPECT_EQ(deck.RecordOf(kMustBlock).wrong, 0);
 }
 
+// A reviewed game gives the player's own mistakes and missed wins, once each
+// however often it is reviewed, and nothing of the computer's.
+TEST_F(PracticeSessionTest, AReviewedGameGivesThePlayersErrorsOnce) {
+    review::GameMoves moves;
+    ASSERT_TRUE(MovesOfPracticeKey("D6 C6 E6 J10 F6 J11 G6 A12 A1 H6", moves));
+    moves.playerFirst = false;
+    moves.playerSign = 'O';
+    auto reviewed = std::make_unique<review::GameReview>();
+    reviewed->count = moves.count;
+    for (int i = 0; i < moves.count; ++i) reviewed->moves[i].byPlayer = i % 2 == 1;
+    reviewed->moves[6].moveClass = review::MoveClass::Mistake;    // the computer's
+    reviewed->moves[7].moveClass = review::MoveClass::Mistake;    // the player's A12
+    reviewed->moves[9].moveClass = review::MoveClass::MissedWin;  // the player's H6
+    EXPECT_EQ(AddReviewedMistakes(deck, moves, *reviewed, now), 2);
+    EXPECT_EQ(AddReviewedMistakes(deck, moves, *reviewed, now + 100), 2);
+    ASSERT_EQ(deck.Count(), 2);
+    EXPECT_EQ(deck.cards[0].key, kMustBlock);
+    EXPECT_FALSE(deck.cards[0].position.findWin);
+    EXPECT_EQ(deck.cards[0].record.dueAt, now);
+    EXPECT_EQ(deck.cards[1].key, "D6 C6 E6 J10 F6 J11 G6 A12 A1");
+    EXPECT_TRUE(deck.cards[1].position.findWin);
+}
+
 TEST_F(PracticeSessionTest, AnEmptyDeckShowsNothingUntilFilled) {
     session.Next();
     EXPECT_EQ(session.Shown().state, PracticeState::Empty);
