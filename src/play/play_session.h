@@ -114,6 +114,8 @@ public:
     // played from after a mistake or from before a missed win. False while
     // the review does not fit the game.
     bool ReviewMoment(int index, int lineMoves, Game& moment) const;
+    // The moves of the game last reviewed, for its positions to practise.
+    const review::GameMoves& ReviewedMoves() const { return *reviewMoves_; }
 
 private:
     class MasterAnswers;

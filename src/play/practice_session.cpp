@@ -32,15 +32,14 @@ PracticeSession::PracticeSession(PracticeDeck& deck, PracticeView& view, Worker*
 
 PracticeSession::~PracticeSession() { StopJudging(); }
 
-void PracticeSession::FillNewDeck() {
-    if (deck_.Count() > 0) return;
-    const int64_t now = now_();
+void FillNewPracticeDeck(PracticeDeck& deck, int64_t now) {
+    if (deck.Count() > 0) return;
     for (const char* line : kBuiltInPractice) {
         PracticeCard card;
         if (!review::ParseSuitePosition(line, card.position)) continue;
         card.key = PracticeKeyOf(card.position.moves);
         card.record.dueAt = now;
-        deck_.Add(card);
+        deck.Add(card);
     }
 }
 

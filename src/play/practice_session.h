@@ -49,6 +49,9 @@ public:
 // searched once more at four times it, so that a slow proof is not called wrong.
 inline constexpr search::Limits kPracticeBudget{0, 400000, 0, 0};
 
+// A deck with no card gets the built-in "find the win" positions, due now.
+void FillNewPracticeDeck(PracticeDeck& deck, int64_t now);
+
 // Adds the position before each of the player's mistakes and missed wins in
 // a reviewed game to the deck, due at once; a position already there keeps
 // its card. Returns how many the deck now holds of them.
@@ -66,8 +69,6 @@ public:
 
     void SetBudget(const search::Limits& budget) { budget_ = budget; }
 
-    // A deck with no card gets the built-in "find the win" positions.
-    void FillNewDeck();
     // Shows the card due first, not the one shown now when another is there.
     void Next();
     // Shows this position, added to the deck first when it is not there.

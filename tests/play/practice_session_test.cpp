@@ -278,9 +278,9 @@ TEST_F(PracticeSessionTest, AnEmptyDeckShowsNothingUntilFilled) {
     EXPECT_EQ(session.Shown().state, PracticeState::Empty);
     auto board = std::make_unique<Game>();
     EXPECT_FALSE(session.Board(0, *board));
-    session.FillNewDeck();
+    FillNewPracticeDeck(deck, now);
     EXPECT_EQ(deck.Count(), kBuiltInPracticeCount);
-    session.FillNewDeck();
+    FillNewPracticeDeck(deck, now);
     EXPECT_EQ(deck.Count(), kBuiltInPracticeCount);
     session.Next();
     EXPECT_EQ(session.Shown().state, PracticeState::Asking);
