@@ -96,12 +96,6 @@ void PracticeSession::Answer(int column, int row) {
     const auto judge = [this, position, column, row, budget] {
         if (!engine_) engine_ = std::make_unique<search::Engine>();
         *judged_ = review::JudgeAnswer(position, column, row, *engine_, budget, &cancel_);
-        if (position.findWin && judged_->answer == review::AnswerClass::Holds && !cancel_.load()) {
-            search::Limits longer = budget;
-            longer.nodes *= 4;
-            longer.timeMs *= 4;
-            *judged_ = review::JudgeAnswer(position, column, row, *engine_, longer, &cancel_);
-        }
     };
     if (worker_ == nullptr) {
         judge();

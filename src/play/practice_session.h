@@ -45,8 +45,7 @@ public:
 };
 
 // How Master judges an answer: with a budget of nodes the verdict is the
-// same on every machine; a "find the win" answer that only seems to hold is
-// searched once more at four times it, so that a slow proof is not called wrong.
+// same on every machine, and a judging takes about a second.
 inline constexpr search::Limits kPracticeBudget{0, 400000, 0, 0};
 
 // A deck with no card gets the built-in "find the win" positions, due now.

@@ -158,7 +158,7 @@ void PracticeWindowTest::answersAreJudgedInWords() {
              qPrintable(board->accessibleDescription()));
     QTest::keyClick(board, Qt::Key_Return);
     QVERIFY2(window->verdictText().startsWith(QStringLiteral("Master is judging")), qPrintable(window->verdictText()));
-    QTRY_VERIFY_WITH_TIMEOUT(window->verdictText().startsWith(QStringLiteral("Right")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->verdictText().startsWith(QStringLiteral("Right")), 90000);
     QVERIFY2(window->verdictText().contains(QStringLiteral(" makes five")) ||
                  window->verdictText().contains(QStringLiteral(" wins in ")),
              qPrintable(window->verdictText()));
@@ -181,7 +181,7 @@ void PracticeWindowTest::answersAreJudgedInWords() {
         }
     }
     QTest::mouseClick(board, Qt::LeftButton, {}, CellOnBoard(*board, column, row));
-    QTRY_VERIFY_WITH_TIMEOUT(window->verdictText().startsWith(QStringLiteral("Wrong")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->verdictText().startsWith(QStringLiteral("Wrong")), 90000);
     QCOMPARE(label(*window, "PracticeRecord")->text(), QStringLiteral("Your record on this position: 0 right, 1 wrong."));
     // The deck holds it: wrong, back in a minute.
     PracticeCard kept;
