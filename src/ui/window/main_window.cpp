@@ -39,6 +39,7 @@
 #include "ui/practice/sqlite_deck.h"
 #include "ui/settings/language_menu.h"
 #include "ui/settings/user_settings.h"
+#include "ui/window/coach_prompt.h"
 #include "ui/window/move_list_delegate.h"
 #include "ui/window/move_list_keys.h"
 #include "ui/window/qt_worker.h"
@@ -184,6 +185,7 @@ void MainWindow::createMenus() {
     connect(masterAction_, &QAction::triggered, this, &MainWindow::setMasterComputer);
     createMasterTimeMenu(settings);
     createLastMoveItem(settings);
+    createCoachItem(settings);
     addItem(settings, names::ResetItem, QT_TR_NOOP("&Reset!"), &MainWindow::resetSettings, QKeySequence());
     AddLanguageMenu(*settings, settings_);
 
@@ -465,6 +467,9 @@ QString MainWindow::statusText(const StatusLine& line) const {
             return tr("Review cancelled.");
         case StatusState::NothingToReview:
             return tr("There is no move to review.");
+        case StatusState::CoachLetsWin:
+        case StatusState::CoachMissedWin:
+            return CoachWarningText(line.state);
     }
     return QString();
 }
@@ -492,6 +497,7 @@ void MainWindow::resetSettings() {
     setMasterTime(0);
     if (settings_ != nullptr) settings_->ResetTo(game());
     resetLastMoveMark();
+    resetCoach();
 }
 
 void MainWindow::takeBack() { session_->TakeBack(); }

@@ -28,6 +28,7 @@ namespace talveno {
 
 class AboutBox;
 class ClientArea;
+class CoachPrompt;
 struct Game;
 class HelpWindow;
 class KeysHelpWindow;
@@ -86,6 +87,8 @@ public:
     void ClearHintMarker() override;
     void ShowReview(const review::GameReview& review) override;
     void CloseReview() override;
+    void ShowCoachWarning(const review::CoachCheck& check) override;
+    void ClearCoachWarning() override;
 
 public slots:
     void newGame();
@@ -104,6 +107,7 @@ public slots:
     void replaySelectedMove();
     void setMasterTime(int choice);
     void setLastMoveMarked(bool on);
+    void setCoachOn(bool on);
     void reviewGame();
     void cancelReview();
     // Game > Practice: the Practice window on the position due first.
@@ -178,6 +182,10 @@ private:
     void addReviewToDeck(const review::GameReview& review);
     void showLastMoveMark(bool on);
     void resetLastMoveMark();
+    // Settings > Coach, and its prompt.
+    void createCoachItem(QMenu* settings);
+    void useCoach(bool on);
+    void resetCoach();
     template <typename Dialog>
     Dialog* madeDialog(const char* name);
     template <typename Dialog>
@@ -209,6 +217,8 @@ private:
     QAction* cancelReview_ = nullptr;
     QAction* redoAction_ = nullptr;
     QAction* lastMoveAction_ = nullptr;
+    QAction* coachAction_ = nullptr;
+    CoachPrompt* coachPrompt_ = nullptr;
     // The captions to translate again when the language changes.
     struct TranslatedCaption {
         QPointer<QAction> action;
