@@ -451,7 +451,9 @@ Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* 
     int bestScore = 0;
     result.depth = Deepen(side, 1, maxDepth, unlimited ? Pace::ToTheEnd : Pace::WithinBudget, aimMs, bestScore);
     const ScanMove* chosen = &rootMoves_[0].facts;
-    if (helping && threads_->Stop(latest)) {
+    // Asked to stop, the search answers at once with its own result.
+    const bool stopped = stop != nullptr && stop->load(std::memory_order_relaxed);
+    if (helping && threads_->Stop(stopped ? SearchControl::Clock::now() : latest)) {
         addHelperNodes();
         // A helper that completed a deeper iteration knows better.
         for (int i = 0; i < threads_->Helpers(); ++i) {
