@@ -930,6 +930,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>كان لديك فوز هنا.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>هذه النقلة تتيح للحاسوب فوزًا محتومًا.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>نقلة أفضل: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>&amp;رجوع عن النقلة</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>&amp;تابع اللعب</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>المدرّب</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1148,6 +1175,10 @@ Ctrl+N جديدة!، Ctrl+O فتح، Ctrl+S حفظ، Ctrl+Z رجوع عن الن
         <message>
             <source>R&amp;edo</source>
             <translation>&amp;إعادة النقلة</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>ال&amp;مدرّب</translation>
         </message>
     </context>
     <context>

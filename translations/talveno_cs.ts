@@ -903,6 +903,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>Tady jsi měl výhru.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>Tento tah dává počítači vynucenou výhru.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>Lepší tah: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>&amp;Vrátit tah</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>Hrát &amp;dál</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>Trenér</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1121,6 +1148,10 @@ Ctrl+N Nová hra!, Ctrl+O Otevřít, Ctrl+S Uložit, Ctrl+Z Vrátit tah, Ctrl+Sh
         <message>
             <source>R&amp;edo</source>
             <translation>&amp;Znovu provést</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>T&amp;renér</translation>
         </message>
     </context>
     <context>

@@ -894,6 +894,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>Hier hattest du einen Gewinn.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>Mit diesem Zug gewinnt der Computer zwingend.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>Ein besserer Zug: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>&amp;Zurücknehmen</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>&amp;Weiterspielen</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>Trainer</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1112,6 +1139,10 @@ Strg+N Neu!, Strg+O Öffnen, Strg+S Speichern, Strg+Z Zurücknehmen, Strg+Umscha
         <message>
             <source>R&amp;edo</source>
             <translation>&amp;Wiederholen</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>&amp;Trainer</translation>
         </message>
     </context>
     <context>

@@ -894,6 +894,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>[Ýöü håd å wîñ héré. ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>[Thîš mövé létš thé çömpütér wîñ bý förçé. ~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>[Å béttér mövé: %1. ~~~~~~]</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>[&amp;Tåké båçk ~~]</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>[&amp;Plåý öñ ~~]</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>[Çöåçh ~]</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1112,6 +1139,10 @@ Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y 
         <message>
             <source>R&amp;edo</source>
             <translation>[R&amp;edö ~]</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>[&amp;Cöåçh ~]</translation>
         </message>
     </context>
     <context>

@@ -894,6 +894,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>Aquí tenías una victoria.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>Esta jugada deja al ordenador ganar a la fuerza.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>Una jugada mejor: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>&amp;Deshacer jugada</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>&amp;Seguir jugando</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>Entrenador</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1112,6 +1139,10 @@ Ctrl+N Nueva partida, Ctrl+O Abrir, Ctrl+S Guardar, Ctrl+Z Deshacer jugada, Ctrl
         <message>
             <source>R&amp;edo</source>
             <translation>Re&amp;hacer jugada</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>&amp;Entrenador</translation>
         </message>
     </context>
     <context>

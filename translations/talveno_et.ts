@@ -894,6 +894,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>Sul oli siin võit.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>See käik laseb arvutil sundkorras võita.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>Parem käik: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>Võta &amp;tagasi</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>Mängi &amp;edasi</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>Treener</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1112,6 +1139,10 @@ Ctrl+N Uus!, Ctrl+O Ava, Ctrl+S Salvesta, Ctrl+Z Võta tagasi, Ctrl+Shift+Z või
         <message>
             <source>R&amp;edo</source>
             <translation>T&amp;ee uuesti</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>&amp;Treener</translation>
         </message>
     </context>
     <context>

@@ -894,6 +894,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>Vous aviez un gain ici.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>Ce coup laisse l'ordinateur gagner à coup sûr.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>Un meilleur coup : %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>Annuler le &amp;coup</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>Continuer à &amp;jouer</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>Entraîneur</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1112,6 +1139,10 @@ Ctrl+N Nouvelle partie !, Ctrl+O Ouvrir, Ctrl+S Enregistrer, Ctrl+Z Annuler le c
         <message>
             <source>R&amp;edo</source>
             <translation>Ré&amp;tablir le coup</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>&amp;Entraîneur</translation>
         </message>
     </context>
     <context>

@@ -894,6 +894,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>היה לך כאן ניצחון.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>המהלך הזה מאפשר למחשב ניצחון כפוי.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>מהלך טוב יותר: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>&amp;ביטול מהלך</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>המשך ל&amp;שחק</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>מאמן</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1112,6 +1139,10 @@ Ctrl+N חדש!, Ctrl+O פתיחה, Ctrl+S שמירה, Ctrl+Z ביטול מהלך
         <message>
             <source>R&amp;edo</source>
             <translation>ביצוע &amp;מחדש</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>מאמ&amp;ן</translation>
         </message>
     </context>
     <context>

@@ -885,6 +885,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>Itt nyerő lépésed volt.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>Ezzel a lépéssel a számítógép kényszerítő nyerést kap.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>Jobb lépés: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>&amp;Visszalépés</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>&amp;Tovább</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>Edző</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1103,6 +1130,10 @@ Ctrl+N Új!, Ctrl+O Megnyitás, Ctrl+S Mentés, Ctrl+Z Visszalépés, Ctrl+Shift
         <message>
             <source>R&amp;edo</source>
             <translation>Új&amp;ra</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>&amp;Edző</translation>
         </message>
     </context>
     <context>

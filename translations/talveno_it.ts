@@ -894,6 +894,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>Qui avevi una vittoria.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>Questa mossa lascia al computer una vittoria forzata.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>Una mossa migliore: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>Annulla &amp;mossa</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>&amp;Continua a giocare</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>Allenatore</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1112,6 +1139,10 @@ Ctrl+N Nuova partita!, Ctrl+O Apri, Ctrl+S Salva, Ctrl+Z Annulla mossa, Ctrl+Shi
         <message>
             <source>R&amp;edo</source>
             <translation>Ri&amp;pristina mossa</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>&amp;Allenatore</translation>
         </message>
     </context>
     <context>

@@ -885,6 +885,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>ここに勝ちがありました。</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>この手でコンピューターの必勝になります。</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>より良い手: %1。</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>一手戻す(&amp;T)</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>続ける(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>コーチ</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1103,6 +1130,10 @@ Ctrl+N 新規ゲーム、Ctrl+O 開く、Ctrl+S 保存、Ctrl+Z 一手戻す、C
         <message>
             <source>R&amp;edo</source>
             <translation>やり直し(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>コーチ(&amp;C)</translation>
         </message>
     </context>
     <context>

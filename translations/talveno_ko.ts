@@ -885,6 +885,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>여기서 이길 수 있었습니다.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>이 수로 컴퓨터가 필승이 됩니다.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>더 좋은 수: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>무르기(&amp;T)</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>계속 두기(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>코치</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1103,6 +1130,10 @@ Ctrl+N 새 게임, Ctrl+O 열기, Ctrl+S 저장, Ctrl+Z 무르기, Ctrl+Shift+Z 
         <message>
             <source>R&amp;edo</source>
             <translation>다시 실행(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>코치(&amp;C)</translation>
         </message>
     </context>
     <context>

@@ -894,6 +894,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>Hier had je een winst.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>Met deze zet wint de computer geforceerd.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>Een betere zet: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>&amp;Zet terugnemen</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>&amp;Verder spelen</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>Coach</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1112,6 +1139,10 @@ Ctrl+N Nieuw!, Ctrl+O Openen, Ctrl+S Opslaan, Ctrl+Z Zet terugnemen, Ctrl+Shift+
         <message>
             <source>R&amp;edo</source>
             <translation>Zet &amp;herstellen</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>&amp;Coach</translation>
         </message>
     </context>
     <context>

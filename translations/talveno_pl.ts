@@ -903,6 +903,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>Tu miałeś wygraną.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>Ten ruch daje komputerowi wymuszoną wygraną.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>Lepszy ruch: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>&amp;Cofnij ruch</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>Graj &amp;dalej</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>Trener</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1121,6 +1148,10 @@ Ctrl+N Nowa gra!, Ctrl+O Otwórz, Ctrl+S Zapisz, Ctrl+Z Cofnij ruch, Ctrl+Shift+
         <message>
             <source>R&amp;edo</source>
             <translation>Ponów &amp;ruch</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>&amp;Trener</translation>
         </message>
     </context>
     <context>

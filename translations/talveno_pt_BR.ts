@@ -894,6 +894,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>Aqui você tinha uma vitória.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>Esta jogada deixa o computador vencer à força.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>Uma jogada melhor: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>Des&amp;fazer jogada</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>&amp;Seguir jogando</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>Treinador</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1112,6 +1139,10 @@ Ctrl+N Novo jogo!, Ctrl+O Abrir, Ctrl+S Salvar, Ctrl+Z Desfazer jogada, Ctrl+Shi
         <message>
             <source>R&amp;edo</source>
             <translation>R&amp;efazer jogada</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>Tr&amp;einador</translation>
         </message>
     </context>
     <context>

@@ -903,6 +903,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>Aici aveai un câștig.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>Această mutare îi lasă calculatorului un câștig forțat.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>O mutare mai bună: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>&amp;Retrage mutarea</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>&amp;Continuă</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>Antrenor</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1121,6 +1148,10 @@ Ctrl+N Nou!, Ctrl+O Deschide, Ctrl+S Salvează, Ctrl+Z Retrage mutarea, Ctrl+Shi
         <message>
             <source>R&amp;edo</source>
             <translation>Re&amp;fă mutarea</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>&amp;Antrenor</translation>
         </message>
     </context>
     <context>

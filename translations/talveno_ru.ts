@@ -903,6 +903,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>Здесь у тебя был выигрыш.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>Этот ход даёт компьютеру форсированную победу.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>Ход лучше: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>Отменить &amp;ход</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>Играть &amp;дальше</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>Тренер</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1121,6 +1148,10 @@ Ctrl+N Новая игра!, Ctrl+O Открыть, Ctrl+S Сохранить, C
         <message>
             <source>R&amp;edo</source>
             <translation>В&amp;ернуть ход</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>&amp;Тренер</translation>
         </message>
     </context>
     <context>

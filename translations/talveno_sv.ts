@@ -894,6 +894,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>Här hade du en vinst.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>Det här draget låter datorn vinna tvingande.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>Ett bättre drag: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>&amp;Ångra drag</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>Spela &amp;vidare</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>Coach</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1112,6 +1139,10 @@ Ctrl+N Nytt!, Ctrl+O Öppna, Ctrl+S Spara, Ctrl+Z Ångra drag, Ctrl+Shift+Z elle
         <message>
             <source>R&amp;edo</source>
             <translation>&amp;Gör om drag</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>&amp;Coach</translation>
         </message>
     </context>
     <context>

@@ -885,6 +885,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>Burada kazanan bir hamlen vardı.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>Bu hamle bilgisayara zorlayıcı bir kazanç veriyor.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>Daha iyi bir hamle: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>&amp;Geri al</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>&amp;Devam et</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>Koç</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1103,6 +1130,10 @@ Ctrl+N Yeni!, Ctrl+O Aç, Ctrl+S Kaydet, Ctrl+Z Geri al, Ctrl+Shift+Z veya Ctrl+
         <message>
             <source>R&amp;edo</source>
             <translation>&amp;İleri al</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>&amp;Koç</translation>
         </message>
     </context>
     <context>

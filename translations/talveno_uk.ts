@@ -903,6 +903,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>Тут у тебе був виграш.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>Цей хід дає комп'ютеру форсовану перемогу.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>Кращий хід: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>&amp;Скасувати хід</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>Грати да&amp;лі</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>Тренер</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1121,6 +1148,10 @@ Ctrl+N Нова гра!, Ctrl+O Відкрити, Ctrl+S Зберегти, Ctrl+
         <message>
             <source>R&amp;edo</source>
             <translation>Пов&amp;ернути хід</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>&amp;Тренер</translation>
         </message>
     </context>
     <context>

@@ -885,6 +885,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>Ở đây bạn đã có nước thắng.</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>Nước đi này để máy tính thắng chắc chắn.</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>Nước đi tốt hơn: %1.</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>Đ&amp;i lại</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>Chơi tiế&amp;p</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>Huấn luyện viên</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1103,6 +1130,10 @@ Ctrl+N Ván mới!, Ctrl+O Mở, Ctrl+S Lưu, Ctrl+Z Đi lại, Ctrl+Shift+Z ho�
         <message>
             <source>R&amp;edo</source>
             <translation>Làm lại &amp;nước đi</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>&amp;Huấn luyện viên</translation>
         </message>
     </context>
     <context>

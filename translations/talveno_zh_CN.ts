@@ -885,6 +885,33 @@
         </message>
     </context>
     <context>
+        <name>talveno::CoachPrompt</name>
+        <message>
+            <source>You had a win here.</source>
+            <translation>这里你本有胜着。</translation>
+        </message>
+        <message>
+            <source>This move lets the computer win by force.</source>
+            <translation>这步棋让电脑必胜。</translation>
+        </message>
+        <message>
+            <source>A better move: %1.</source>
+            <translation>更好的一步：%1。</translation>
+        </message>
+        <message>
+            <source>&amp;Take back</source>
+            <translation>悔棋(&amp;T)</translation>
+        </message>
+        <message>
+            <source>&amp;Play on</source>
+            <translation>继续下(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Coach</source>
+            <translation>教练</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::HelpWindow</name>
         <message>
             <source>Help</source>
@@ -1103,6 +1130,10 @@ Ctrl+N 新游戏，Ctrl+O 打开，Ctrl+S 保存，Ctrl+Z 悔棋，Ctrl+Shift+Z 
         <message>
             <source>R&amp;edo</source>
             <translation>重做(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>教练(&amp;C)</translation>
         </message>
     </context>
     <context>

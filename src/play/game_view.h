@@ -1,7 +1,8 @@
 // What play needs from a window: drawing on the board, the status line, the
 // list of played moves, an immediate repaint, a message box, the hint's
-// marker and the Review window. The play logic talks to the screen only
-// through this, so it runs and is tested without any window system.
+// marker, the Review window and the coach's warning. The play logic talks to
+// the screen only through this, so it runs and is tested without any window
+// system.
 #pragma once
 
 #include "reason/reason.h"
@@ -9,6 +10,7 @@
 namespace talveno {
 
 namespace review {
+struct CoachCheck;
 struct GameReview;
 }
 
@@ -55,6 +57,10 @@ public:
     // the game is no longer the one reviewed.
     virtual void ShowReview(const review::GameReview& review) = 0;
     virtual void CloseReview() = 0;
+    // The coach's warning about the player's last move, as data, beside the
+    // board with a way to take the move back or play on; and its removal.
+    virtual void ShowCoachWarning(const review::CoachCheck& check) = 0;
+    virtual void ClearCoachWarning() = 0;
 };
 
 }  // namespace talveno

@@ -70,7 +70,8 @@ PlaySession::PlaySession(GameView& view, WaitClock& clock, Worker* worker)
       masterMilliseconds_(kMasterMoveMilliseconds),
       reviewMoves_(std::make_unique<review::GameMoves>()),
       review_(std::make_unique<review::GameReview>()),
-      hint_(std::make_unique<MasterHint>()) {
+      hint_(std::make_unique<MasterHint>()),
+      coachMoves_(std::make_unique<review::GameMoves>()) {
     InitGame(*game_);
     if (worker_ != nullptr) {
         answers_ = std::make_unique<MasterAnswers>(*this);
@@ -86,6 +87,9 @@ PlaySession::~PlaySession() {
     reviewCancel_.store(true);
     ++reviewTicket_;
     if (worker_ != nullptr) worker_->Wait(Job::Review);
+    coachCancel_.store(true);
+    ++coachTicket_;
+    if (worker_ != nullptr) worker_->Wait(Job::Coach);
 }
 
 void PlaySession::ShowStatus() { talveno::ShowStatus(*game_, *this); }
@@ -128,6 +132,8 @@ void PlaySession::AfterCommand() {
         reviewShown_ = false;
         view_.CloseReview();
     }
+    if (coachChecking_ && !CoachFits()) StopCoach();
+    if (CoachWarningShown() && !CoachFits()) ClearCoachWarning();
 }
 
 void PlaySession::NewGame() {
@@ -144,8 +150,12 @@ void PlaySession::ResetSettings() {
 
 void PlaySession::Press(MouseButton button, int column, int row) {
     StopHint();
+    const int before = GetMoveCount(*game_);
+    const bool playersTurn = button == MouseButton::Left && IsPlayerToMove(*game_) && !controller_.IsThinking();
     controller_.MouseDown(button, column, row);
     AfterCommand();
+    // The player's stone is move before + 1; the ladder may have answered it already.
+    if (playersTurn && GetMoveCount(*game_) > before) StartCoach(before + 1);
 }
 
 void PlaySession::TakeBack() {
@@ -364,17 +374,24 @@ void PlaySession::CancelReview() {
     ShowState(StatusState::ReviewCancelled);
 }
 
-bool PlaySession::GameIsReviewedUpTo(int count) const {
-    const review::GameMoves& moves = *reviewMoves_;
-    if (reviewGeneration_ != gameGeneration_) return false;
-    if (count > moves.count || count > GetMoveCount(*game_)) return false;
+namespace {
+
+// The game's first `count` moves are the first `count` of `moves`.
+bool GameBeginsWith(const Game& game, const review::GameMoves& moves, int count) {
+    if (count > moves.count || count > GetMoveCount(game)) return false;
     for (int move = 1; move <= count; ++move) {
         int column = 0;
         int row = 0;
-        if (!ParseMoveLineCell(game_->moveLines[move], column, row)) return false;
+        if (!ParseMoveLineCell(game.moveLines[move], column, row)) return false;
         if (column != moves.column[move - 1] || row != moves.row[move - 1]) return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool PlaySession::GameIsReviewedUpTo(int count) const {
+    return reviewGeneration_ == gameGeneration_ && GameBeginsWith(*game_, *reviewMoves_, count);
 }
 
 bool PlaySession::ReviewFits(int index) const {
@@ -404,6 +421,76 @@ bool PlaySession::ReviewMoment(int index, int lineMoves, Game& moment) const {
     const int from = move.moveClass == review::MoveClass::MissedWin ? index : index + 1;
     return GameAtMoment(*game_, from, &move.line, lineMoves, moment);
 }
+
+// --- the coach ---
+
+void PlaySession::UseCoach(bool on) {
+    coachOn_ = on;
+    if (on) return;
+    StopCoach();
+    ClearCoachWarning();
+}
+
+// The check of the player's move runs beside Master's think, on an engine
+// of its own: Master's answer does not wait for it, nor it for Master.
+void PlaySession::StartCoach(int count) {
+    StopCoach();
+    if (!coachOn_ || !review::GameMovesOf(*game_, *coachMoves_) || coachMoves_->count < count) return;
+    coachMoves_->count = count;
+    coachCancel_.store(false);
+    coachChecking_ = true;
+    coachGeneration_ = gameGeneration_;
+    const uint64_t ticket = ++coachTicket_;
+    const auto work = [this] {
+        // A quick search needs only a small table.
+        if (!coachEngine_) coachEngine_ = std::make_unique<search::Engine>(size_t{4} << 20);
+        coachChecked_ = review::CheckPlayerMove(*coachMoves_, *coachEngine_, coachCheck_, review::kCoachCheckMs,
+                                                &coachCancel_);
+    };
+    const auto done = [this, ticket] {
+        if (ticket == coachTicket_) CoachEnded();
+    };
+    if (worker_ != nullptr) {
+        worker_->Run(Job::Coach, work, done);
+    } else {
+        work();
+        done();
+    }
+}
+
+// A check under way is dropped: its result would be of another position.
+void PlaySession::StopCoach() {
+    if (!coachChecking_) return;
+    coachCancel_.store(true);
+    ++coachTicket_;
+    if (worker_ != nullptr) worker_->Wait(Job::Coach);
+    coachChecking_ = false;
+}
+
+void PlaySession::CoachEnded() {
+    coachChecking_ = false;
+    if (!coachChecked_ || coachCheck_.warning == review::CoachWarning::None || !CoachFits()) return;
+    ClearCoachWarning();
+    coachWarnedCount_ = coachMoves_->count;
+    beforeCoach_ = shown_;
+    StatusLine line;
+    line.state = coachCheck_.warning == review::CoachWarning::LetsWin ? StatusState::CoachLetsWin
+                                                                      : StatusState::CoachMissedWin;
+    line.moves = coachCheck_.winIn;
+    line.column = coachCheck_.betterColumn;
+    line.row = coachCheck_.betterRow;
+    ShowStatusLine(line);
+    view_.ShowCoachWarning(coachCheck_);
+}
+
+bool PlaySession::CoachFits() const {
+    const int count = coachMoves_->count;
+    const int now = GetMoveCount(*game_);
+    return coachGeneration_ == gameGeneration_ && now >= count && now <= count + 1 &&
+           GameBeginsWith(*game_, *coachMoves_, count);
+}
+
+void PlaySession::DismissCoachWarning() { ClearCoachWarning(); }
 
 // --- the status line ---
 
@@ -452,5 +539,17 @@ void PlaySession::ShowHintMarker(int column, int row) { view_.ShowHintMarker(col
 void PlaySession::ClearHintMarker() { view_.ClearHintMarker(); }
 void PlaySession::ShowReview(const review::GameReview& review) { view_.ShowReview(review); }
 void PlaySession::CloseReview() { view_.CloseReview(); }
+void PlaySession::ShowCoachWarning(const review::CoachCheck& check) { view_.ShowCoachWarning(check); }
+
+// The warning goes, and the status line gets back what it said before it
+// unless something newer was written over the warning.
+void PlaySession::ClearCoachWarning() {
+    if (coachWarnedCount_ < 0) return;
+    coachWarnedCount_ = -1;
+    view_.ClearCoachWarning();
+    if (shown_.state == StatusState::CoachLetsWin || shown_.state == StatusState::CoachMissedWin) {
+        ShowStatusLine(beforeCoach_);
+    }
+}
 
 }  // namespace talveno

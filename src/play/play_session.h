@@ -5,9 +5,10 @@
 // that shows it. The window shows and asks through a GameView; the command
 // line and the tests call the same session.
 //
-// Work of seconds (Master's answer, the review) runs through a Worker. Each
-// job is tagged with what it was started for: an answer arrives only for the
-// think it belongs to, a review acts only on the game it was made of.
+// Work of seconds (Master's answer, the review, the coach's check) runs
+// through a Worker. Each job is tagged with what it was started for: an
+// answer arrives only for the think it belongs to, a review and a coach's
+// warning act only on the game they were made of.
 #pragma once
 
 #include <atomic>
@@ -18,6 +19,7 @@
 #include "play/options.h"
 #include "play/play_controller.h"
 #include "play/status_line.h"
+#include "review/coach_check.h"
 #include "review/game_review.h"
 #include "review/review_workers.h"
 
@@ -115,6 +117,17 @@ public:
     // the review does not fit the game.
     bool ReviewMoment(int index, int lineMoves, Game& moment) const;
 
+    // The coach: with it on, each move of the player is checked on the
+    // worker, and a move that lets the computer win by force, or lets a
+    // forced win go, is shown to the view until the game moves on. Off, no
+    // check runs at all.
+    void UseCoach(bool on);
+    bool UsesCoach() const { return coachOn_; }
+    bool CoachChecking() const { return coachChecking_; }
+    bool CoachWarningShown() const { return coachWarnedCount_ >= 0; }
+    // "Play on": the warning goes, the game stays as it is.
+    void DismissCoachWarning();
+
 private:
     class MasterAnswers;
 
@@ -138,6 +151,8 @@ private:
     void ClearHintMarker() override;
     void ShowReview(const review::GameReview& review) override;
     void CloseReview() override;
+    void ShowCoachWarning(const review::CoachCheck& check) override;
+    void ClearCoachWarning() override;
 
     search::Engine& MasterEngine();
     // Before a command that may change the game, and after any command.
@@ -156,6 +171,13 @@ private:
     void ReviewEnded();
     // The game's moves are the reviewed game's first `count`.
     bool GameIsReviewedUpTo(int count) const;
+    // The coach's check of the game's first `count` moves, the last the player's.
+    void StartCoach(int count);
+    void StopCoach();
+    void CoachEnded();
+    // The game is still the one checked: its moves, and at most the
+    // computer's answer after them.
+    bool CoachFits() const;
 
     GameView& view_;
     Worker* worker_;
@@ -193,6 +215,23 @@ private:
     bool hinting_ = false;
     uint64_t hintTicket_ = 0;
     bool reviewShown_ = false;
+
+    // The coach: its own small engine, made on the worker by the first
+    // check, so that it never waits for Master's; the moves checked, the
+    // result, and a ticket as the review's. A warning is shown while
+    // coachWarnedCount_ (the moves checked) is >= 0; the status line it
+    // replaced comes back when it goes.
+    bool coachOn_ = false;
+    std::unique_ptr<search::Engine> coachEngine_;
+    std::unique_ptr<review::GameMoves> coachMoves_;
+    review::CoachCheck coachCheck_{};
+    bool coachChecked_ = false;
+    bool coachChecking_ = false;
+    std::atomic<bool> coachCancel_{false};
+    uint64_t coachTicket_ = 0;
+    uint64_t coachGeneration_ = 0;
+    int coachWarnedCount_ = -1;
+    StatusLine beforeCoach_;
 };
 
 }  // namespace talveno

@@ -19,6 +19,8 @@ enum class StatusState : uint8_t {
     ReviewDone,
     ReviewCancelled,
     NothingToReview,
+    CoachLetsWin,     // the player's move lets the computer win in `moves`; `column`, `row` a better move, or 0
+    CoachMissedWin,   // the player had a win in `moves` before the move; `column`, `row` its first move, or 0
 };
 
 struct StatusLine {

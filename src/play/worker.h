@@ -1,5 +1,6 @@
 // What runs away from the turn cycle, so that seconds of searching leave the
-// window live: Master's answer, the hint and the review of a game. Play says what runs
+// window live: Master's answer, the hint, the review of a game and the
+// coach's check of the player's move. Play says what runs
 // and what follows it; the window runs it with its toolkit's threads, the
 // tests run it when they choose.
 #pragma once
@@ -9,8 +10,8 @@
 
 namespace talveno {
 
-enum class Job : uint8_t { Answer, Hint, Review };
-inline constexpr int kJobKinds = 3;
+enum class Job : uint8_t { Answer, Hint, Review, Coach };
+inline constexpr int kJobKinds = 4;
 
 class Worker {
 public:

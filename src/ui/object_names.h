@@ -38,6 +38,7 @@ inline constexpr char MasterItem[] = "Master1";
 inline constexpr char MasterTimeMenu[] = "MasterTime1";
 inline constexpr char MasterTimeItems[3][13] = {"MasterTime01", "MasterTime1s", "MasterTime5s"};
 inline constexpr char LastMoveItem[] = "LastMove1";
+inline constexpr char CoachItem[] = "Coach1";
 inline constexpr char ResetItem[] = "Reset1";
 // Settings > Language: "System Language", then one item per language.
 inline constexpr char LanguageMenu[] = "Language1";
@@ -59,6 +60,12 @@ inline constexpr char ReviewLineNext[] = "ReviewLineNext";
 inline constexpr char ReviewLineBack[] = "ReviewLineBack";
 inline constexpr char ReviewBackToGame[] = "ReviewBackToGame";
 inline constexpr char ReviewLineWords[] = "ReviewLineWords";
+
+// The coach's prompt over the move list.
+inline constexpr char CoachPrompt[] = "CoachPrompt";
+inline constexpr char CoachText[] = "CoachText";
+inline constexpr char CoachTakeBack[] = "CoachTakeBack";
+inline constexpr char CoachPlayOn[] = "CoachPlayOn";
 
 // The Options dialog: five group boxes, and controls numbered after their
 // kind ("RadioButton1" .. "RadioButton12", "CheckBox1", "Button1" for OK).

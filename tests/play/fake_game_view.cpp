@@ -106,6 +106,18 @@ void FakeGameView::CloseReview() {
     Note("CloseReview");
 }
 
+void FakeGameView::ShowCoachWarning(const review::CoachCheck& check) {
+    coachShown = true;
+    coachCheck = check;
+    ++coachWarnings;
+    Note("ShowCoachWarning");
+}
+
+void FakeGameView::ClearCoachWarning() {
+    coachShown = false;
+    Note("ClearCoachWarning");
+}
+
 PlayFixture::PlayFixture() : game(NewGame()), view(*game), controller(*game, view, clock) { FixRandomSeed(7); }
 
 PlayFixture::~PlayFixture() { UseClockSeed(); }

@@ -13,6 +13,7 @@
 #include "play/play_controller.h"
 #include "play/status_line.h"
 #include "play/wait_clock.h"
+#include "review/coach_check.h"
 
 namespace talveno::testing {
 
@@ -40,6 +41,8 @@ public:
     void ClearHintMarker() override;
     void ShowReview(const review::GameReview& review) override;
     void CloseReview() override;
+    void ShowCoachWarning(const review::CoachCheck& check) override;
+    void ClearCoachWarning() override;
 
     // Every call but UpdateWindow, in order, e.g. "DrawCross 6 6" or "Append 002.Comp (X) F-6 ".
     std::vector<std::string> calls;
@@ -54,6 +57,10 @@ public:
     int hintRow = 0;
     int reviewsShown = 0;
     bool reviewOpen = false;
+    // The coach's warning shown, and how many were.
+    bool coachShown = false;
+    review::CoachCheck coachCheck{};
+    int coachWarnings = 0;
 
 private:
     void Note(const std::string& call) { calls.push_back(call); }

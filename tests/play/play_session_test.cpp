@@ -3,6 +3,7 @@
 // computer's turn, and a review that acts only on the game it was made of.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -351,6 +352,120 @@ TEST_F(PlaySessionTest, AShownReviewActsOnlyOnTheGameItWasMadeOf) {
     const int now = GetMoveCount(game());
     EXPECT_FALSE(session.TryAgainFrom(2)) << "the old review took the new game back";
     EXPECT_EQ(GetMoveCount(game()), now);
+}
+
+// The computer's open three E6 F6 G6 on row 6, the player's stones in the
+// corner; then the player's quiet L1 lets the three become an open four.
+class CoachTest : public PlaySessionTest {
+protected:
+    void SetUpOpenThree() {
+        const std::pair<int, int> computer[] = {{5, 6}, {6, 6}, {7, 6}};
+        const std::pair<int, int> player[] = {{1, 1}, {1, 3}, {1, 5}};
+        int nextComputer = 0, nextPlayer = 0;
+        while (nextComputer < 3 || !IsPlayerToMove(game())) {
+            const bool computers = StoneOfMove(game(), GetMoveCount(game()) + 1) == ComputerStone;
+            const auto [column, row] = computers ? computer[nextComputer++] : player[nextPlayer++];
+            RecordMove(game(), column, row, computers ? ComputerStone : PlayerStone);
+        }
+    }
+    int CoachJobs() const {
+        int count = 0;
+        for (const auto& queued : worker.jobs) count += queued.job == Job::Coach ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(CoachTest, AMoveThatLetsTheComputerWinIsShownUntilTheGameMovesOn) {
+    session.UseCoach(true);
+    SetUpOpenThree();
+    const int before = GetMoveCount(game());
+    Click(12, 1);
+    ASSERT_EQ(GetMoveCount(game()), before + 2) << "the ladder answered at once";
+    ASSERT_EQ(CoachJobs(), 1);
+    EXPECT_TRUE(session.CoachChecking());
+    const std::string answered = view.statusText;
+    worker.RunJobs();
+    ASSERT_TRUE(view.coachShown);
+    EXPECT_TRUE(session.CoachWarningShown());
+    EXPECT_EQ(view.coachCheck.warning, review::CoachWarning::LetsWin);
+    EXPECT_GE(view.coachCheck.winIn, 1);
+    EXPECT_EQ(view.statusLine.state, StatusState::CoachLetsWin);
+    EXPECT_EQ(view.statusLine.moves, view.coachCheck.winIn);
+
+    // Play on: the prompt goes, the line says again what the ladder said.
+    session.DismissCoachWarning();
+    EXPECT_FALSE(view.coachShown);
+    EXPECT_EQ(view.statusLine.state, StatusState::Reason);
+    EXPECT_EQ(view.statusText, answered);
+
+    // Take back from a shown warning: the move and its answer go, and so does the warning.
+    session.TakeBack();
+    Click(12, 1);
+    worker.RunJobs();
+    ASSERT_TRUE(view.coachShown);
+    session.TakeBack();
+    EXPECT_EQ(GetMoveCount(game()), before);
+    EXPECT_FALSE(view.coachShown);
+    EXPECT_FALSE(session.CoachWarningShown());
+}
+
+struct StaleCase {
+    const char* name;
+    void (*command)(PlaySession&);
+};
+
+class CoachStaleTest : public CoachTest, public ::testing::WithParamInterface<StaleCase> {};
+
+// The check of a position the game has left is never shown: its job is
+// waited for and its end dropped.
+TEST_P(CoachStaleTest, ACheckOfAPositionTheGameLeftIsDropped) {
+    session.UseCoach(true);
+    SetUpOpenThree();
+    Click(12, 1);
+    ASSERT_EQ(CoachJobs(), 1);
+    GetParam().command(session);
+    EXPECT_FALSE(session.CoachChecking());
+    worker.RunJobs();
+    EXPECT_EQ(view.coachWarnings, 0);
+    EXPECT_FALSE(session.CoachWarningShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CoachStaleTest,
+                         ::testing::Values(StaleCase{"TakeBack", [](PlaySession& s) { s.TakeBack(); }},
+                                           StaleCase{"NewGame", [](PlaySession& s) { s.NewGame(); }},
+                                           StaleCase{"CoachOff", [](PlaySession& s) { s.UseCoach(false); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Off, the coach does nothing at all: no job, no warning, with the ladder or Master.
+TEST_F(CoachTest, OffNoCheckRuns) {
+    SetUpOpenThree();
+    Click(12, 1);
+    EXPECT_EQ(CoachJobs(), 0);
+    session.UseMaster(true);
+    session.SetMasterTime(10);
+    Click(12, 3);
+    ASSERT_TRUE(session.IsThinking());
+    EXPECT_EQ(CoachJobs(), 0);
+    worker.RunJobs();
+    EXPECT_EQ(view.coachWarnings, 0);
+    EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), std::string("ClearCoachWarning")), 0);
+}
+
+// With Master, the check runs beside the think; a warning that arrives
+// after Master's answer is still of the game.
+TEST_F(CoachTest, TheCheckRunsBesideMastersThink) {
+    session.UseCoach(true);
+    session.UseMaster(true);
+    session.SetMasterTime(10);
+    SetUpOpenThree();
+    Click(12, 1);
+    ASSERT_TRUE(session.IsThinking());
+    ASSERT_EQ(worker.jobs.size(), 2u);
+    EXPECT_EQ(worker.jobs[0].job, Job::Answer);
+    EXPECT_EQ(worker.jobs[1].job, Job::Coach);
+    worker.RunJobs();
+    EXPECT_FALSE(session.IsThinking());
+    EXPECT_TRUE(view.coachShown);
 }
 
 }  // namespace

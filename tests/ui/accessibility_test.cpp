@@ -185,7 +185,7 @@ private slots:
 
     void menusReadTheirCaptions() {
         const QStringList expected{"Game: New!, Open ..., Save ..., Hint, Review, Take Back, Redo, Exit!",
-                                   "Settings: Options, Master Computer, Master's Time, Mark the Last Move, Reset!, Language",
+                                   "Settings: Options, Master Computer, Master's Time, Mark the Last Move, Coach, Reset!, Language",
                                    "Help: About, Help, Keys and Master"};
         QStringList read;
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->menuBar());

@@ -41,6 +41,7 @@ constexpr SettingKey kSettingKeys[] = {
     {Setting::MasterComputer, "Game/masterComputer", 0, 1, nullptr},
     {Setting::MasterTime, "Game/masterTime", 0, 2, nullptr},
     {Setting::MarkLastMove, "Game/markLastMove", 0, 1, nullptr},
+    {Setting::Coach, "Game/coach", 0, 1, nullptr},
     {Setting::WindowWidth, "Window/width", kMinWindowSide, kMaxWindowSide, nullptr},
     {Setting::WindowHeight, "Window/height", kMinWindowSide, kMaxWindowSide, nullptr},
     {Setting::WindowMaximized, "Window/maximized", 0, 1, nullptr},

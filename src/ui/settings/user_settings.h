@@ -32,6 +32,7 @@ enum class Setting : int {
     MasterComputer,  // Master answers instead of the ladder of levels
     MasterTime,      // Master's thinking time per move, an index of kMasterTimeChoices
     MarkLastMove,    // the last stone played wears a small mark on the board
+    Coach,           // each move of the player is checked while the game goes on
     WindowWidth,
     WindowHeight,
     WindowMaximized,  // the window was maximised when last closed or resized

@@ -37,6 +37,7 @@
 #include "ui/object_names.h"
 #include "ui/settings/language_menu.h"
 #include "ui/settings/user_settings.h"
+#include "ui/window/coach_prompt.h"
 #include "ui/window/move_list_delegate.h"
 #include "ui/window/move_list_keys.h"
 #include "ui/window/qt_worker.h"
@@ -181,6 +182,7 @@ void MainWindow::createMenus() {
     connect(masterAction_, &QAction::triggered, this, &MainWindow::setMasterComputer);
     createMasterTimeMenu(settings);
     createLastMoveItem(settings);
+    createCoachItem(settings);
     addItem(settings, names::ResetItem, QT_TR_NOOP("&Reset!"), &MainWindow::resetSettings, QKeySequence());
     AddLanguageMenu(*settings, settings_);
 
@@ -462,6 +464,9 @@ QString MainWindow::statusText(const StatusLine& line) const {
             return tr("Review cancelled.");
         case StatusState::NothingToReview:
             return tr("There is no move to review.");
+        case StatusState::CoachLetsWin:
+        case StatusState::CoachMissedWin:
+            return CoachWarningText(line.state);
     }
     return QString();
 }
@@ -489,6 +494,7 @@ void MainWindow::resetSettings() {
     setMasterTime(0);
     if (settings_ != nullptr) settings_->ResetTo(game());
     resetLastMoveMark();
+    resetCoach();
 }
 
 void MainWindow::takeBack() { session_->TakeBack(); }

@@ -28,6 +28,7 @@ namespace talveno {
 
 class AboutBox;
 class ClientArea;
+class CoachPrompt;
 struct Game;
 class HelpWindow;
 class KeysHelpWindow;
@@ -83,6 +84,8 @@ public:
     void ClearHintMarker() override;
     void ShowReview(const review::GameReview& review) override;
     void CloseReview() override;
+    void ShowCoachWarning(const review::CoachCheck& check) override;
+    void ClearCoachWarning() override;
 
 public slots:
     void newGame();
@@ -101,6 +104,7 @@ public slots:
     void replaySelectedMove();
     void setMasterTime(int choice);
     void setLastMoveMarked(bool on);
+    void setCoachOn(bool on);
     void reviewGame();
     void cancelReview();
     void boardPressed(Qt::MouseButton button, int x, int y);
@@ -165,6 +169,10 @@ private:
     void createLastMoveItem(QMenu* settings);
     void showLastMoveMark(bool on);
     void resetLastMoveMark();
+    // Settings > Coach, and its prompt.
+    void createCoachItem(QMenu* settings);
+    void useCoach(bool on);
+    void resetCoach();
     template <typename Dialog>
     Dialog* madeDialog(const char* name);
     template <typename Dialog>
@@ -192,6 +200,8 @@ private:
     QAction* cancelReview_ = nullptr;
     QAction* redoAction_ = nullptr;
     QAction* lastMoveAction_ = nullptr;
+    QAction* coachAction_ = nullptr;
+    CoachPrompt* coachPrompt_ = nullptr;
     // The captions to translate again when the language changes.
     struct TranslatedCaption {
         QPointer<QAction> action;

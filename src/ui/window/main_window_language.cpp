@@ -17,6 +17,7 @@
 #include "ui/dialogs/message_boxes.h"
 #include "ui/object_names.h"
 #include "ui/review/review_window.h"
+#include "ui/window/coach_prompt.h"
 #include "ui/window/main_window.h"
 #include "ui/window/move_list_delegate.h"
 
@@ -59,6 +60,7 @@ void MainWindow::retranslate() {
     moveList_->viewport()->update();
     placeStatusLine();
     setStatusLine(statusText(session_->ShownStatusLine()));
+    if (coachPrompt_ != nullptr) coachPrompt_->retranslate();
     dropDialogs();
     keepBoardSize(clientBefore);
     moveList_->setAccessibleName(QString());
