@@ -9,8 +9,10 @@
 //
 // With --threads N the engine searches on N threads (the nodes of all of them
 // counted); --nodes N searches to N nodes instead of against the clock.
+// --list 1 also prints every search's move, score, depth and nodes after the
+// table: at a fixed node count two builds that search alike print the same.
 //
-//   master_speed [--time 100] [--runs 10] [--threads 1] [--nodes 0]
+//   master_speed [--time 100] [--runs 10] [--threads 1] [--nodes 0] [--list 0]
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -94,11 +96,14 @@ int main(int argc, char** argv) {
     int runs = 10;
     int threads = 1;
     uint64_t nodeLimit = 0;
+    bool list = false;
+    std::string searches;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--time") == 0) timeMs = static_cast<uint32_t>(std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::atoi(argv[i + 1]);
         if (std::strcmp(argv[i], "--threads") == 0) threads = std::atoi(argv[i + 1]);
         if (std::strcmp(argv[i], "--nodes") == 0) nodeLimit = std::strtoull(argv[i + 1], nullptr, 10);
+        if (std::strcmp(argv[i], "--list") == 0) list = std::atoi(argv[i + 1]) != 0;
     }
     Engine engine;
     engine.SetThreads(threads);
@@ -143,6 +148,13 @@ int main(int argc, char** argv) {
                 maxDepth = std::max(maxDepth, result.depth);
                 maxMs = std::max(maxMs, ms);
                 if (ms > timeMs + 10.0) ++late;
+                if (list) {
+                    char line[160];
+                    std::snprintf(line, sizeof line, "%d %s %s run %d: (%d, %d) score %d depth %d nodes %llu\n",
+                                  position.size, position.name, side == Stone::Black ? "x" : "o", run, result.x,
+                                  result.y, result.score, result.depth, static_cast<unsigned long long>(result.nodes));
+                    searches += line;
+                }
             }
         }
         const int moves = 2 * runs;
@@ -150,5 +162,6 @@ int main(int argc, char** argv) {
                     position.name, static_cast<double>(depthSum) / moves, minDepth, maxDepth, nodes / seconds / 1000.0,
                     seconds * 1000.0 / moves, maxMs, late);
     }
+    if (list) std::printf("\n%s", searches.c_str());
     return 0;
 }

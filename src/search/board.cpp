@@ -56,6 +56,11 @@ void Board::Reset(int size, Rule rule) {
             keys_[0][cell][dir] = static_cast<uint16_t>(key);
             keys_[1][cell][dir] = static_cast<uint16_t>(key);
         }
+        for (int side = 0; side < 2; ++side) {
+            int packed = 0;
+            for (int dir = 0; dir < kDirectionCount; ++dir) packed |= classTable_[keys_[side][cell][dir]] << (3 * dir);
+            packed_[side][cell] = static_cast<uint16_t>(packed);
+        }
     }
     hash_ = 0;
     stoneCount_ = 0;
@@ -65,26 +70,50 @@ void Board::Reset(int size, Rule rule) {
 
 // Placing turns the cell from empty into own (digit 1) for `side` and into
 // blocked (digit 2) for the other colour, in the keys of the ten cells that
-// see it along each line; taking it back reverses both.
+// see it along each line; taking it back reverses both. The classes of those
+// keys follow, so that a scan reads each cell's four at once.
 void Board::Update(int cell, int side, bool placing) {
-    const int sign = placing ? 1 : -1;
+    if (placing) {
+        UpdateLines<1>(cell, side);
+    } else {
+        UpdateLines<-1>(cell, side);
+    }
+    hash_ ^= StoneKey(cell, side);
+    stoneCount_ += placing ? 1 : -1;
+    cells_[cell] = placing ? static_cast<uint8_t>(side) : kEmptyCell;
+}
+
+// Local pointers, since the neighbour counts are bytes, which may alias anything,
+// and would otherwise make every pointer to be read again after each store.
+template <int kSign>
+void Board::UpdateLines(int cell, int side) {
+    uint16_t(*const ownKeys)[kDirectionCount] = keys_[side - 1];
+    uint16_t(*const oppKeys)[kDirectionCount] = keys_[2 - side];
+    uint16_t* const ownPacked = packed_[side - 1];
+    uint16_t* const oppPacked = packed_[2 - side];
+    uint8_t* const neighbours = neighbours_;
+    const uint8_t* const classes = classTable_;
+    // Unrolled, every step, weight and shift is a constant.
+#pragma GCC unroll 4
     for (int dir = 0; dir < kDirectionCount; ++dir) {
         const int step = kDirections[dir];
+        const int shift = 3 * dir;
+        const int keep = ~(7 << shift);
+#pragma GCC unroll 11
         for (int offset = -kLineWindow; offset <= kLineWindow; ++offset) {
             if (offset == 0) continue;
             const int other = cell + offset * step;
             // Seen from `other`, the stone lies at -offset.
             const int weight = kPowersOfThree[KeyDigit(-offset)];
-            keys_[side - 1][other][dir] = static_cast<uint16_t>(keys_[side - 1][other][dir] + sign * weight);
-            keys_[2 - side][other][dir] = static_cast<uint16_t>(keys_[2 - side][other][dir] + sign * 2 * weight);
-            if (offset >= -2 && offset <= 2) {
-                neighbours_[other] = static_cast<uint8_t>(neighbours_[other] + sign);
-            }
+            const int ownKey = ownKeys[other][dir] + kSign * weight;
+            const int oppKey = oppKeys[other][dir] + kSign * 2 * weight;
+            ownKeys[other][dir] = static_cast<uint16_t>(ownKey);
+            oppKeys[other][dir] = static_cast<uint16_t>(oppKey);
+            ownPacked[other] = static_cast<uint16_t>((ownPacked[other] & keep) | classes[ownKey] << shift);
+            oppPacked[other] = static_cast<uint16_t>((oppPacked[other] & keep) | classes[oppKey] << shift);
+            if (offset >= -2 && offset <= 2) neighbours[other] = static_cast<uint8_t>(neighbours[other] + kSign);
         }
     }
-    hash_ ^= StoneKey(cell, side);
-    stoneCount_ += sign;
-    cells_[cell] = placing ? static_cast<uint8_t>(side) : kEmptyCell;
 }
 
 void Board::WidenBox(int cell) {

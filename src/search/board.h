@@ -1,8 +1,9 @@
 // The engine's board: a square of 5..20 cells inside a ring of walls five
 // cells wide, so that looking five cells along any line never leaves the
 // array. Kept up to date with every stone: the Zobrist hash, each cell's line
-// keys for both colours (see line_patterns.h) and how many stones lie within
-// two cells along its four lines (the search only looks at such cells).
+// keys for both colours (see line_patterns.h), the line classes they give,
+// and how many stones lie within two cells along its four lines (the search
+// only looks at such cells).
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,9 @@ inline constexpr uint8_t kEmptyCell = 0;
 inline constexpr uint8_t kWallCell = 3;
 constexpr int Other(int side) { return 3 - side; }
 
+// A cell's four line classes for one colour, 3 bits each, direction 0 lowest.
+inline constexpr int kPackedClassCount = 1 << (3 * kDirectionCount);
+
 class Board {
 public:
     void Reset(int size, Rule rule);
@@ -47,6 +51,8 @@ public:
     // What a stone of `side` at the empty `cell` makes along direction `dir`.
     uint8_t LineClassAt(int side, int cell, int dir) const { return classTable_[keys_[side - 1][cell][dir]]; }
     uint16_t LineKey(int side, int cell, int dir) const { return keys_[side - 1][cell][dir]; }
+    // The four classes at once: what the scans of the search read at every cell.
+    int PackedClasses(int side, int cell) const { return packed_[side - 1][cell]; }
 
     // The rectangle of rows and columns the search looks at: the stones'
     // bounding box widened by two, cut to the board. Empty when there are no stones.
@@ -65,6 +71,8 @@ public:
 
 private:
     void Update(int cell, int side, bool placing);
+    template <int kSign>
+    void UpdateLines(int cell, int side);
     void RecomputeBox();
     void WidenBox(int cell);
 
@@ -73,6 +81,7 @@ private:
     const uint8_t* classTable_ = nullptr;
     uint8_t cells_[kCellCount];
     uint16_t keys_[2][kCellCount][kDirectionCount];
+    uint16_t packed_[2][kCellCount];  // classTable_ of each key, packed as PackedClasses
     uint8_t neighbours_[kCellCount];
     uint64_t hash_ = 0;
     int stoneCount_ = 0;

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Crossings, ThreatLevelTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Playing, undoing, putting and taking stones in any order leaves the same
-// keys, neighbour counts, hash and search box as a board built afresh.
+// keys, line classes, neighbour counts, hash and search box as a board built afresh.
 TEST(BoardTest, IncrementalStateMatchesAFreshBoard) {
     std::mt19937 random(2024);
     for (const int size : {5, 12, 20}) {
@@ -230,6 +230,14 @@ TEST(BoardTest, IncrementalStateMatchesAFreshBoard) {
                             ASSERT_EQ(board->LineKey(side, c, dir), fresh->LineKey(side, c, dir))
                                 << test::CellName(xx, yy) << " direction " << dir << " side " << side;
                         }
+                    }
+                    // The packed classes the scans read follow the keys.
+                    for (int side = 1; side <= 2; ++side) {
+                        int packed = 0;
+                        for (int dir = 0; dir < kDirectionCount; ++dir) {
+                            packed |= board->LineClassAt(side, c, dir) << (3 * dir);
+                        }
+                        ASSERT_EQ(board->PackedClasses(side, c), packed) << test::CellName(xx, yy) << " side " << side;
                     }
                 }
             }
