@@ -49,7 +49,7 @@ depends="$(field Depends)"
 echo "Depends: $depends"
 echo "Installed-Size: $(field Installed-Size) KiB"
 if ((with_ui)); then
-  for package in libqt6widgets6 fonts-liberation fonts-noto-cjk fonts-noto-core fonts-dejavu-core; do
+  for package in libqt6widgets6 libqt6sql6-sqlite fonts-liberation fonts-noto-cjk fonts-noto-core fonts-dejavu-core; do
     grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package"
   done
 fi

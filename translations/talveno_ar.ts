@@ -1180,6 +1180,14 @@ Ctrl+N جديدة!، Ctrl+O فتح، Ctrl+S حفظ، Ctrl+Z رجوع عن الن
             <source>&amp;Coach</source>
             <translation>ال&amp;مدرّب</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>ت&amp;دريب</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>كانت مجموعة التدريب تالفة. حُفظت باسم %1، وبُدئت مجموعة جديدة.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1277,6 +1285,116 @@ Ctrl+N جديدة!، Ctrl+O فتح، Ctrl+S حفظ، Ctrl+Z رجوع عن الن
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>لوحة التدريب</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1، فارغة</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1، %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>تدريب</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>السؤال</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>حكم الأستاذ</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>سلسلة الفوز</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>سجلك</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;عرض الفوز</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>يلعب على اللوحة خطوة بخطوة فوز الخصم بعد نقلتك</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>ال&amp;سابق</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>إلى ال&amp;أمام</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>الوضع ال&amp;تالي</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>إ&amp;غلاق</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>لا يوجد بعد أي وضع للتدريب.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>دور %1: اعثر على الفوز</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>دور %1: اعثر على نقلة أفضل</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>اختر خانة: انقر عليها، أو انتقل إليها بمفاتيح الأسهم واضغط Enter.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>الأستاذ يحكم على %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>صحيح: %1 يصنع خماسية.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>صحيح: بعد %1 يفوز %2 في النقلة %3.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>صحيح: %1 يصمد؛ ليس لدى %2 بعده فوز إجباري.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>خطأ: %1 يصمد لكنه لا يفوز. هنا يوجد فوز.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>خطأ: %1 يخسر؛ يفوز %2 في النقلة %3.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(تعذّر حفظ الإجابة في المجموعة.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>سجلك في هذا الوضع: %1 صحيحة، %2 خاطئة.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1364,6 +1482,14 @@ Ctrl+N جديدة!، Ctrl+O فتح، Ctrl+S حفظ، Ctrl+Z رجوع عن الن
         <message>
             <source>Winning line</source>
             <translation>سلسلة الفوز</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>تد&amp;رّب على هذا</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>يفتح الوضع الذي سبق النقلة المختارة في نافذة التدريب</translation>
         </message>
     </context>
 </TS>

@@ -1153,6 +1153,14 @@ Ctrl+N Nová hra!, Ctrl+O Otevřít, Ctrl+S Uložit, Ctrl+Z Vrátit tah, Ctrl+Sh
             <source>&amp;Coach</source>
             <translation>T&amp;renér</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>&amp;Procvičování</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>Balíček cvičení byl poškozený. Byl uschován jako %1 a byl založen nový balíček.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1250,6 +1258,116 @@ Ctrl+N Nová hra!, Ctrl+O Otevřít, Ctrl+S Uložit, Ctrl+Z Vrátit tah, Ctrl+Sh
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>Cvičná deska</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, prázdné</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>Procvičování</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Otázka</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>Verdikt Mistra</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Vítězná řada tahů</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>Tvoje bilance</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Ukázat výhru</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>Zahraje na desce krok za krokem výhru soupeře po tvém tahu</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Zpět</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>&amp;Vpřed</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>&amp;Další pozice</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Zavřít</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>Zatím tu není žádná pozice k procvičení.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>Na tahu %1: najdi výhru</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>Na tahu %1: najdi lepší tah</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>Vyber pole: klikni na ně, nebo na ně přejdi šipkami a stiskni Enter.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>Mistr posuzuje %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>Správně: %1 dělá pětku.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>Správně: po %1 %2 vyhraje v %3. tahu.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>Správně: %1 drží; %2 pak nemá vynucenou výhru.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>Špatně: %1 drží, ale nevyhrává. Tady je výhra.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>Špatně: %1 prohrává; %2 vyhraje v %3. tahu.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(Odpověď se nepodařilo uložit do balíčku.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>Tvoje bilance v této pozici: správně %1, špatně %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1337,6 +1455,14 @@ Ctrl+N Nová hra!, Ctrl+O Otevřít, Ctrl+S Uložit, Ctrl+Z Vrátit tah, Ctrl+Sh
         <message>
             <source>Winning line</source>
             <translation>Vítězná řada tahů</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>&amp;Procvičit tuto pozici</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>Otevře pozici před vybraným tahem v okně procvičování</translation>
         </message>
     </context>
 </TS>

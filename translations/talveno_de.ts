@@ -1144,6 +1144,14 @@ Strg+N Neu!, Strg+O Öffnen, Strg+S Speichern, Strg+Z Zurücknehmen, Strg+Umscha
             <source>&amp;Coach</source>
             <translation>&amp;Trainer</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>&amp;Üben</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>Das Übungsdeck war beschädigt. Es wurde als %1 aufbewahrt, und ein neues Deck wurde angelegt.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1241,6 +1249,116 @@ Strg+N Neu!, Strg+O Öffnen, Strg+S Speichern, Strg+Z Zurücknehmen, Strg+Umscha
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>Übungsbrett</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, leer</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>Üben</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Frage</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>Urteil des Meisters</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Gewinnfolge</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>Deine Bilanz</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>Den Gewinn z&amp;eigen</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>Spielt den Gewinn der Gegenseite nach deinem Zug Schritt für Schritt auf dem Brett</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Zurück</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>&amp;Vor</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>&amp;Nächste Stellung</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>Es gibt noch keine Stellung zum Üben.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>%1 am Zug: Finde den Gewinn</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>%1 am Zug: Finde einen besseren Zug</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>Wähle ein Feld: Klicke es an, oder gehe mit den Pfeiltasten hin und drücke Enter.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>Der Meister beurteilt %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>Richtig: %1 macht einen Fünfer.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>Richtig: Nach %1 gewinnt %2 im %3. Zug.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>Richtig: %1 hält; %2 hat danach keinen erzwungenen Gewinn.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>Falsch: %1 hält, gewinnt aber nicht. Hier gibt es einen Gewinn.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>Falsch: %1 verliert; %2 gewinnt im %3. Zug.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(Die Antwort konnte nicht im Deck gespeichert werden.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>Deine Bilanz in dieser Stellung: %1 richtig, %2 falsch.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1328,6 +1446,14 @@ Strg+N Neu!, Strg+O Öffnen, Strg+S Speichern, Strg+Z Zurücknehmen, Strg+Umscha
         <message>
             <source>Winning line</source>
             <translation>Gewinnfolge</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>Diese Stellung &amp;üben</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>Öffnet die Stellung vor dem gewählten Zug im Übungsfenster</translation>
         </message>
     </context>
 </TS>

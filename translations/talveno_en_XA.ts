@@ -1144,6 +1144,14 @@ Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y 
             <source>&amp;Coach</source>
             <translation>[&amp;Cöåçh ~]</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>[&amp;Pråçtîçé ~~]</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>[Thé pråçtîçé déçk wåš dåmåĝéd. Ît håš bééñ képt åš %1, åñd å ñéw déçk håš bééñ štårtéd. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1241,6 +1249,116 @@ Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y 
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>[Pråçtîçé böård ~~~~]</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>[%1, émptý ~~]</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>[%1, %2 ~]</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>[Pråçtîçé ~~]</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>[Qüéštîöñ ~~]</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>[Måštér'š vérdîçt ~~~~~]</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>[Wîññîñĝ lîñé ~~~]</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>[Ýöür réçörd ~~~]</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>[&amp;Shöw thé wîñ ~~~~]</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>[Plåýš thé öthér šîdé'š wîñ åftér ýöür mövé öñ thé böård, štép bý štép ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>[&amp;Båçk ~]</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>[&amp;Förwård ~~]</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>[&amp;Néxt pöšîtîöñ ~~~~]</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>[&amp;Clöšé ~]</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>[Théré îš ñö pöšîtîöñ tö pråçtîšé ýét. ~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>[%1 tö mövé: fîñd thé wîñ ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>[%1 tö mövé: fîñd å béttér mövé ~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>[Çhööšé å çéll: çlîçk ît, ör mövé wîth thé årröw kéýš åñd préšš Éñtér. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>[Måštér îš jüdĝîñĝ %1 ... ~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>[Rîĝht: %1 måkéš fîvé. ~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>[Rîĝht: åftér %1, %2 wîñš îñ %3. ~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>[Rîĝht: %1 höldš; %2 håš ñö förçéd wîñ åftér ît. ~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>[Wröñĝ: %1 höldš, büt ît döéš ñöt wîñ. Théré îš å wîñ héré. ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>[Wröñĝ: %1 löšéš; %2 wîñš îñ %3. ~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>[(Thé åñšwér çöüld ñöt bé képt îñ thé déçk.) ~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>[Ýöür réçörd öñ thîš pöšîtîöñ: %1 rîĝht, %2 wröñĝ. ~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1328,6 +1446,14 @@ Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y 
         <message>
             <source>Winning line</source>
             <translation>[Wîññîñĝ lîñé ~~~]</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>[&amp;Pråçtîšé thîš ~~~~]</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>[Öpéñš thé pöšîtîöñ béföré thé çhöšéñ mövé îñ thé Pråçtîçé wîñdöw ~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
         </message>
     </context>
 </TS>

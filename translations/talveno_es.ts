@@ -1144,6 +1144,14 @@ Ctrl+N Nueva partida, Ctrl+O Abrir, Ctrl+S Guardar, Ctrl+Z Deshacer jugada, Ctrl
             <source>&amp;Coach</source>
             <translation>&amp;Entrenador</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>&amp;Entrenamiento</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>La baraja de práctica estaba dañada. Se ha guardado como %1 y se ha empezado una baraja nueva.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1241,6 +1249,116 @@ Ctrl+N Nueva partida, Ctrl+O Abrir, Ctrl+S Guardar, Ctrl+Z Deshacer jugada, Ctrl
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>Tablero de práctica</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, vacía</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>Entrenamiento</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Pregunta</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>Veredicto del Maestro</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Secuencia ganadora</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>Tu historial</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>Mostrar la &amp;victoria</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>Juega paso a paso en el tablero la victoria del rival tras tu jugada</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Anterior</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>Ade&amp;lante</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>&amp;Siguiente posición</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Cerrar</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>Todavía no hay ninguna posición para practicar.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>Juega %1: encuentra la victoria</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>Juega %1: encuentra una jugada mejor</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>Elige una casilla: haz clic en ella, o llega con las flechas y pulsa Intro.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>El Maestro está juzgando %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>Correcto: %1 hace cinco.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>Correcto: tras %1, %2 gana en la jugada %3.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>Correcto: %1 aguanta; %2 no tiene victoria forzada después.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>Incorrecto: %1 aguanta, pero no gana. Aquí hay una victoria.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>Incorrecto: %1 pierde; %2 gana en la jugada %3.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(No se pudo guardar la respuesta en la baraja.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>Tu historial en esta posición: %1 bien, %2 mal.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1328,6 +1446,14 @@ Ctrl+N Nueva partida, Ctrl+O Abrir, Ctrl+S Guardar, Ctrl+Z Deshacer jugada, Ctrl
         <message>
             <source>Winning line</source>
             <translation>Secuencia ganadora</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>Practicar &amp;esto</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>Abre la posición anterior a la jugada elegida en la ventana de entrenamiento</translation>
         </message>
     </context>
 </TS>

@@ -1144,6 +1144,14 @@ Ctrl+N Uus!, Ctrl+O Ava, Ctrl+S Salvesta, Ctrl+Z Võta tagasi, Ctrl+Shift+Z või
             <source>&amp;Coach</source>
             <translation>&amp;Treener</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>&amp;Harjutamine</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>Harjutuspakk oli rikutud. See on hoiul nimega %1 ja alustati uut pakki.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1241,6 +1249,116 @@ Ctrl+N Uus!, Ctrl+O Ava, Ctrl+S Salvesta, Ctrl+Z Võta tagasi, Ctrl+Shift+Z või
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>Harjutuslaud</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, tühi</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>Harjutamine</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Küsimus</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>Meistri otsus</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Võidujada</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>Sinu tulemus</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Näita võitu</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>Mängib vastase võidu pärast sinu käiku laual samm-sammult läbi</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Tagasi</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>&amp;Edasi</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>&amp;Järgmine seis</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Sulge</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>Harjutamiseks pole veel ühtegi seisu.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>Käik %1: leia võit</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>Käik %1: leia parem käik</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>Vali ruut: klõpsa sellel või mine sinna nooleklahvidega ja vajuta Enter.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>Meister hindab käiku %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>Õige: %1 teeb viisiku.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>Õige: pärast %1 võidab %2 %3. käigul.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>Õige: %1 peab vastu; %2 ei saa pärast seda sunnitud võitu.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>Vale: %1 peab vastu, kuid ei võida. Siin on võit.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>Vale: %1 kaotab; %2 võidab %3. käigul.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(Vastust ei õnnestunud pakki salvestada.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>Sinu tulemus selles seisus: %1 õige, %2 vale.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1328,6 +1446,14 @@ Ctrl+N Uus!, Ctrl+O Ava, Ctrl+S Salvesta, Ctrl+Z Võta tagasi, Ctrl+Shift+Z või
         <message>
             <source>Winning line</source>
             <translation>Võidujada</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>&amp;Harjuta seda</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>Avab valitud käigule eelnenud seisu harjutusaknas</translation>
         </message>
     </context>
 </TS>

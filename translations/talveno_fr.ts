@@ -1144,6 +1144,14 @@ Ctrl+N Nouvelle partie !, Ctrl+O Ouvrir, Ctrl+S Enregistrer, Ctrl+Z Annuler le c
             <source>&amp;Coach</source>
             <translation>&amp;Entraîneur</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>&amp;Pratique</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>Le paquet d'exercices était endommagé. Il a été conservé sous %1, et un nouveau paquet a été créé.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1241,6 +1249,116 @@ Ctrl+N Nouvelle partie !, Ctrl+O Ouvrir, Ctrl+S Enregistrer, Ctrl+Z Annuler le c
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>Plateau d'exercice</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, vide</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>Pratique</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Question</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>Verdict du Maître</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Suite gagnante</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>Votre bilan</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Montrer le gain</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>Joue pas à pas sur le plateau le gain de l'adversaire après votre coup</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>Précé&amp;dent</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>&amp;Avant</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>Position &amp;suivante</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>Il n'y a pas encore de position à travailler.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>%1 joue : trouvez le gain</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>%1 joue : trouvez un meilleur coup</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>Choisissez une case : cliquez-la, ou allez-y avec les flèches et appuyez sur Entrée.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>Le Maître juge %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>Juste : %1 fait cinq.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>Juste : après %1, %2 gagne au coup %3.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>Juste : %1 tient ; %2 n'a plus de gain forcé.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>Faux : %1 tient, mais ne gagne pas. Il y a un gain ici.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>Faux : %1 perd ; %2 gagne au coup %3.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(La réponse n'a pas pu être enregistrée dans le paquet.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>Votre bilan sur cette position : %1 juste, %2 faux.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1328,6 +1446,14 @@ Ctrl+N Nouvelle partie !, Ctrl+O Ouvrir, Ctrl+S Enregistrer, Ctrl+Z Annuler le c
         <message>
             <source>Winning line</source>
             <translation>Suite gagnante</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>S'e&amp;xercer sur ce coup</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>Ouvre la position avant le coup choisi dans la fenêtre Pratique</translation>
         </message>
     </context>
 </TS>

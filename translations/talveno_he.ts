@@ -1144,6 +1144,14 @@ Ctrl+N חדש!, Ctrl+O פתיחה, Ctrl+S שמירה, Ctrl+Z ביטול מהלך
             <source>&amp;Coach</source>
             <translation>מאמ&amp;ן</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>&amp;תרגול</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>חפיסת התרגול הייתה פגומה. היא נשמרה בשם %1, וחפיסה חדשה נפתחה.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1241,6 +1249,116 @@ Ctrl+N חדש!, Ctrl+O פתיחה, Ctrl+S שמירה, Ctrl+Z ביטול מהלך
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>לוח תרגול</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, ריקה</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>תרגול</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>שאלה</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>פסק הדין של המאסטר</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>רצף מנצח</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>המאזן שלך</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;הצג את הניצחון</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>משחק על הלוח צעד אחר צעד את הניצחון של היריב אחרי המהלך שלך</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>ה&amp;קודם</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>ק&amp;דימה</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>ה&amp;עמדה הבאה</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>ס&amp;גירה</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>אין עדיין עמדה לתרגול.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>תור %1: מצא את הניצחון</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>תור %1: מצא מהלך טוב יותר</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>בחר משבצת: לחץ עליה, או הגע אליה במקשי החצים והקש Enter.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>המאסטר שופט את %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>נכון: %1 משלים חמישייה.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>נכון: אחרי %1, %2 מנצח במהלך %3.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>נכון: %1 מחזיק; אין ל־%2 ניצחון כפוי אחריו.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>שגוי: %1 מחזיק, אבל לא מנצח. יש כאן ניצחון.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>שגוי: %1 מפסיד; %2 מנצח במהלך %3.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(לא ניתן היה לשמור את התשובה בחפיסה.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>המאזן שלך בעמדה זו: %1 נכונות, %2 שגויות.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1328,6 +1446,14 @@ Ctrl+N חדש!, Ctrl+O פתיחה, Ctrl+S שמירה, Ctrl+Z ביטול מהלך
         <message>
             <source>Winning line</source>
             <translation>רצף מנצח</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>&amp;תרגל את זה</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>פותח את העמדה שלפני המהלך שנבחר בחלון התרגול</translation>
         </message>
     </context>
 </TS>

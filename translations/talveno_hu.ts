@@ -1135,6 +1135,14 @@ Ctrl+N Új!, Ctrl+O Megnyitás, Ctrl+S Mentés, Ctrl+Z Visszalépés, Ctrl+Shift
             <source>&amp;Coach</source>
             <translation>&amp;Edző</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>&amp;Gyakorlás</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>A gyakorlópakli megsérült. Megőriztük %1 néven, és új paklit kezdtünk.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1232,6 +1240,116 @@ Ctrl+N Új!, Ctrl+O Megnyitás, Ctrl+S Mentés, Ctrl+Z Visszalépés, Ctrl+Shift
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>Gyakorlótábla</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, üres</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>Gyakorlás</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Kérdés</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>A Mester ítélete</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Nyerő sorozat</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>Eredményed</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>A &amp;nyerés megmutatása</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>Lépésről lépésre lejátssza a táblán az ellenfél nyerését a lépésed után</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Vissza</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>&amp;Előre</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>&amp;Következő állás</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Bezárás</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>Még nincs gyakorolható állás.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>%1 lép: találd meg a nyerést</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>%1 lép: találj jobb lépést</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>Válassz mezőt: kattints rá, vagy menj oda a nyilakkal, és nyomd meg az Entert.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>A Mester értékeli: %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>Helyes: %1 ötöst rak ki.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>Helyes: %1 után %2 a(z) %3. lépésben nyer.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>Helyes: %1 tart; %2 utána nem nyer kényszerítve.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>Hibás: %1 tart, de nem nyer. Itt van nyerés.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>Hibás: %1 veszít; %2 a(z) %3. lépésben nyer.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(A választ nem sikerült a pakliba menteni.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>Eredményed ebben az állásban: %1 helyes, %2 hibás.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1319,6 +1437,14 @@ Ctrl+N Új!, Ctrl+O Megnyitás, Ctrl+S Mentés, Ctrl+Z Visszalépés, Ctrl+Shift
         <message>
             <source>Winning line</source>
             <translation>Nyerő sorozat</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>&amp;Gyakorold ezt</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>Megnyitja a választott lépés előtti állást a gyakorlóablakban</translation>
         </message>
     </context>
 </TS>

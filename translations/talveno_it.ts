@@ -1144,6 +1144,14 @@ Ctrl+N Nuova partita!, Ctrl+O Apri, Ctrl+S Salva, Ctrl+Z Annulla mossa, Ctrl+Shi
             <source>&amp;Coach</source>
             <translation>&amp;Allenatore</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>A&amp;llenamento</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>Il mazzo di esercizi era danneggiato. È stato conservato come %1 ed è stato creato un mazzo nuovo.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1241,6 +1249,116 @@ Ctrl+N Nuova partita!, Ctrl+O Apri, Ctrl+S Salva, Ctrl+Z Annulla mossa, Ctrl+Shi
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>Scacchiera di allenamento</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, vuota</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>Allenamento</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Domanda</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>Verdetto del Maestro</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Sequenza vincente</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>Il tuo bilancio</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Mostra la vittoria</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>Gioca passo per passo sulla scacchiera la vittoria dell'avversario dopo la tua mossa</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Indietro</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>&amp;Avanti</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>&amp;Prossima posizione</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Chiudi</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>Non c'è ancora nessuna posizione da esercitare.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>Muove %1: trova la vittoria</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>Muove %1: trova una mossa migliore</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>Scegli una casella: cliccala, oppure raggiungila con le frecce e premi Invio.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>Il Maestro sta giudicando %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>Giusto: %1 fa cinque.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>Giusto: dopo %1, %2 vince alla mossa %3.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>Giusto: %1 tiene; %2 non ha più una vittoria forzata.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>Sbagliato: %1 tiene, ma non vince. Qui c'è una vittoria.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>Sbagliato: %1 perde; %2 vince alla mossa %3.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(Non è stato possibile salvare la risposta nel mazzo.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>Il tuo bilancio su questa posizione: %1 giuste, %2 sbagliate.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1328,6 +1446,14 @@ Ctrl+N Nuova partita!, Ctrl+O Apri, Ctrl+S Salva, Ctrl+Z Annulla mossa, Ctrl+Shi
         <message>
             <source>Winning line</source>
             <translation>Sequenza vincente</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>&amp;Esercitati qui</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>Apre la posizione prima della mossa scelta nella finestra Allenamento</translation>
         </message>
     </context>
 </TS>

@@ -1135,6 +1135,14 @@ Ctrl+N 新規ゲーム、Ctrl+O 開く、Ctrl+S 保存、Ctrl+Z 一手戻す、C
             <source>&amp;Coach</source>
             <translation>コーチ(&amp;C)</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>練習(&amp;P)</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>練習デッキが壊れていました。%1 として残し、新しいデッキを始めました。</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1232,6 +1240,116 @@ Ctrl+N 新規ゲーム、Ctrl+O 開く、Ctrl+S 保存、Ctrl+Z 一手戻す、C
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>練習用の盤</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1、空き</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1、%2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>練習</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>問題</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>マスターの判定</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>勝ち筋</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>あなたの成績</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>勝ち筋を見る(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>あなたの手の後の相手の勝ち筋を盤上で一手ずつ示します</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>戻る(&amp;B)</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>進む(&amp;F)</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>次の局面(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>閉じる(&amp;C)</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>練習する局面はまだありません。</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>%1 の番：勝ちを見つけてください</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>%1 の番：もっと良い手を見つけてください</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>マスを選んでください：クリックするか、矢印キーで動かして Enter を押します。</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>マスターが %1 を判定しています...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>正解：%1 で五ができます。</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>正解：%1 の後、%2 は %3 手目で勝ちます。</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>正解：%1 で持ちこたえます。%2 にはその後の必勝がありません。</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>不正解：%1 で持ちこたえますが、勝てません。ここには勝ちがあります。</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>不正解：%1 は負けです。%2 が %3 手目で勝ちます。</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>（答えをデッキに保存できませんでした。）</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>この局面でのあなたの成績：正解 %1、不正解 %2。</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1319,6 +1437,14 @@ Ctrl+N 新規ゲーム、Ctrl+O 開く、Ctrl+S 保存、Ctrl+Z 一手戻す、C
         <message>
             <source>Winning line</source>
             <translation>勝ち筋</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>これを練習(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>選んだ手の前の局面を練習ウィンドウで開きます</translation>
         </message>
     </context>
 </TS>

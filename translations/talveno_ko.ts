@@ -1135,6 +1135,14 @@ Ctrl+N 새 게임, Ctrl+O 열기, Ctrl+S 저장, Ctrl+Z 무르기, Ctrl+Shift+Z 
             <source>&amp;Coach</source>
             <translation>코치(&amp;C)</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>연습(&amp;P)</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>연습 덱이 손상되었습니다. %1(으)로 보관하고 새 덱을 시작했습니다.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1232,6 +1240,116 @@ Ctrl+N 새 게임, Ctrl+O 열기, Ctrl+S 저장, Ctrl+Z 무르기, Ctrl+Shift+Z 
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>연습 판</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, 빈 칸</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>연습</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>문제</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>마스터의 판정</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>필승 수순</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>나의 기록</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>필승 수순 보기(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>내 수 다음 상대의 승리 수순을 판 위에서 한 수씩 보여 줍니다</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>이전(&amp;B)</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>앞으로(&amp;F)</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>다음 국면(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>닫기(&amp;C)</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>아직 연습할 국면이 없습니다.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>%1 차례: 이기는 수를 찾으세요</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>%1 차례: 더 좋은 수를 찾으세요</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>칸을 고르세요: 클릭하거나 화살표 키로 옮긴 뒤 Enter를 누르세요.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>마스터가 %1을(를) 판정하는 중...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>정답: %1에 오목이 됩니다.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>정답: %1 다음 %2이(가) %3수째에 이깁니다.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>정답: %1(으)로 버팁니다. %2에게는 그 뒤 강제 승리가 없습니다.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>오답: %1(으)로 버티지만 이기지는 못합니다. 여기에는 이기는 수가 있습니다.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>오답: %1은(는) 집니다. %2이(가) %3수째에 이깁니다.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(답을 덱에 저장하지 못했습니다.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>이 국면에서의 나의 기록: 정답 %1, 오답 %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1319,6 +1437,14 @@ Ctrl+N 새 게임, Ctrl+O 열기, Ctrl+S 저장, Ctrl+Z 무르기, Ctrl+Shift+Z 
         <message>
             <source>Winning line</source>
             <translation>필승 수순</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>이것을 연습(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>고른 수를 두기 전 국면을 연습 창에서 엽니다</translation>
         </message>
     </context>
 </TS>

@@ -1144,6 +1144,14 @@ Ctrl+N Nieuw!, Ctrl+O Openen, Ctrl+S Opslaan, Ctrl+Z Zet terugnemen, Ctrl+Shift+
             <source>&amp;Coach</source>
             <translation>&amp;Coach</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>Oe&amp;fenen</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>Het oefenpakket was beschadigd. Het is bewaard als %1, en er is een nieuw pakket begonnen.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1241,6 +1249,116 @@ Ctrl+N Nieuw!, Ctrl+O Openen, Ctrl+S Opslaan, Ctrl+Z Zet terugnemen, Ctrl+Shift+
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>Oefenbord</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, leeg</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>Oefenen</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Vraag</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>Oordeel van de Meester</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Winnende reeks</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>Jouw score</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>De &amp;winst tonen</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>Speelt de winst van de tegenstander na jouw zet stap voor stap op het bord</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>Te&amp;rug</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>V&amp;ooruit</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>&amp;Volgende stelling</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Sluiten</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>Er is nog geen stelling om te oefenen.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>%1 aan zet: vind de winst</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>%1 aan zet: vind een betere zet</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>Kies een veld: klik erop, of ga erheen met de pijltjestoetsen en druk op Enter.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>De Meester beoordeelt %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>Goed: %1 maakt vijf.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>Goed: na %1 wint %2 bij zet %3.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>Goed: %1 houdt stand; %2 heeft daarna geen gedwongen winst.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>Fout: %1 houdt stand, maar wint niet. Hier is een winst.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>Fout: %1 verliest; %2 wint bij zet %3.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(Het antwoord kon niet in het pakket worden bewaard.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>Jouw score in deze stelling: %1 goed, %2 fout.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1328,6 +1446,14 @@ Ctrl+N Nieuw!, Ctrl+O Openen, Ctrl+S Opslaan, Ctrl+Z Zet terugnemen, Ctrl+Shift+
         <message>
             <source>Winning line</source>
             <translation>Winnende reeks</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>&amp;Oefen dit</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>Opent de stelling vóór de gekozen zet in het oefenvenster</translation>
         </message>
     </context>
 </TS>

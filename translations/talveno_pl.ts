@@ -1153,6 +1153,14 @@ Ctrl+N Nowa gra!, Ctrl+O Otwórz, Ctrl+S Zapisz, Ctrl+Z Cofnij ruch, Ctrl+Shift+
             <source>&amp;Coach</source>
             <translation>&amp;Trener</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>Ć&amp;wiczenia</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>Talia ćwiczeń była uszkodzona. Zachowano ją jako %1 i założono nową talię.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1250,6 +1258,116 @@ Ctrl+N Nowa gra!, Ctrl+O Otwórz, Ctrl+S Zapisz, Ctrl+Z Cofnij ruch, Ctrl+Shift+
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>Plansza ćwiczeń</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, puste</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>Ćwiczenia</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Pytanie</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>Werdykt Mistrza</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Wygrywająca sekwencja</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>Twój wynik</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Pokaż wygraną</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>Rozgrywa na planszy krok po kroku wygraną przeciwnika po twoim ruchu</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Wstecz</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>&amp;Naprzód</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>Następna p&amp;ozycja</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Zamknij</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>Nie ma jeszcze żadnej pozycji do ćwiczenia.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>Ruch %1: znajdź wygraną</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>Ruch %1: znajdź lepszy ruch</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>Wybierz pole: kliknij je albo przejdź do niego strzałkami i naciśnij Enter.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>Mistrz ocenia %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>Dobrze: %1 tworzy piątkę.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>Dobrze: po %1 %2 wygrywa w %3. ruchu.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>Dobrze: %1 się broni; %2 nie ma potem wymuszonej wygranej.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>Źle: %1 się broni, ale nie wygrywa. Tu jest wygrana.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>Źle: %1 przegrywa; %2 wygrywa w %3. ruchu.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(Nie udało się zapisać odpowiedzi w talii.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>Twój wynik w tej pozycji: dobrze %1, źle %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1337,6 +1455,14 @@ Ctrl+N Nowa gra!, Ctrl+O Otwórz, Ctrl+S Zapisz, Ctrl+Z Cofnij ruch, Ctrl+Shift+
         <message>
             <source>Winning line</source>
             <translation>Wygrywająca sekwencja</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>&amp;Ćwicz tę pozycję</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>Otwiera pozycję sprzed wybranego ruchu w oknie ćwiczeń</translation>
         </message>
     </context>
 </TS>

@@ -1144,6 +1144,14 @@ Ctrl+N Novo jogo!, Ctrl+O Abrir, Ctrl+S Salvar, Ctrl+Z Desfazer jogada, Ctrl+Shi
             <source>&amp;Coach</source>
             <translation>Tr&amp;einador</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>&amp;Treino</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>O baralho de treino estava danificado. Ele foi guardado como %1 e um baralho novo foi criado.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1241,6 +1249,116 @@ Ctrl+N Novo jogo!, Ctrl+O Abrir, Ctrl+S Salvar, Ctrl+Z Desfazer jogada, Ctrl+Shi
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>Tabuleiro de treino</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, vazia</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>Treino</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Pergunta</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>Veredito do Mestre</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Sequência vencedora</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>Seu histórico</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Mostrar a vitória</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>Joga passo a passo no tabuleiro a vitória do adversário após o seu lance</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Anterior</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>A&amp;vançar</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>Próxima &amp;posição</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fechar</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>Ainda não há nenhuma posição para treinar.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>%1 joga: encontre a vitória</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>%1 joga: encontre um lance melhor</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>Escolha uma casa: clique nela, ou chegue com as setas e tecle Enter.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>O Mestre está julgando %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>Certo: %1 faz cinco.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>Certo: depois de %1, %2 vence no lance %3.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>Certo: %1 segura; %2 não tem vitória forçada depois.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>Errado: %1 segura, mas não vence. Aqui existe uma vitória.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>Errado: %1 perde; %2 vence no lance %3.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(Não foi possível guardar a resposta no baralho.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>Seu histórico nesta posição: %1 certas, %2 erradas.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1328,6 +1446,14 @@ Ctrl+N Novo jogo!, Ctrl+O Abrir, Ctrl+S Salvar, Ctrl+Z Desfazer jogada, Ctrl+Shi
         <message>
             <source>Winning line</source>
             <translation>Sequência vencedora</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>Praticar &amp;isto</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>Abre a posição antes da jogada escolhida na janela de treino</translation>
         </message>
     </context>
 </TS>

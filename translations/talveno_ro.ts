@@ -1153,6 +1153,14 @@ Ctrl+N Nou!, Ctrl+O Deschide, Ctrl+S Salvează, Ctrl+Z Retrage mutarea, Ctrl+Shi
             <source>&amp;Coach</source>
             <translation>&amp;Antrenor</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>An&amp;trenament</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>Pachetul de exerciții era deteriorat. A fost păstrat ca %1 și s-a început un pachet nou.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1250,6 +1258,116 @@ Ctrl+N Nou!, Ctrl+O Deschide, Ctrl+S Salvează, Ctrl+Z Retrage mutarea, Ctrl+Shi
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>Tabla de antrenament</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, liber</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>Antrenament</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Întrebare</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>Verdictul Maestrului</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Secvență câștigătoare</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>Bilanțul tău</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Arată câștigul</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>Joacă pas cu pas pe tablă câștigul adversarului după mutarea ta</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>Înap&amp;oi</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>Î&amp;nainte</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>Poziția &amp;următoare</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>Înc&amp;hide</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>Încă nu există nicio poziție de exersat.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>Mută %1: găsește câștigul</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>Mută %1: găsește o mutare mai bună</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>Alege o căsuță: dă clic pe ea sau mergi acolo cu săgețile și apasă Enter.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>Maestrul judecă %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>Corect: %1 face cinci.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>Corect: după %1, %2 câștigă la mutarea %3.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>Corect: %1 rezistă; %2 nu mai are câștig forțat.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>Greșit: %1 rezistă, dar nu câștigă. Aici există un câștig.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>Greșit: %1 pierde; %2 câștigă la mutarea %3.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(Răspunsul nu a putut fi păstrat în pachet.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>Bilanțul tău în această poziție: %1 corecte, %2 greșite.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1337,6 +1455,14 @@ Ctrl+N Nou!, Ctrl+O Deschide, Ctrl+S Salvează, Ctrl+Z Retrage mutarea, Ctrl+Shi
         <message>
             <source>Winning line</source>
             <translation>Secvență câștigătoare</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>&amp;Exersează asta</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>Deschide poziția dinaintea mutării alese în fereastra de antrenament</translation>
         </message>
     </context>
 </TS>

@@ -1153,6 +1153,14 @@ Ctrl+N Новая игра!, Ctrl+O Открыть, Ctrl+S Сохранить, C
             <source>&amp;Coach</source>
             <translation>&amp;Тренер</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>&amp;Тренировка</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>Колода тренировки была повреждена. Она сохранена как %1, и начата новая колода.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1250,6 +1258,116 @@ Ctrl+N Новая игра!, Ctrl+O Открыть, Ctrl+S Сохранить, C
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>Доска тренировки</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, пусто</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>Тренировка</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Вопрос</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>Вердикт Мастера</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Выигрывающая серия</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>Ваш счёт</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Показать выигрыш</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>Разыгрывает на доске шаг за шагом выигрыш соперника после вашего хода</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Назад</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>&amp;Вперёд</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>&amp;Следующая позиция</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Закрыть</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>Позиций для тренировки пока нет.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>Ход %1: найдите выигрыш</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>Ход %1: найдите ход получше</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>Выберите клетку: щёлкните по ней или дойдите до неё стрелками и нажмите Enter.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>Мастер оценивает %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>Верно: %1 ставит пятёрку.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>Верно: после %1 %2 выигрывает на %3-м ходу.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>Верно: %1 держит; у %2 после него нет вынужденного выигрыша.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>Неверно: %1 держит, но не выигрывает. Здесь есть выигрыш.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>Неверно: %1 проигрывает; %2 выигрывает на %3-м ходу.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(Ответ не удалось сохранить в колоде.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>Ваш счёт в этой позиции: верно %1, неверно %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1337,6 +1455,14 @@ Ctrl+N Новая игра!, Ctrl+O Открыть, Ctrl+S Сохранить, C
         <message>
             <source>Winning line</source>
             <translation>Выигрывающая серия</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>&amp;Тренироваться здесь</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>Открывает позицию перед выбранным ходом в окне тренировки</translation>
         </message>
     </context>
 </TS>

@@ -1144,6 +1144,14 @@ Ctrl+N Nytt!, Ctrl+O Öppna, Ctrl+S Spara, Ctrl+Z Ångra drag, Ctrl+Shift+Z elle
             <source>&amp;Coach</source>
             <translation>&amp;Coach</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>T&amp;räning</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>Övningsleken var skadad. Den har sparats som %1, och en ny lek har påbörjats.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1241,6 +1249,116 @@ Ctrl+N Nytt!, Ctrl+O Öppna, Ctrl+S Spara, Ctrl+Z Ångra drag, Ctrl+Shift+Z elle
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>Övningsbräde</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, tom</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>Träning</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Fråga</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>Mästarens dom</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Vinnande följd</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>Ditt resultat</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Visa vinsten</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>Spelar motståndarens vinst efter ditt drag på brädet steg för steg</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Bakåt</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>&amp;Framåt</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>&amp;Nästa ställning</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Stäng</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>Det finns ingen ställning att öva på ännu.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>%1 drar: hitta vinsten</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>%1 drar: hitta ett bättre drag</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>Välj en ruta: klicka på den, eller gå dit med piltangenterna och tryck Enter.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>Mästaren bedömer %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>Rätt: %1 gör en femma.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>Rätt: efter %1 vinner %2 i drag %3.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>Rätt: %1 håller; %2 har ingen tvingad vinst efter det.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>Fel: %1 håller, men vinner inte. Här finns en vinst.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>Fel: %1 förlorar; %2 vinner i drag %3.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(Svaret kunde inte sparas i leken.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>Ditt resultat i den här ställningen: %1 rätt, %2 fel.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1328,6 +1446,14 @@ Ctrl+N Nytt!, Ctrl+O Öppna, Ctrl+S Spara, Ctrl+Z Ångra drag, Ctrl+Shift+Z elle
         <message>
             <source>Winning line</source>
             <translation>Vinnande följd</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>&amp;Öva på detta</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>Öppnar ställningen före det valda draget i träningsfönstret</translation>
         </message>
     </context>
 </TS>

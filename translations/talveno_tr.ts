@@ -1135,6 +1135,14 @@ Ctrl+N Yeni!, Ctrl+O Aç, Ctrl+S Kaydet, Ctrl+Z Geri al, Ctrl+Shift+Z veya Ctrl+
             <source>&amp;Coach</source>
             <translation>&amp;Koç</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>Alış&amp;tırma</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>Alıştırma destesi bozulmuştu. %1 olarak saklandı ve yeni bir deste başlatıldı.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1232,6 +1240,116 @@ Ctrl+N Yeni!, Ctrl+O Aç, Ctrl+S Kaydet, Ctrl+Z Geri al, Ctrl+Shift+Z veya Ctrl+
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>Alıştırma tahtası</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, boş</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>Alıştırma</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Soru</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>Usta'nın kararı</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Kazanan seri</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>Kaydın</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Kazancı göster</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>Hamlenden sonra rakibin kazancını tahtada adım adım oynar</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Geri</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>&amp;İleri</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>&amp;Sonraki konum</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Kapat</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>Henüz çalışılacak bir konum yok.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>Sıra %1: kazancı bul</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>Sıra %1: daha iyi bir hamle bul</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>Bir kare seç: üzerine tıkla ya da ok tuşlarıyla git ve Enter'a bas.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>Usta %1 hamlesini değerlendiriyor ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>Doğru: %1 beşli yapar.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>Doğru: %1 sonrasında %2 %3. hamlede kazanır.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>Doğru: %1 dayanır; %2 sonrasında zorunlu kazanca sahip değil.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>Yanlış: %1 dayanır ama kazanmaz. Burada bir kazanç var.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>Yanlış: %1 kaybeder; %2 %3. hamlede kazanır.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(Yanıt desteye kaydedilemedi.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>Bu konumdaki kaydın: %1 doğru, %2 yanlış.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1319,6 +1437,14 @@ Ctrl+N Yeni!, Ctrl+O Aç, Ctrl+S Kaydet, Ctrl+Z Geri al, Ctrl+Shift+Z veya Ctrl+
         <message>
             <source>Winning line</source>
             <translation>Kazanan seri</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>&amp;Alıştırma yap</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>Seçilen hamleden önceki konumu alıştırma penceresinde açar</translation>
         </message>
     </context>
 </TS>

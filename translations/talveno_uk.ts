@@ -1153,6 +1153,14 @@ Ctrl+N Нова гра!, Ctrl+O Відкрити, Ctrl+S Зберегти, Ctrl+
             <source>&amp;Coach</source>
             <translation>&amp;Тренер</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>&amp;Тренування</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>Колоду тренування було пошкоджено. Її збережено як %1, і розпочато нову колоду.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1250,6 +1258,116 @@ Ctrl+N Нова гра!, Ctrl+O Відкрити, Ctrl+S Зберегти, Ctrl+
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>Дошка тренування</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, порожньо</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>Тренування</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Питання</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>Вердикт Майстра</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Виграшна серія</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>Ваш рахунок</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Показати виграш</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>Розігрує на дошці крок за кроком виграш суперника після вашого ходу</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Назад</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>&amp;Вперед</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>Нас&amp;тупна позиція</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Закрити</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>Позицій для тренування поки немає.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>Хід %1: знайдіть виграш</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>Хід %1: знайдіть кращий хід</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>Виберіть клітинку: клацніть по ній або дійдіть до неї стрілками й натисніть Enter.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>Майстер оцінює %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>Правильно: %1 ставить п'ятірку.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>Правильно: після %1 %2 виграє на %3-му ході.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>Правильно: %1 тримає; у %2 після нього немає вимушеного виграшу.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>Неправильно: %1 тримає, але не виграє. Тут є виграш.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>Неправильно: %1 програє; %2 виграє на %3-му ході.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(Відповідь не вдалося зберегти в колоді.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>Ваш рахунок у цій позиції: правильно %1, неправильно %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1337,6 +1455,14 @@ Ctrl+N Нова гра!, Ctrl+O Відкрити, Ctrl+S Зберегти, Ctrl+
         <message>
             <source>Winning line</source>
             <translation>Виграшна серія</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>&amp;Тренуватися тут</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>Відкриває позицію перед вибраним ходом у вікні тренування</translation>
         </message>
     </context>
 </TS>

@@ -1135,6 +1135,14 @@ Ctrl+N Ván mới!, Ctrl+O Mở, Ctrl+S Lưu, Ctrl+Z Đi lại, Ctrl+Shift+Z ho�
             <source>&amp;Coach</source>
             <translation>&amp;Huấn luyện viên</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>Luyện tậ&amp;p</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>Bộ bài luyện tập đã bị hỏng. Nó được giữ lại thành %1, và một bộ mới đã được tạo.</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1232,6 +1240,116 @@ Ctrl+N Ván mới!, Ctrl+O Mở, Ctrl+S Lưu, Ctrl+Z Đi lại, Ctrl+Shift+Z ho�
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>Bàn cờ luyện tập</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1, trống</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>Luyện tập</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Câu hỏi</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>Phán quyết của Cao thủ</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>Đường thắng</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>Thành tích của bạn</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>&amp;Xem cách thắng</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>Đi từng bước trên bàn cờ đường thắng của đối phương sau nước đi của bạn</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Lùi</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>&amp;Tiến</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>Thế cờ tiế&amp;p theo</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>Đón&amp;g</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>Chưa có thế cờ nào để luyện tập.</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>%1 đi: hãy tìm đường thắng</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>%1 đi: hãy tìm nước đi tốt hơn</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>Chọn một ô: bấm vào ô đó, hoặc di chuyển bằng các phím mũi tên rồi nhấn Enter.</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>Cao thủ đang xét %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>Đúng: %1 tạo năm.</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>Đúng: sau %1, %2 thắng ở nước thứ %3.</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>Đúng: %1 giữ được; %2 không còn đường thắng bắt buộc.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>Sai: %1 giữ được nhưng không thắng. Ở đây có đường thắng.</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>Sai: %1 thua; %2 thắng ở nước thứ %3.</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>(Không thể lưu câu trả lời vào bộ bài.)</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>Thành tích của bạn ở thế cờ này: %1 đúng, %2 sai.</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1319,6 +1437,14 @@ Ctrl+N Ván mới!, Ctrl+O Mở, Ctrl+S Lưu, Ctrl+Z Đi lại, Ctrl+Shift+Z ho�
         <message>
             <source>Winning line</source>
             <translation>Đường thắng</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>Luyện thế &amp;này</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>Mở thế cờ trước nước đi đã chọn trong cửa sổ luyện tập</translation>
         </message>
     </context>
 </TS>

@@ -1135,6 +1135,14 @@ Ctrl+N 新游戏，Ctrl+O 打开，Ctrl+S 保存，Ctrl+Z 悔棋，Ctrl+Shift+Z 
             <source>&amp;Coach</source>
             <translation>教练(&amp;C)</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>练习(&amp;P)</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>练习题库已损坏。它已保存为 %1，并已新建一个题库。</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1232,6 +1240,116 @@ Ctrl+N 新游戏，Ctrl+O 打开，Ctrl+S 保存，Ctrl+Z 悔棋，Ctrl+Shift+Z 
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>练习棋盘</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1，空</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1，%2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>练习</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>问题</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>大师的判定</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>必胜走法</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>你的成绩</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>演示胜法(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>在棋盘上逐步演示你这步棋之后对方的胜法</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>上一步(&amp;B)</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>前进(&amp;F)</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>下一个局面(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>关闭(&amp;C)</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>还没有可以练习的局面。</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>%1 走：找出胜法</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>%1 走：找出更好的一步</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>选择一个格子：点击它，或用方向键移过去再按回车。</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>大师正在判定 %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>正确：%1 连成五。</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>正确：走 %1 之后，%2 在第 %3 步获胜。</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>正确：%1 守得住；%2 之后没有必胜。</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>错误：%1 守得住，但不能取胜。这里有胜法。</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>错误：%1 会输；%2 在第 %3 步获胜。</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>（无法把答案保存到题库。）</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>你在这个局面的成绩：正确 %1 次，错误 %2 次。</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1319,6 +1437,14 @@ Ctrl+N 新游戏，Ctrl+O 打开，Ctrl+S 保存，Ctrl+Z 悔棋，Ctrl+Shift+Z 
         <message>
             <source>Winning line</source>
             <translation>必胜走法</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>练习这个局面(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>在练习窗口中打开所选这步棋之前的局面</translation>
         </message>
     </context>
 </TS>

@@ -1135,6 +1135,14 @@ Ctrl+N 新遊戲，Ctrl+O 開啟，Ctrl+S 儲存，Ctrl+Z 悔棋，Ctrl+Shift+Z 
             <source>&amp;Coach</source>
             <translation>教練(&amp;C)</translation>
         </message>
+        <message>
+            <source>&amp;Practice</source>
+            <translation>練習(&amp;P)</translation>
+        </message>
+        <message>
+            <source>The practice deck was damaged. It has been kept as %1, and a new deck has been started.</source>
+            <translation>練習題庫已損壞。它已保存為 %1，並已新建一個題庫。</translation>
+        </message>
     </context>
     <context>
         <name>talveno::OptionsDialog</name>
@@ -1232,6 +1240,116 @@ Ctrl+N 新遊戲，Ctrl+O 開啟，Ctrl+S 儲存，Ctrl+Z 悔棋，Ctrl+Shift+Z 
         </message>
     </context>
     <context>
+        <name>talveno::PracticeBoard</name>
+        <message>
+            <source>Practice board</source>
+            <translation>練習棋盤</translation>
+        </message>
+        <message>
+            <source>%1, empty</source>
+            <translation>%1，空</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1，%2</translation>
+        </message>
+    </context>
+    <context>
+        <name>talveno::PracticeWindow</name>
+        <message>
+            <source>Practice</source>
+            <translation>練習</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>問題</translation>
+        </message>
+        <message>
+            <source>Master's verdict</source>
+            <translation>大師的判定</translation>
+        </message>
+        <message>
+            <source>Winning line</source>
+            <translation>必勝走法</translation>
+        </message>
+        <message>
+            <source>Your record</source>
+            <translation>你的成績</translation>
+        </message>
+        <message>
+            <source>&amp;Show the win</source>
+            <translation>演示勝法(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step</source>
+            <translation>在棋盤上逐步演示你這步棋之後對方的勝法</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>上一步(&amp;B)</translation>
+        </message>
+        <message>
+            <source>&amp;Forward</source>
+            <translation>前進(&amp;F)</translation>
+        </message>
+        <message>
+            <source>&amp;Next position</source>
+            <translation>下一個局面(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>關閉(&amp;C)</translation>
+        </message>
+        <message>
+            <source>There is no position to practise yet.</source>
+            <translation>還沒有可以練習的局面。</translation>
+        </message>
+        <message>
+            <source>%1 to move: find the win</source>
+            <translation>%1 走：找出勝法</translation>
+        </message>
+        <message>
+            <source>%1 to move: find a better move</source>
+            <translation>%1 走：找出更好的一步</translation>
+        </message>
+        <message>
+            <source>Choose a cell: click it, or move with the arrow keys and press Enter.</source>
+            <translation>選擇一個格子：點擊它，或用方向鍵移過去再按 Enter。</translation>
+        </message>
+        <message>
+            <source>Master is judging %1 ...</source>
+            <translation>大師正在判定 %1 ...</translation>
+        </message>
+        <message>
+            <source>Right: %1 makes five.</source>
+            <translation>正確：%1 成連五。</translation>
+        </message>
+        <message>
+            <source>Right: after %1, %2 wins in %3.</source>
+            <translation>正確：走 %1 之後，%2 在第 %3 步獲勝。</translation>
+        </message>
+        <message>
+            <source>Right: %1 holds; %2 has no forced win after it.</source>
+            <translation>正確：%1 守得住；%2 之後沒有必勝。</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 holds, but it does not win. There is a win here.</source>
+            <translation>錯誤：%1 守得住，但不能取勝。這裡有勝法。</translation>
+        </message>
+        <message>
+            <source>Wrong: %1 loses; %2 wins in %3.</source>
+            <translation>錯誤：%1 會輸；%2 在第 %3 步獲勝。</translation>
+        </message>
+        <message>
+            <source>(The answer could not be kept in the deck.)</source>
+            <translation>（無法把答案保存到題庫。）</translation>
+        </message>
+        <message>
+            <source>Your record on this position: %1 right, %2 wrong.</source>
+            <translation>你在這個局面的成績：正確 %1 次，錯誤 %2 次。</translation>
+        </message>
+    </context>
+    <context>
         <name>talveno::ReviewChart</name>
         <message>
             <source>Winning chances</source>
@@ -1319,6 +1437,14 @@ Ctrl+N 新遊戲，Ctrl+O 開啟，Ctrl+S 儲存，Ctrl+Z 悔棋，Ctrl+Shift+Z 
         <message>
             <source>Winning line</source>
             <translation>必勝走法</translation>
+        </message>
+        <message>
+            <source>&amp;Practise this</source>
+            <translation>練習這個局面(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Opens the position before the chosen move in the Practice window</source>
+            <translation>在練習視窗中開啟所選這步棋之前的局面</translation>
         </message>
     </context>
 </TS>

@@ -116,6 +116,8 @@ public:
     // played from after a mistake or from before a missed win. False while
     // the review does not fit the game.
     bool ReviewMoment(int index, int lineMoves, Game& moment) const;
+    // The moves of the game last reviewed, for its positions to practise.
+    const review::GameMoves& ReviewedMoves() const { return *reviewMoves_; }
 
     // The coach: with it on, each move of the player is checked on the
     // worker, and a move that lets the computer win by force, or lets a

@@ -1,7 +1,7 @@
 // What runs away from the turn cycle, so that seconds of searching leave the
-// window live: Master's answer, the hint, the review of a game and the
-// coach's check of the player's move. Play says what runs
-// and what follows it; the window runs it with its toolkit's threads, the
+// window live: Master's answer, the hint, the review of a game, the coach's
+// check of the player's move and the judging of a practice answer. Play says
+// what runs and what follows it; the window runs it with its toolkit's threads, the
 // tests run it when they choose.
 #pragma once
 
@@ -10,8 +10,8 @@
 
 namespace talveno {
 
-enum class Job : uint8_t { Answer, Hint, Review, Coach };
-inline constexpr int kJobKinds = 4;
+enum class Job : uint8_t { Answer, Hint, Review, Coach, Practice };
+inline constexpr int kJobKinds = static_cast<int>(Job::Practice) + 1;
 
 class Worker {
 public:

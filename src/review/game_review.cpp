@@ -568,6 +568,13 @@ void Review::BuildLines() {
             BuildWinningLine(engine, MoverOf(from), 0, 0, budget, cancel_, move.line);
         }
         if (move.line.count == 0 && !missed) PlayedLine(engine, from, move.line);
+        // A loss settled by looking back (every move of the side lost) counts
+        // its moves from the later loss, which is only a guess: the line
+        // replayed by the search is the win as shown, so its length is what
+        // the sentence says.
+        if (!missed && move.line.count > 0 && !move.line.played) {
+            move.after = LossVerdict((move.line.count + 1) / 2);
+        }
     };
     engines_.ForEach(count, build);
 }

@@ -28,6 +28,18 @@ AnswerJudgement JudgeAnswer(const PracticePosition& position, int column, int ro
     for (int i = 0; i < moves.count; ++i) engine.Place(moves.column[i] - 1, moves.row[i] - 1, StoneOf(i));
     const search::Stone side = StoneOf(moves.count);
     const search::Stone other = StoneOf(moves.count + 1);
+    if (column < 1 || column > kBoardSize || row < 1 || row > kBoardSize) return judgement;
+    // Proving that every defence loses takes far longer than finding the win
+    // itself, so in a "find the win" position the move with which Master
+    // proves the win counts as a win without the defender's search.
+    if (position.findWin) {
+        const search::Result win = engine.Think(side, budget, cancel);
+        if (win.winIn > 0 && win.x == column - 1 && win.y == row - 1) {
+            judgement.answer = AnswerClass::Wins;
+            judgement.winIn = win.winIn;
+            return judgement;
+        }
+    }
     if (!engine.Place(column - 1, row - 1, side)) return judgement;
     if (search::HasFive(engine)) {
         judgement.answer = AnswerClass::Wins;

@@ -25,6 +25,7 @@ Scan ScanBoard(const Board& board, int side, MoveArena& arena) {
             if (own.level == kThreatOpenFour) ++scan.ownOpenFours;
             if (opp.level == kThreatOpenFour) ++scan.oppOpenFours;
             if (own.makesFour) ++scan.ownFourCells;
+            if (own.level == kThreatDoubleThree || own.level == kThreatFourThree) ++scan.ownForks;
             if (opp.makesFour) ++scan.oppFourCells;
             scan.ownSum += own.worth[kMoverRole];
             scan.oppSum += opp.worth[kWaitingRole];

@@ -48,6 +48,7 @@ struct Scan {
     int oppOpenFours = 0;
     int ownFourCells = 0;  // cells that make any four
     int oppFourCells = 0;
+    int ownForks = 0;  // cells where the side to move makes two threats at once (a double three, a four-three)
     int ownSum = 0;  // total worth of all cells for each side
     int oppSum = 0;
 };

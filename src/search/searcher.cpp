@@ -32,6 +32,10 @@ constexpr int kFreeFoursPlies = 30;      // fours and their blocks cost no depth
 // every threat ahead of them, so they rarely matter.
 constexpr int kReducedFromMove = 3;
 constexpr int kReducedFromDepth = 3;
+// A node this near the horizon and this far above beta (a ply's worth each)
+// is judged as it stands.
+constexpr int kStaticCutDepth = 3;
+constexpr int kStaticCutMargin = 120;
 
 // Proven scores count plies from the root; the table keeps them from the node.
 int ScoreToTable(int score, int ply) {
@@ -116,6 +120,26 @@ int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
             if (entry->bound == kBoundExact) return score;
             if (entry->bound == kBoundLower && score >= beta) return score;
             if (entry->bound == kBoundUpper && score <= alpha) return score;
+        }
+    }
+
+    // Far above beta near the horizon, off the principal line and with
+    // nothing forced, a quiet move of the opponent's will not bring the score
+    // back: the position is judged as it stands. Not when the mover has an
+    // open three or a fork to make: it may be winning by threats, which the
+    // evaluation cannot see, and the alpha-beta's proofs of such wins (the
+    // review replays them) would be cut. A win by fours is looked for first.
+    const bool pvNode = beta - alpha > 1;
+    if (!forced && !threatened && !pvNode && depth > 0 && depth <= kStaticCutDepth && beta < kProvenScore &&
+        alpha > -kProvenScore && scan.ownOpenFours == 0 && scan.ownForks == 0) {
+        const int standing = Evaluate(scan);
+        if (standing - kStaticCutMargin * depth >= beta) {
+            const int vcf = scan.ownFourCells > 0 ? SolveVcfScanned(context_, side, kLeafVcfFours,
+                                                                    context_.arena.At(scan.begin), scan.count)
+                                                  : 0;
+            if (control.Aborted()) return 0;
+            if (vcf > 0) return kWinScore - (ply + 2 * vcf - 1);
+            return standing;
         }
     }
 

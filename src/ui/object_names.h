@@ -28,6 +28,7 @@ inline constexpr char OpenItem[] = "Open1";
 inline constexpr char SaveItem[] = "Save1";
 inline constexpr char HintItem[] = "Hint1";
 inline constexpr char ReviewItem[] = "Review1";
+inline constexpr char PracticeItem[] = "Practice1";
 inline constexpr char TakeBackItem[] = "TakeBack1";
 inline constexpr char RedoItem[] = "Redo1";
 inline constexpr char GameSeparator[] = "N1";
@@ -60,6 +61,20 @@ inline constexpr char ReviewLineNext[] = "ReviewLineNext";
 inline constexpr char ReviewLineBack[] = "ReviewLineBack";
 inline constexpr char ReviewBackToGame[] = "ReviewBackToGame";
 inline constexpr char ReviewLineWords[] = "ReviewLineWords";
+inline constexpr char ReviewPractise[] = "ReviewPractise";
+
+// The Practice window.
+inline constexpr char PracticeWindow[] = "PracticeWindow";
+inline constexpr char PracticeBoard[] = "PracticeBoard";
+inline constexpr char PracticePrompt[] = "PracticePrompt";
+inline constexpr char PracticeVerdict[] = "PracticeVerdict";
+inline constexpr char PracticeLineWords[] = "PracticeLineWords";
+inline constexpr char PracticeRecord[] = "PracticeRecord";
+inline constexpr char PracticeShowWin[] = "PracticeShowWin";
+inline constexpr char PracticeLineBack[] = "PracticeLineBack";
+inline constexpr char PracticeLineForward[] = "PracticeLineForward";
+inline constexpr char PracticeNext[] = "PracticeNext";
+inline constexpr char PracticeClose[] = "PracticeClose";
 
 // The coach's prompt over the move list.
 inline constexpr char CoachPrompt[] = "CoachPrompt";

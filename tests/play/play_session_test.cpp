@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "fake_game_view.h"
+#include "fake_worker.h"
 #include "game/cell_name.h"
 #include "game/moves.h"
 #include "ladder/random.h"
@@ -20,40 +21,6 @@
 
 namespace talveno::testing {
 namespace {
-
-// Keeps each job until RunJobs; the notes a job posts run within it, as
-// they would soon after on the window's thread.
-class FakeWorker : public Worker {
-public:
-    void Run(Job job, std::function<void()> work, std::function<void()> done) override {
-        jobs.push_back({job, std::move(work), std::move(done)});
-    }
-    void Post(std::function<void()> note) override { note(); }
-    void Wait(Job job) override {
-        ++waits;
-        for (auto& queued : jobs) {
-            if (queued.job == job) queued.done = nullptr;
-        }
-    }
-    // Runs the jobs waiting, in order; a job waited for still runs its work
-    // (a thread would have), but not its end.
-    void RunJobs() {
-        while (!jobs.empty()) {
-            Queued next = std::move(jobs.front());
-            jobs.pop_front();
-            next.work();
-            if (next.done) next.done();
-        }
-    }
-
-    struct Queued {
-        Job job;
-        std::function<void()> work;
-        std::function<void()> done;
-    };
-    std::deque<Queued> jobs;
-    int waits = 0;
-};
 
 class PlaySessionTest : public ::testing::Test {
 protected:

@@ -184,7 +184,7 @@ private slots:
     }
 
     void menusReadTheirCaptions() {
-        const QStringList expected{"Game: New!, Open ..., Save ..., Hint, Review, Take Back, Redo, Exit!",
+        const QStringList expected{"Game: New!, Open ..., Save ..., Hint, Review, Practice, Take Back, Redo, Exit!",
                                    "Settings: Options, Master Computer, Master's Time, Mark the Last Move, Coach, Reset!, Language",
                                    "Help: About, Help, Keys and Master"};
         QStringList read;

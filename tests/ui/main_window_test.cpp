@@ -91,15 +91,15 @@ private slots:
         QCOMPARE(menus.size(), 3);
         const QStringList titles{"Game", "Settings", "Help"};
         const QStringList menuNames{"Game1", "Settings1", "Help1"};
-        const QList<QStringList> captions{{"New!", "Open ...", "Save ...", "Hint", "Review", "Take Back", "Redo", "-", "Exit!"},
+        const QList<QStringList> captions{{"New!", "Open ...", "Save ...", "Hint", "Review", "Practice", "Take Back", "Redo", "-", "Exit!"},
                                           {"Options", "Master Computer", "Master's Time", "Mark the Last Move", "Coach", "Reset!", "Language"},
                                           {"About", "-", "Help", "Keys and Master"}};
-        const QList<QStringList> names{{"New1", "Open1", "Save1", "Hint1", "Review1", "TakeBack1", "Redo1", "N1", "Exit1"},
+        const QList<QStringList> names{{"New1", "Open1", "Save1", "Hint1", "Review1", "Practice1", "TakeBack1", "Redo1", "N1", "Exit1"},
                                        {"Options1", "Master1", "MasterTime1", "LastMove1", "Coach1", "Reset1", "Language1"},
                                        {"About1", "N2", "Help2", "KeysHelp1"}};
         // The standard shortcuts, H for Hint and Ctrl+R for Review; the other items have none.
         // Redo also answers Ctrl+Y, and is off until a Take Back gives it something to put back.
-        const QList<QStringList> shortcuts{{"Ctrl+N", "Ctrl+O", "Ctrl+S", "H", "Ctrl+R", "Ctrl+Z", "Ctrl+Shift+Z", "", "Ctrl+Q"},
+        const QList<QStringList> shortcuts{{"Ctrl+N", "Ctrl+O", "Ctrl+S", "H", "Ctrl+R", "", "Ctrl+Z", "Ctrl+Shift+Z", "", "Ctrl+Q"},
                                            {"", "", "", "", "", "", ""},
                                            {"", "", "F1", ""}};
         // Captions are shown without the "&" that marks the underlined letter.

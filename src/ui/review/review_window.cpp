@@ -67,6 +67,9 @@ ReviewWindow::ReviewWindow(QWidget* parent)
     tryAgain_ = new QPushButton(tr("&Try again from here"), this);
     tryAgain_->setObjectName(QString::fromLatin1(names::ReviewTryAgain));
     tryAgain_->setAccessibleDescription(tr("Takes the game back to the position before the chosen move"));
+    practise_ = new QPushButton(tr("&Practise this"), this);
+    practise_->setObjectName(QString::fromLatin1(names::ReviewPractise));
+    practise_->setAccessibleDescription(tr("Opens the position before the chosen move in the Practice window"));
     auto* close = new QPushButton(tr("&Close"), this);
 
     showWin_ = new QPushButton(tr("&Show the win"), this);
@@ -92,6 +95,7 @@ ReviewWindow::ReviewWindow(QWidget* parent)
     lineButtons->addWidget(toGame_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(practise_);
     buttons->addWidget(tryAgain_);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
@@ -119,6 +123,9 @@ ReviewWindow::ReviewWindow(QWidget* parent)
     connect(list_, &QListWidget::itemActivated, this, show);
     connect(tryAgain_, &QPushButton::clicked, this, [this] {
         if (chart_->current() >= 0) emit tryAgain(chart_->current());
+    });
+    connect(practise_, &QPushButton::clicked, this, [this] {
+        if (chart_->current() >= 0) emit practise(chart_->current());
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(showWin_, &QPushButton::clicked, this, &ReviewWindow::startLine);
@@ -264,6 +271,8 @@ int ReviewWindow::listRowOf(int index) const {
 void ReviewWindow::updateTryAgain() {
     const int index = chart_->current();
     tryAgain_->setEnabled(index >= 0 && index < review_->count && review::CanTryAgain(review_->moves[index]));
+    // The same moves: the player's own mistakes and missed wins.
+    practise_->setEnabled(tryAgain_->isEnabled());
 }
 
 }  // namespace talveno

@@ -50,6 +50,8 @@ signals:
     void showLine(int index, int moves);
     // The board shows the game again.
     void backToGame();
+    // Practise the position before move `index` (the player's mistake or missed win).
+    void practise(int index);
 
 private:
     void chooseMove(int index);
@@ -71,6 +73,7 @@ private:
     QListWidget* list_ = nullptr;
     QLabel* summary_ = nullptr;
     QPushButton* tryAgain_ = nullptr;
+    QPushButton* practise_ = nullptr;
     QPushButton* showWin_ = nullptr;
     QPushButton* next_ = nullptr;
     QPushButton* back_ = nullptr;

@@ -23,6 +23,7 @@
 
 #include "game/cell_name.h"
 #include "game/game.h"
+#include "play/practice_session.h"
 #include "play/status_line.h"
 #include "ui/board/board_accessible.h"
 #include "ui/board/board_drawing.h"
@@ -35,6 +36,7 @@
 #include "ui/look/colours.h"
 #include "ui/look/fonts.h"
 #include "ui/object_names.h"
+#include "ui/practice/sqlite_deck.h"
 #include "ui/settings/language_menu.h"
 #include "ui/settings/user_settings.h"
 #include "ui/window/coach_prompt.h"
@@ -166,6 +168,7 @@ void MainWindow::createMenus() {
     addItem(game, names::HintItem, QT_TR_NOOP("&Hint"), &MainWindow::suggestMove, QKeySequence());
     addItem(game, names::ReviewItem, QT_TR_NOOP("&Review"), &MainWindow::reviewGame,
             QKeySequence(Qt::CTRL | Qt::Key_R));
+    addItem(game, names::PracticeItem, QT_TR_NOOP("&Practice"), &MainWindow::showPractice, QKeySequence());
     addItem(game, names::TakeBackItem, QT_TR_NOOP("&Take Back"), &MainWindow::takeBack,
             QKeySequence(Qt::CTRL | Qt::Key_Z));
     redoAction_ = addItem(game, names::RedoItem, QT_TR_NOOP("R&edo"), &MainWindow::redo, QKeySequence());

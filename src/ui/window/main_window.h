@@ -33,8 +33,11 @@ struct Game;
 class HelpWindow;
 class KeysHelpWindow;
 class OptionsDialog;
+class PracticeSession;
+class PracticeWindow;
 class QtWorker;
 class ReviewWindow;
+class SqliteDeck;
 class UserSettings;
 
 class MainWindow : public QMainWindow, public GameView {
@@ -107,6 +110,8 @@ public slots:
     void setCoachOn(bool on);
     void reviewGame();
     void cancelReview();
+    // Game > Practice: the Practice window on the position due first.
+    void showPractice();
     void boardPressed(Qt::MouseButton button, int x, int y);
 
 protected:
@@ -167,6 +172,14 @@ private:
     void endMoment();
     // Settings > Mark the Last Move.
     void createLastMoveItem(QMenu* settings);
+    // The practice deck, opened when first wanted (a damaged file is said
+    // once); the Practice window and its session, made when first wanted.
+    void openDeck();
+    void openPractice();
+    // The Review window's "Practise this" on move `index` of the reviewed game.
+    void practiseReviewed(int index);
+    // The player's mistakes and missed wins of a review shown join the deck.
+    void addReviewToDeck(const review::GameReview& review);
     void showLastMoveMark(bool on);
     void resetLastMoveMark();
     // Settings > Coach, and its prompt.
@@ -185,6 +198,10 @@ private:
     // Before the session: its jobs end before the worker goes.
     std::unique_ptr<QtWorker> worker_;
     std::unique_ptr<PlaySession> session_;
+    // After the worker too: a judging under way ends before the worker goes.
+    std::unique_ptr<SqliteDeck> deck_;
+    std::unique_ptr<PracticeSession> practice_;
+    PracticeWindow* practiceWindow_ = nullptr;
     ClientArea* client_ = nullptr;
     QLabel* moveListTitle_ = nullptr;
     QListWidget* moveList_ = nullptr;

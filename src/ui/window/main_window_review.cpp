@@ -41,8 +41,10 @@ void MainWindow::ShowReview(const review::GameReview& review) {
         connect(reviewWindow_, &ReviewWindow::showMoment, this, [this](int index) { showReviewMoment(index, -1); });
         connect(reviewWindow_, &ReviewWindow::showLine, this, &MainWindow::showReviewMoment);
         connect(reviewWindow_, &ReviewWindow::backToGame, this, &MainWindow::backToGame);
+        connect(reviewWindow_, &ReviewWindow::practise, this, &MainWindow::practiseReviewed);
     }
     reviewWindow_->setReview(review);
+    addReviewToDeck(review);
     // Beside the main window, so that the stone it shows is not under it;
     // a window already open stays where the player has put it.
     if (!reviewWindow_->isVisible()) MoveBeside(*reviewWindow_, *this, boardOnScreen());
