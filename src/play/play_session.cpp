@@ -434,8 +434,8 @@ void PlaySession::StartCoach(int count) {
     const auto work = [this] {
         // A quick search needs only a small table.
         if (!coachEngine_) coachEngine_ = std::make_unique<search::Engine>(size_t{4} << 20);
-        coachChecked_ = review::CheckPlayerMove(*coachMoves_, *coachEngine_, coachCheck_, review::kCoachCheckMs,
-                                                &coachCancel_);
+        coachChecked_ =
+            review::CheckPlayerMove(*coachMoves_, *coachEngine_, coachCheck_, review::kCoachCheckMs, &coachCancel_);
     };
     const auto done = [this, ticket] {
         if (ticket == coachTicket_) CoachEnded();
@@ -464,8 +464,8 @@ void PlaySession::CoachEnded() {
     coachWarnedCount_ = coachMoves_->count;
     beforeCoach_ = shown_;
     StatusLine line;
-    line.state = coachCheck_.warning == review::CoachWarning::LetsWin ? StatusState::CoachLetsWin
-                                                                      : StatusState::CoachMissedWin;
+    line.state =
+        coachCheck_.warning == review::CoachWarning::LetsWin ? StatusState::CoachLetsWin : StatusState::CoachMissedWin;
     line.moves = coachCheck_.winIn;
     line.column = coachCheck_.betterColumn;
     line.row = coachCheck_.betterRow;

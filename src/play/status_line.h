@@ -11,16 +11,16 @@
 namespace talveno {
 
 enum class StatusState : uint8_t {
-    Reason,           // `said`, Master's reason, or else `text`: the ladder's reason or an outcome
-    Thinking,         // Master is thinking
-    Hint,             // `said` for the cell `column`, `row`, or else `text`: "Hint: no move to suggest"
-    ReviewProgress,   // `move` of `moves` judged
-    ReviewChecking,   // every position judged; the longer checks of the mistakes
+    Reason,          // `said`, Master's reason, or else `text`: the ladder's reason or an outcome
+    Thinking,        // Master is thinking
+    Hint,            // `said` for the cell `column`, `row`, or else `text`: "Hint: no move to suggest"
+    ReviewProgress,  // `move` of `moves` judged
+    ReviewChecking,  // every position judged; the longer checks of the mistakes
     ReviewDone,
     ReviewCancelled,
     NothingToReview,
-    CoachLetsWin,     // the player's move lets the computer win in `moves`; `column`, `row` a better move, or 0
-    CoachMissedWin,   // the player had a win in `moves` before the move; `column`, `row` its first move, or 0
+    CoachLetsWin,    // the player's move lets the computer win in `moves`; `column`, `row` a better move, or 0
+    CoachMissedWin,  // the player had a win in `moves` before the move; `column`, `row` its first move, or 0
 };
 
 struct StatusLine {

@@ -27,6 +27,11 @@ constexpr uint32_t kConfirmTimes = 10;
 // and how many cells it may try in all.
 constexpr int kLookBackMoves = 3;
 constexpr int kLookBackCells = 120;
+// The score-drop searches, one for each move that is neither Master's choice
+// nor proven, get this part of a position's budget. They are a third of a
+// review's searches and only weigh a move against Master's choice, where
+// an inaccuracy needs a drop far above the scores' noise (kInaccuracyDrop).
+constexpr uint32_t kDropDivisor = 2;
 // The settling goes round while a longer search changes a verdict; each
 // round only settles what the one before could not, so a few are enough.
 constexpr int kMostRounds = 8;
@@ -83,10 +88,11 @@ int PlayableCount(search::Engine& engine, const GameMoves& moves) {
     return moves.count;
 }
 
-search::Limits BudgetOf(const ReviewLimits& limits, uint32_t times) {
+// A part of a budget never rounds down to 0, which would mean no limit.
+search::Limits BudgetOf(const ReviewLimits& limits, uint32_t times, uint32_t divisor = 1) {
     search::Limits budget;
-    budget.timeMs = limits.timeMs * times;
-    budget.nodes = limits.nodes * times;
+    if (limits.timeMs > 0) budget.timeMs = std::max<uint32_t>(1, limits.timeMs * times / divisor);
+    if (limits.nodes > 0) budget.nodes = std::max<uint64_t>(1, limits.nodes * times / divisor);
     return budget;
 }
 
@@ -493,7 +499,7 @@ void Review::FindScoreDrops() {
         const ReviewedMove& move = review_.moves[i];
         if (move.moveClass == MoveClass::Good && !Proven(move.before) && !Proven(move.after)) wanted[count++] = i;
     }
-    const search::Limits budget = BudgetOf(limits_, 1);
+    const search::Limits budget = BudgetOf(limits_, 1, kDropDivisor);
     auto drop = [&](int task, search::Engine& engine) {
         const int i = wanted[task];
         ReviewedMove& move = review_.moves[i];

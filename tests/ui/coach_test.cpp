@@ -115,8 +115,12 @@ void CoachTest::promptOnALosingMoveTakesBackOrPlaysOn() {
     QTRY_COMPARE(GetMoveCount(form.game()), before);
     QVERIFY(!prompt(form)->isVisible());
 
-    // Alt+P: the prompt closes, the game stays.
+    // Alt+P: the prompt closes, the game stays. Before that, the window
+    // grows and the prompt keeps to the foot of the list.
     playQuietMove();
+    form.resize(form.size() * 3 / 2);
+    QTRY_COMPARE(prompt(form)->geometry().bottom(), form.moveList()->geometry().bottom());
+    QCOMPARE(prompt(form)->geometry().left(), form.moveList()->geometry().left());
     QTest::keyClick(form.client(), Qt::Key_P, Qt::AltModifier);
     QTRY_VERIFY(!prompt(form)->isVisible());
     QCOMPARE(GetMoveCount(form.game()), before + 2);

@@ -66,6 +66,11 @@ void CoachPrompt::showWarning(const review::CoachCheck& check, const QRect& area
     raise();
 }
 
+void CoachPrompt::placeOver(const QRect& area) {
+    area_ = area;
+    place();
+}
+
 void CoachPrompt::retranslate() {
     QString text = CoachWarningText(StateOf(check_.warning));
     if (check_.betterColumn != 0) {
@@ -85,8 +90,8 @@ void CoachPrompt::retranslate() {
 void CoachPrompt::place() {
     if (area_.isEmpty()) return;
     const int width = area_.width();
-    const int height = std::min(area_.height(), layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
-                                                                              : sizeHint().height());
+    const int height = std::min(
+        area_.height(), layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height());
     setGeometry(area_.x(), area_.bottom() + 1 - height, width, height);
 }
 

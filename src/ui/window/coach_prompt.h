@@ -27,6 +27,8 @@ public:
 
     // Shows the warning over the lower part of `area` (the move list), as wide as it.
     void showWarning(const review::CoachCheck& check, const QRect& area);
+    // Placed again over `area`, after the window's zoom changed.
+    void placeOver(const QRect& area);
     // The texts again, in the language now installed.
     void retranslate();
 

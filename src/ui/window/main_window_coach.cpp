@@ -47,6 +47,9 @@ void MainWindow::ShowCoachWarning(const review::CoachCheck& check) {
         coachPrompt_ = new CoachPrompt(client_);
         connect(coachPrompt_, &CoachPrompt::takeBackChosen, this, &MainWindow::takeBack);
         connect(coachPrompt_, &CoachPrompt::playOnChosen, this, [this] { session_->DismissCoachWarning(); });
+        // The list it covers moves and grows with the window.
+        connect(client_, &ClientArea::zoomChanged, coachPrompt_,
+                [this] { coachPrompt_->placeOver(moveList_->geometry()); });
     }
     coachPrompt_->showWarning(check, moveList_->geometry());
 }
