@@ -45,13 +45,13 @@ CoachPrompt::CoachPrompt(QWidget* parent) : QFrame(parent) {
     // board keeps the focus it had when the prompt appears.
     takeBack_->setFocusPolicy(Qt::StrongFocus);
     playOn_->setFocusPolicy(Qt::StrongFocus);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(takeBack_);
-    buttons->addWidget(playOn_);
+    buttons_ = new QHBoxLayout;
+    buttons_->addWidget(takeBack_);
+    buttons_->addWidget(playOn_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(text_);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons_);
     connect(takeBack_, &QPushButton::clicked, this, &CoachPrompt::takeBackChosen);
     connect(playOn_, &QPushButton::clicked, this, &CoachPrompt::playOnChosen);
     retranslate();
@@ -90,6 +90,12 @@ void CoachPrompt::retranslate() {
 void CoachPrompt::place() {
     if (area_.isEmpty()) return;
     const int width = area_.width();
+    // Side by side where the language's captions leave room, else one above the other.
+    buttons_->setDirection(QBoxLayout::LeftToRight);
+    const QMargins margins = layout()->contentsMargins();
+    if (buttons_->sizeHint().width() + margins.left() + margins.right() > width) {
+        buttons_->setDirection(QBoxLayout::TopToBottom);
+    }
     const int height = std::min(
         area_.height(), layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height());
     setGeometry(area_.x(), area_.bottom() + 1 - height, width, height);
