@@ -23,10 +23,16 @@ static_assert(kMasterTimeChoices[0] == kMasterMoveMilliseconds, "the first choic
 // generation tells on the turn cycle's thread.
 class PlaySession::MasterAnswers final : public AnswerRunner {
 public:
-    explicit MasterAnswers(PlaySession& session) : session_(session), position_(std::make_unique<Game>()) {}
+    explicit MasterAnswers(PlaySession& session) : session_(session) {}
 
+    // The copy is made with the first answer, not at start-up: a Game is over
+    // half a megabyte.
     void Start(const Game& position) override {
-        *position_ = position;
+        if (position_) {
+            *position_ = position;
+        } else {
+            position_ = std::make_unique<Game>(position);
+        }
         stop_.store(false);
         const uint64_t generation = ++generation_;
         const search::Limits limits = MasterMoveLimits(session_.masterMilliseconds_);
@@ -64,7 +70,6 @@ PlaySession::PlaySession(GameView& view, WaitClock& clock, Worker* worker)
       masterMilliseconds_(kMasterMoveMilliseconds),
       reviewMoves_(std::make_unique<review::GameMoves>()),
       review_(std::make_unique<review::GameReview>()),
-      hintPosition_(std::make_unique<Game>()),
       hint_(std::make_unique<MasterHint>()),
       coachMoves_(std::make_unique<review::GameMoves>()) {
     InitGame(*game_);
@@ -238,7 +243,12 @@ void PlaySession::Hint() {
         ShowHint(FindHintForPlayer(*game_, MasterEngine(), *hint_));
         return;
     }
-    *hintPosition_ = *game_;
+    // The hint's copy of the position, like the answer's, is made when first wanted.
+    if (hintPosition_) {
+        *hintPosition_ = *game_;
+    } else {
+        hintPosition_ = std::make_unique<Game>(*game_);
+    }
     hinting_ = true;
     const uint64_t ticket = ++hintTicket_;
     search::Engine& engine = MasterEngine();

@@ -5,17 +5,22 @@
 
 #include "ui/language/app_language.h"
 #include "ui/settings/user_settings.h"
+#include "ui/window/after_first_paint.h"
 #include "ui/window/main_window.h"
+#include "ui/window/start_warm_up.h"
 
 int main(int argc, char* argv[]) {
     // A save beyond the file size limit (ulimit -f) then fails with EFBIG and
     // shows "Save Error!", instead of the signal ending the program and the
     // game on screen with it.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The fonts and the session bus are made ready beside the start, not
+    // before the first text and the first menu.
+    talveno::StartWarmUp warmUp;
     QApplication application(argc, argv);
-    // The menu entry's icon, also for every window; the desktop file name lets
-    // Wayland compositors match the windows to that entry.
-    application.setWindowIcon(QIcon(QStringLiteral(":/icons/talveno-256.png")));
+    warmUp.ApplicationMade();
+    // The desktop file name lets Wayland compositors match the windows to
+    // the menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.talveno.Talveno"));
     // The user's settings from the last run, kept again as they change.
     talveno::UserSettings settings;
@@ -25,6 +30,12 @@ int main(int argc, char* argv[]) {
     talveno::UseLanguage(application, settings.Language(), QString::fromLatin1(talveno::kTranslationsFolder));
     talveno::MainWindow form(nullptr, &settings);
     form.show();
+    // The menu entry's icon, also for every window. Reading and scaling it
+    // waits for the first picture, which does not show it.
+    talveno::AfterFirstPaint(form, [&application] {
+        application.setWindowIcon(QIcon(QStringLiteral(":/icons/talveno-256.png")));
+    });
     application.exec();
+    warmUp.Wait();
     return 0;
 }

@@ -37,12 +37,14 @@ shoot() { import -window root "$work/shot.png"; }
 shoot_list() { import -window root -crop "177x378+$((left + 448))+$((top + 34))" +repage "$work/shot.png"; }
 
 # List bands of 17 pixels holding white text: the moves listed. Only the
-# list's own pixels are looked at, which keeps each look short.
+# list's own pixels are looked at, and each pixel row is first boxed down to
+# one pixel that is not black where the row holds white, which keeps each
+# look short.
 list_lines() {
   shoot_list
-  convert "$work/shot.png" -depth 8 txt:- | awk '
-    NR > 1 && $3 == "#FFFFFF" { split($1, at, /[,:]/); band[int(at[2] / 17)] = 1 }
-    END { n = 0; for (b in band) n++; print n }'
+  convert "$work/shot.png" -fill black +opaque "#FFFFFF" -filter box -resize '1x378!' -colorspace gray -depth 8 txt:- |
+    awk 'NR > 1 { split($1, at, /[,:]/); if ($3 != "#000000") band[int(at[2] / 17)] = 1 }
+      END { n = 0; for (b in band) n++; print n }'
 }
 
 # Row 12 from the left, never blocking: the computer wins within a few
@@ -53,9 +55,9 @@ misses=0
 for column in 1 2 3 4 5 6 7 8 9 10 11 12; do
   previous=$lines
   xdotool mousemove --sync $((left + 32 * column + 15)) $((top + 32 * 12 + 15)) click 1
-  # The player's line and the computer's answer.
-  for _ in $(seq 4); do
-    sleep 0.3
+  # The player's line and the computer's answer, looked for within 1.2 s.
+  for _ in $(seq 12); do
+    sleep 0.1
     lines=$(list_lines)
     [ "$lines" -ge $((previous + 2)) ] && break
   done

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/board/board_accessible.h"
@@ -16,6 +17,28 @@
 #include "ui/look/colours.h"
 
 namespace talveno {
+namespace {
+
+// Qt's raster engine shares the blending of a tall rectangle out among
+// threads of a pool, which it starts the first time. For a picture of the
+// window's own size one thread blends faster than the pool starts, and the
+// first paint waited for it: such a picture goes in strips short enough to
+// stay on this thread. A larger one keeps the pool.
+constexpr int kStripRows = 64;
+constexpr qint64 kOneThreadPixels = qint64(1) << 19;
+
+void DrawPicture(QPainter& painter, const QPoint& at, const QImage& image, const QRect& source) {
+    if (qint64(source.width()) * source.height() > kOneThreadPixels) {
+        painter.drawImage(at, image, source);
+        return;
+    }
+    for (int top = 0; top < source.height(); top += kStripRows) {
+        const int rows = std::min(kStripRows, source.height() - top);
+        painter.drawImage(at + QPoint(0, top), image, QRect(source.left(), source.top() + top, source.width(), rows));
+    }
+}
+
+}  // namespace
 
 ClientArea::ClientArea(QWidget* parent) : QWidget(parent), canvas_(kLayoutSize, BoardColour) {
     // The picture and its margins cover every pixel, so Qt need not clear
@@ -123,7 +146,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
                    static_cast<int>(std::ceil((rect.bottom() + 1) * ratio)) - 1));
         for (const QRect& margin : QRegion(device) - picture) painter.fillRect(margin, QColor(BoardColour));
         const QRect shown = device.intersected(picture);
-        if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), canvas_.Image(), shown.translated(-offset));
+        if (!shown.isEmpty()) DrawPicture(painter, shown.topLeft(), canvas_.Image(), shown.translated(-offset));
     }
     pending_ -= event->region();
 

@@ -1,0 +1,42 @@
+// The slowest steps of the program's start are reading the font
+// configuration with the list of fonts, and connecting to the desktop's
+// session bus (which the screen-reader bridge does as the first menu is
+// made). The first text and the first menu wait for them. A thread of its
+// own takes them on meanwhile, while the main thread connects to the display
+// and builds the window, so that the first paint comes sooner. Both results
+// are shared by every thread.
+#pragma once
+
+#include <QSemaphore>
+#include <memory>
+
+class QThread;
+
+namespace talveno {
+
+class StartWarmUp {
+public:
+    // Starts reading the font configuration, which needs no application yet.
+    StartWarmUp();
+    // Waits for the thread.
+    ~StartWarmUp();
+    StartWarmUp(const StartWarmUp&) = delete;
+    StartWarmUp& operator=(const StartWarmUp&) = delete;
+
+    // The application exists: the thread goes on to connect to the session
+    // bus and to list the fonts in Qt's font database.
+    void ApplicationMade();
+    // Waits for the thread to end (at once, if the application was never
+    // made); call it before the application goes.
+    void Wait();
+
+private:
+    void goOn(bool withApplication);
+
+    QSemaphore applicationMade_;
+    bool released_ = false;
+    bool withApplication_ = false;
+    std::unique_ptr<QThread> thread_;
+};
+
+}  // namespace talveno
