@@ -8,6 +8,14 @@
 
 namespace talveno {
 
+const review::WinningLine& ShownLineOf(const PracticeShown& shown) {
+    static const review::WinningLine none;
+    if (shown.state != PracticeState::Answered || shown.right) return none;
+    return ShownLineRefutes(shown) ? shown.judgement.line : shown.judgement.missedWin;
+}
+
+bool ShownLineRefutes(const PracticeShown& shown) { return shown.judgement.line.count > 0; }
+
 int AddReviewedMistakes(PracticeDeck& deck, const review::GameMoves& moves, const review::GameReview& review,
                         int64_t now) {
     int added = 0;
@@ -144,9 +152,10 @@ bool PracticeSession::Board(int lineMoves, Game& board) const {
         ++ply;
     };
     for (int i = 0; i < moves.count; ++i) place(moves.column[i], moves.row[i]);
-    if (shown_.answerColumn > 0) place(shown_.answerColumn, shown_.answerRow);
-    if (shown_.state == PracticeState::Answered) {
-        const review::WinningLine& line = shown_.judgement.line;
+    const review::WinningLine& line = ShownLineOf(shown_);
+    const bool missedWinShown = lineMoves > 0 && line.count > 0 && !ShownLineRefutes(shown_);
+    if (shown_.answerColumn > 0 && !missedWinShown) place(shown_.answerColumn, shown_.answerRow);
+    if (line.count > 0) {
         for (int step = 0; step < lineMoves && step < line.count; ++step) {
             place(line.moves[step].column, line.moves[step].row);
         }

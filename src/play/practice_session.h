@@ -38,6 +38,13 @@ struct PracticeShown {
     review::AnswerJudgement judgement;  // Answered: the class, winIn and, for a loss, the other side's line
 };
 
+// The line "Show the win" plays once an answer is judged: the other side's
+// win after the answer when it loses, else the win a "find the win" answer
+// let go, from the position itself; none (count 0) for a right answer.
+const review::WinningLine& ShownLineOf(const PracticeShown& shown);
+// Whether that line is the other side's, played after the answer.
+bool ShownLineRefutes(const PracticeShown& shown);
+
 class PracticeView {
 public:
     virtual ~PracticeView() = default;
@@ -80,9 +87,10 @@ public:
     const PracticeShown& Shown() const { return shown_; }
     bool Judging() const { return shown_.state == PracticeState::Judging; }
 
-    // The board to draw: the position, then once answered the answer, then
-    // the first `lineMoves` moves of the other side's win after it. The
-    // player is the side to move, with its own sign. False with no card.
+    // The board to draw: the position and the answer, then the first
+    // `lineMoves` moves of the shown line (a missed win's from the position,
+    // without the answer). The player is the side to move, with its own
+    // sign. False with no card.
     bool Board(int lineMoves, Game& board) const;
 
 private:

@@ -165,6 +165,30 @@ TEST_F(PracticeSessionTest, TheBoardShowsTheAnswerAndTheWinAfterIt) {
     EXPECT_EQ(GetMoveCount(*board), 9);
 }
 
+// A "find the win" answer that only holds shows the win it let go, played
+// from the position itself; a right answer has no line to show.
+TEST_F(PracticeSessionTest, AMissedWinShowsTheWinFromThePosition) {
+    ASSERT_TRUE(session.Open(PositionOf(kFive, true)));
+    AnswerAndJudge(1, 1);
+    ASSERT_FALSE(session.Shown().right);
+    const review::WinningLine& line = ShownLineOf(session.Shown());
+    EXPECT_FALSE(ShownLineRefutes(session.Shown()));
+    ASSERT_EQ(line.count, 1);
+    EXPECT_EQ(line.moves[0].column, 8);
+    EXPECT_EQ(line.moves[0].row, 6);
+    auto board = std::make_unique<Game>();
+    ASSERT_TRUE(session.Board(0, *board));
+    EXPECT_EQ(GetCell(*board, 1, 1), PlayerStone);
+    ASSERT_TRUE(session.Board(1, *board));
+    EXPECT_EQ(GetCell(*board, 1, 1), 0);
+    EXPECT_EQ(GetCell(*board, 8, 6), PlayerStone);
+
+    session.Next();
+    AnswerAndJudge(8, 6);
+    EXPECT_TRUE(session.Shown().right);
+    EXPECT_EQ(ShownLineOf(session.Shown()).count, 0);
+}
+
 // New cards come in the order added, a right answer rests the card, and the
 // card shown is not shown again at once while another is there.
 TEST_F(PracticeSessionTest, CardsComeBackInTheOrderOfTheRepetition) {
