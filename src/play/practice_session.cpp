@@ -18,16 +18,15 @@ bool ShownLineRefutes(const PracticeShown& shown) { return shown.judgement.line.
 
 int AddReviewedMistakes(PracticeDeck& deck, const review::GameMoves& moves, const review::GameReview& review,
                         int64_t now) {
-    int added = 0;
+    std::vector<PracticeCard> cards;
     PracticeCard card;
     for (int index = 0; index < review.count; ++index) {
         if (!review::PracticePositionOf(moves, review, index, card.position)) continue;
         card.key = PracticeKeyOf(card.position.moves);
-        card.record = review::PracticeRecord{};
         card.record.dueAt = now;
-        if (deck.Add(card)) ++added;
+        cards.push_back(card);
     }
-    return added;
+    return cards.empty() || deck.AddAll(cards) ? static_cast<int>(cards.size()) : 0;
 }
 
 PracticeSession::PracticeSession(PracticeDeck& deck, PracticeView& view, Worker* worker,
@@ -42,13 +41,15 @@ PracticeSession::~PracticeSession() { StopJudging(); }
 
 void FillNewPracticeDeck(PracticeDeck& deck, int64_t now) {
     if (deck.Count() > 0) return;
+    std::vector<PracticeCard> cards;
     for (const char* line : kBuiltInPractice) {
         PracticeCard card;
         if (!review::ParseSuitePosition(line, card.position)) continue;
         card.key = PracticeKeyOf(card.position.moves);
         card.record.dueAt = now;
-        deck.Add(card);
+        cards.push_back(card);
     }
+    deck.AddAll(cards);
 }
 
 void PracticeSession::Next() {

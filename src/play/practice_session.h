@@ -60,7 +60,8 @@ void FillNewPracticeDeck(PracticeDeck& deck, int64_t now);
 
 // Adds the position before each of the player's mistakes and missed wins in
 // a reviewed game to the deck, due at once; a position already there keeps
-// its card. Returns how many the deck now holds of them.
+// its card. Returns how many the deck now holds of them (0 when it could not
+// store them).
 int AddReviewedMistakes(PracticeDeck& deck, const review::GameMoves& moves, const review::GameReview& review,
                         int64_t now);
 

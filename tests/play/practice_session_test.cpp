@@ -25,6 +25,11 @@ public:
         if (!Find(card.key, known)) cards.push_back(card);
         return true;
     }
+    bool AddAll(const std::vector<PracticeCard>& many) override {
+        ++writes;
+        for (const PracticeCard& card : many) Add(card);
+        return true;
+    }
     bool Find(const std::string& key, PracticeCard& card) override {
         for (const PracticeCard& known : cards) {
             if (known.key == key) {
@@ -61,6 +66,7 @@ public:
 
     std::vector<PracticeCard> cards;
     int saves = 0;
+    int writes = 0;
 };
 
 class ViewLog : public PracticeView {
@@ -289,6 +295,8 @@ TEST_F(PracticeSessionTest, AReviewedGameGivesThePlayersErrorsOnce) {
     reviewed->moves[9].moveClass = review::MoveClass::MissedWin;  // the player's H6
     EXPECT_EQ(AddReviewedMistakes(deck, moves, *reviewed, now), 2);
     EXPECT_EQ(AddReviewedMistakes(deck, moves, *reviewed, now + 100), 2);
+    // One write a review.
+    EXPECT_EQ(deck.writes, 2);
     ASSERT_EQ(deck.Count(), 2);
     EXPECT_EQ(deck.cards[0].key, kMustBlock);
     EXPECT_FALSE(deck.cards[0].position.findWin);
@@ -304,6 +312,7 @@ TEST_F(PracticeSessionTest, AnEmptyDeckShowsNothingUntilFilled) {
     EXPECT_FALSE(session.Board(0, *board));
     FillNewPracticeDeck(deck, now);
     EXPECT_EQ(deck.Count(), kBuiltInPracticeCount);
+    EXPECT_EQ(deck.writes, 1);
     FillNewPracticeDeck(deck, now);
     EXPECT_EQ(deck.Count(), kBuiltInPracticeCount);
     session.Next();
