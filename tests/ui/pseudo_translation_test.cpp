@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "game/game.h"
+#include "review/coach_check.h"
 #include "ui/board/client_area.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/file_dialogs.h"
@@ -71,6 +72,23 @@ void CheckTextsOf(QWidget& root, bool pseudo = true) {
             QVERIFY2(widget->geometry().right() < box->width(), where.constData());
         }
     }
+}
+
+// The coach's prompt with its longest sentence, shown over the move list:
+// every text whole and the wrapped sentence in its height.
+void CheckCoachPrompt(MainWindow& form, bool pseudo) {
+    review::CoachCheck check;
+    check.warning = review::CoachWarning::LetsWin;
+    check.winIn = 3;
+    check.betterColumn = 12;
+    check.betterRow = 10;
+    static_cast<GameView&>(form).ShowCoachWarning(check);
+    auto* prompt = form.findChild<QWidget*>(QString::fromLatin1(names::CoachPrompt));
+    QVERIFY(prompt != nullptr && prompt->isVisible());
+    CheckTextsOf(*prompt, pseudo);
+    auto* text = prompt->findChild<QLabel*>(QString::fromLatin1(names::CoachText));
+    QVERIFY2(text->heightForWidth(text->width()) <= text->height(), qPrintable(text->text()));
+    QVERIFY(form.findChild<QWidget*>(QString::fromLatin1(names::ClientArea))->rect().contains(prompt->geometry()));
 }
 
 // What is wrong with a message box as shown: a text of the game left in
@@ -160,6 +178,7 @@ private slots:
         QVERIFY(IsPseudo(title->text()));
         QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->width(),
                  qPrintable(QString::number(title->width())));
+        CheckCoachPrompt(form, true);
     }
 
     // The move list shows "Play" and "Comp" translated, whole, and to a
@@ -401,6 +420,7 @@ private slots:
 
         auto* title = form.findChild<QLabel*>(QString::fromLatin1(names::MoveListTitle));
         QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->width(), qPrintable(title->text()));
+        CheckCoachPrompt(form, false);
         QListWidget* list = form.moveList();
         QCOMPARE(list->layoutDirection(), Qt::LeftToRight);
         for (const char* line : {"143.Play (O) L-12 ", "144.Comp (X) L-10 "}) form.AppendMoveLine(line);
