@@ -223,8 +223,9 @@ private slots:
         QCOMPARE(list->count(), 0);
     }
 
-    // The English, then Master's reason as data (kind, winIn, standing,
-    // threat made) and the cell of a hint; kind -1 for a fixed text.
+    // The English, then the computer's reason as data (kind, winIn,
+    // standing, threat made, the ladder's resigning) and the cell of a hint;
+    // kind -1 for a fixed text.
     void statusLineTextsAreTranslatedAndWhole_data() {
         QTest::addColumn<QByteArray>("english");
         QTest::addColumn<int>("kind");
@@ -232,15 +233,21 @@ private slots:
         QTest::addColumn<int>("standing");
         QTest::addColumn<int>("makes");
         QTest::addColumn<QString>("cell");
-        for (const char* text : {"No Winner !", "Computer Win !", "Player Win !", "Break Set Mate in 3 Moves",
-                                 "Computer Resigns, Avoid mate in 3 moves", "Hint: no move to suggest"}) {
-            QTest::newRow(text) << QByteArray(text) << -1 << 0 << 0 << 0 << QString();
+        QTest::addColumn<bool>("resigns");
+        for (const char* text : {"No Winner !", "Computer Win !", "Player Win !", "Hint: no move to suggest"}) {
+            QTest::newRow(text) << QByteArray(text) << -1 << 0 << 0 << 0 << QString() << false;
         }
         using reason::Kind;
+        const auto ladder = [](const char* text, Kind kind, bool resigns) {
+            QTest::newRow(text) << QByteArray(text) << int(kind) << 0 << 0 << int(reason::Makes::Nothing) << QString()
+                                << resigns;
+        };
+        ladder("Break Set Mate in 3 Moves", Kind::BreakSetMateIn3, false);
+        ladder("Computer Resigns, Avoid mate in 3 moves", Kind::AvoidMateIn3, true);
         const auto master = [](const char* text, Kind kind, int winIn, int standing, reason::Makes makes,
                                const char* cell) {
             QTest::newRow(text) << QByteArray(text) << int(kind) << winIn << standing << int(makes)
-                                << QString::fromLatin1(cell);
+                                << QString::fromLatin1(cell) << false;
         };
         const reason::Makes none = reason::Makes::Nothing;
         master("Master: win in 12 moves", Kind::WinIn, 12, 0, none, "");
@@ -259,6 +266,7 @@ private slots:
         QFETCH(int, standing);
         QFETCH(int, makes);
         QFETCH(QString, cell);
+        QFETCH(bool, resigns);
         MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -270,6 +278,7 @@ private slots:
         said.standing = static_cast<int8_t>(standing);
         said.makes = static_cast<reason::Makes>(makes);
         said.whose = reason::Whose::Player;
+        said.resigns = resigns;
         if (kind < 0) {
             view.SetStatusText(english.constData());
         } else if (cell.isEmpty()) {
