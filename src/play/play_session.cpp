@@ -96,11 +96,12 @@ void PlaySession::ShowStatus() { talveno::ShowStatus(*game_, *this); }
 
 // The engine's table is a few megabytes, so it is made only once Master is
 // wanted, never at start-up for a player who does not ask for it. It thinks
-// on the machine's cores but one.
+// on the machine's cores but one, the extra threads below the window's
+// priority, so that a busy machine still leaves the window live.
 search::Engine& PlaySession::MasterEngine() {
     if (!master_) {
         master_ = std::make_unique<search::Engine>();
-        master_->SetThreads(MasterThreadCount());
+        master_->SetThreads(MasterThreadCount(), /*yieldToOthers=*/true);
     }
     return *master_;
 }

@@ -38,9 +38,9 @@ bool Engine::ResizeHash(size_t bytes) {
     return state_->context.table.Allocate(bytes);
 }
 
-bool Engine::SetThreads(int count) {
+bool Engine::SetThreads(int count, bool yieldToOthers) {
     if (!state_) return false;
-    const bool made = state_->threads.Resize(std::clamp(count, 1, kMaxThreads) - 1);
+    const bool made = state_->threads.Resize(std::clamp(count, 1, kMaxThreads) - 1, yieldToOthers);
     state_->searcher.UseThreads(state_->threads.Helpers() > 0 ? &state_->threads : nullptr);
     return made;
 }

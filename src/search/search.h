@@ -70,8 +70,10 @@ public:
     // thread beyond the first brings its own board and move lists (about
     // kThreadBytes). False when not all could be had: as many as could are
     // kept. A search limited by nodes always runs on one thread, so that it
-    // repeats exactly.
-    bool SetThreads(int count);
+    // repeats exactly. With `yieldToOthers` the threads beyond the caller's
+    // run at a lower priority than other work of the machine (where the
+    // system allows it): a window thinking on all its cores stays live.
+    bool SetThreads(int count, bool yieldToOthers = false);
     int Threads() const;
     // An empty board; false (and nothing changed) if size is outside 5..20.
     bool NewGame(int size, Rule rule);

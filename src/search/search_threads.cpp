@@ -3,15 +3,22 @@
 #include <algorithm>
 #include <new>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace talveno::search {
 
 SearchThreads::~SearchThreads() { Resize(0); }
 
-bool SearchThreads::Resize(int helpers) {
+bool SearchThreads::Resize(int helpers, bool yield) {
     WaitIdle();
     if (helpers < 0) helpers = 0;
     if (helpers > kMaxThreads - 1) helpers = kMaxThreads - 1;
-    if (helpers < count_) {
+    // A thread's priority is set as it starts: another priority makes them anew.
+    if (helpers < count_ || yield != yield_) {
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             quit_ = true;
@@ -22,6 +29,7 @@ bool SearchThreads::Resize(int helpers) {
         count_ = 0;
         quit_ = false;
     }
+    yield_ = yield;
     while (count_ < helpers) {
         std::unique_ptr<Helper> helper(new (std::nothrow) Helper(table_));
         if (!helper) return false;
@@ -88,7 +96,15 @@ bool SearchThreads::WaitIdle(std::chrono::steady_clock::time_point latest) {
     return done_.wait_until(lock, latest, idle);
 }
 
+// On Linux a thread has a priority of its own: five steps below the
+// process's leaves the processor to a window's thread whenever it wakes.
 void SearchThreads::Work(Helper& helper, int index, uint64_t seen) {
+#ifdef __linux__
+    if (yield_) {
+        const id_t thread = static_cast<id_t>(syscall(SYS_gettid));
+        setpriority(PRIO_PROCESS, thread, getpriority(PRIO_PROCESS, thread) + 5);
+    }
+#endif
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(mutex_);

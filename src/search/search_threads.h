@@ -41,9 +41,10 @@ public:
     SearchThreads(const SearchThreads&) = delete;
     SearchThreads& operator=(const SearchThreads&) = delete;
 
-    // `helpers` threads besides the caller's (0 .. kMaxThreads - 1); false if
-    // they could not all be made, leaving as many as were.
-    bool Resize(int helpers);
+    // `helpers` threads besides the caller's (0 .. kMaxThreads - 1), at a
+    // lower priority when `yield`; false if they could not all be made,
+    // leaving as many as were.
+    bool Resize(int helpers, bool yield = false);
     int Helpers() const { return count_; }
 
     // Every helper searches `side`'s root moves from `board` until Stop or
@@ -71,6 +72,7 @@ private:
     TranspositionTable& table_;
     std::unique_ptr<Helper> helpers_[kMaxThreads];
     int count_ = 0;
+    bool yield_ = false;  // the helpers run at a lower priority
 
     std::mutex mutex_;
     std::condition_variable wake_;

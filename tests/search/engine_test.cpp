@@ -2,14 +2,23 @@
 // make, repeatable node-limited searches, the deadline and the stop flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#endif
 
 #include "search/search.h"
 #include "search_diagram.h"
@@ -371,6 +380,43 @@ TEST(EngineThreadsTest, StopsWhenAskedAndChangesThreadsBetweenSearches) {
     engine.SetThreads(0);
     EXPECT_EQ(engine.Threads(), 1) << "the caller's thread at least";
 }
+
+#ifdef __linux__
+// The nice value of each thread of this process, from /proc.
+std::vector<int> ThreadNiceValues() {
+    std::vector<int> values;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // The fields after the command's closing parenthesis: the nice value is the 17th.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        for (int i = 0; i < 17 && fields >> field; ++i) {
+        }
+        values.push_back(std::stoi(field));
+    }
+    return values;
+}
+
+// Helpers asked to yield run below the caller's priority, and go back to it
+// when asked again without.
+TEST(EngineThreadsTest, YieldingHelpersRunBelowTheCaller) {
+    Engine engine(size_t{4} << 20);
+    test::SetUpEngine(engine, kMiddleGame);
+    const int own = getpriority(PRIO_PROCESS, 0);
+    Limits limits;
+    limits.timeMs = 30;
+    for (const bool yield : {true, false}) {
+        ASSERT_TRUE(engine.SetThreads(3, yield));
+        engine.Think(Stone::Black, limits);  // every helper has started by its end
+        const std::vector<int> nice = ThreadNiceValues();
+        ASSERT_EQ(nice.size(), 3u);
+        const auto lower = std::count_if(nice.begin(), nice.end(), [own](int value) { return value > own; });
+        EXPECT_EQ(lower, yield ? 2 : 0) << (yield ? "yielding" : "not yielding");
+    }
+}
+#endif
 
 // A threaded search finds what a single one does where the position forces it.
 TEST(EngineThreadsTest, ThreadsFindTheForcedMoves) {
