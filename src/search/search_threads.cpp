@@ -1,6 +1,7 @@
 #include "search/search_threads.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #ifdef __linux__
@@ -34,6 +35,10 @@ bool SearchThreads::Resize(int helpers, bool yield) {
         std::unique_ptr<Helper> helper(new (std::nothrow) Helper(table_));
         if (!helper) return false;
         Helper& made = *helper;
+        // Its move lists touched once here, between searches: a search then
+        // takes no page faults, which on a busy machine hold up every
+        // thread of the process that needs memory meanwhile.
+        std::memset(static_cast<void*>(made.context.arena.At(0)), 0, sizeof(ScanMove) * MoveArena::kCapacity);
         const int index = count_;
         // Threads that cannot be had are simply fewer helpers; a thread's
         // start is the one place here that may throw.
