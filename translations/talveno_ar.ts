@@ -1287,10 +1287,6 @@ Ctrl+N جديدة!، Ctrl+O فتح، Ctrl+S حفظ، Ctrl+Z رجوع عن الن
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>لوحة التدريب</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1، فارغة</translation>
         </message>
@@ -1324,10 +1320,6 @@ Ctrl+N جديدة!، Ctrl+O فتح، Ctrl+S حفظ، Ctrl+Z رجوع عن الن
         <message>
             <source>&amp;Show the win</source>
             <translation>&amp;عرض الفوز</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>يلعب على اللوحة خطوة بخطوة فوز الخصم بعد نقلتك</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1392,6 +1384,14 @@ Ctrl+N جديدة!، Ctrl+O فتح، Ctrl+S حفظ، Ctrl+Z رجوع عن الن
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>سجلك في هذا الوضع: %1 صحيحة، %2 خاطئة.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>لوحة التدريب</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>يلعب على اللوحة خطوة بخطوة فوز الخصم بعد نقلتك، أو الفوز الذي فوّتته نقلتك</translation>
         </message>
     </context>
     <context>

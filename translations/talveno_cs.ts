@@ -1260,10 +1260,6 @@ Ctrl+N Nová hra!, Ctrl+O Otevřít, Ctrl+S Uložit, Ctrl+Z Vrátit tah, Ctrl+Sh
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>Cvičná deska</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, prázdné</translation>
         </message>
@@ -1297,10 +1293,6 @@ Ctrl+N Nová hra!, Ctrl+O Otevřít, Ctrl+S Uložit, Ctrl+Z Vrátit tah, Ctrl+Sh
         <message>
             <source>&amp;Show the win</source>
             <translation>&amp;Ukázat výhru</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>Zahraje na desce krok za krokem výhru soupeře po tvém tahu</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1365,6 +1357,14 @@ Ctrl+N Nová hra!, Ctrl+O Otevřít, Ctrl+S Uložit, Ctrl+Z Vrátit tah, Ctrl+Sh
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>Tvoje bilance v této pozici: správně %1, špatně %2.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>Cvičná deska</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>Zahraje na desce krok za krokem výhru soupeře po tvém tahu, nebo výhru, kterou tvůj tah promarnil</translation>
         </message>
     </context>
     <context>

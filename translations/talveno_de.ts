@@ -1251,10 +1251,6 @@ Strg+N Neu!, Strg+O Öffnen, Strg+S Speichern, Strg+Z Zurücknehmen, Strg+Umscha
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>Übungsbrett</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, leer</translation>
         </message>
@@ -1288,10 +1284,6 @@ Strg+N Neu!, Strg+O Öffnen, Strg+S Speichern, Strg+Z Zurücknehmen, Strg+Umscha
         <message>
             <source>&amp;Show the win</source>
             <translation>Den Gewinn z&amp;eigen</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>Spielt den Gewinn der Gegenseite nach deinem Zug Schritt für Schritt auf dem Brett</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1356,6 +1348,14 @@ Strg+N Neu!, Strg+O Öffnen, Strg+S Speichern, Strg+Z Zurücknehmen, Strg+Umscha
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>Deine Bilanz in dieser Stellung: %1 richtig, %2 falsch.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>Übungsbrett</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>Spielt den Gewinn der Gegenseite nach deinem Zug Schritt für Schritt auf dem Brett, oder den Gewinn, den dein Zug ausgelassen hat</translation>
         </message>
     </context>
     <context>

@@ -1251,10 +1251,6 @@ Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y 
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>[Pråçtîçé böård ~~~~]</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>[%1, émptý ~~]</translation>
         </message>
@@ -1288,10 +1284,6 @@ Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y 
         <message>
             <source>&amp;Show the win</source>
             <translation>[&amp;Shöw thé wîñ ~~~~]</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>[Plåýš thé öthér šîdé'š wîñ åftér ýöür mövé öñ thé böård, štép bý štép ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1356,6 +1348,14 @@ Ctrl+N New!, Ctrl+O Open, Ctrl+S Save, Ctrl+Z Take Back, Ctrl+Shift+Z or Ctrl+Y 
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>[Ýöür réçörd öñ thîš pöšîtîöñ: %1 rîĝht, %2 wröñĝ. ~~~~~~~~~~~~~~~~~~]</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>[Pråçtîçé böård ~~~~]</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>[Plåýš thé öthér šîdé'š wîñ åftér ýöür mövé öñ thé böård, štép bý štép, ör thé wîñ ýöür mövé lét ĝö ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
         </message>
     </context>
     <context>

@@ -1251,10 +1251,6 @@ Ctrl+N Nueva partida, Ctrl+O Abrir, Ctrl+S Guardar, Ctrl+Z Deshacer jugada, Ctrl
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>Tablero de práctica</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, vacía</translation>
         </message>
@@ -1288,10 +1284,6 @@ Ctrl+N Nueva partida, Ctrl+O Abrir, Ctrl+S Guardar, Ctrl+Z Deshacer jugada, Ctrl
         <message>
             <source>&amp;Show the win</source>
             <translation>Mostrar la &amp;victoria</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>Juega paso a paso en el tablero la victoria del rival tras tu jugada</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1356,6 +1348,14 @@ Ctrl+N Nueva partida, Ctrl+O Abrir, Ctrl+S Guardar, Ctrl+Z Deshacer jugada, Ctrl
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>Tu historial en esta posición: %1 bien, %2 mal.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>Tablero de práctica</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>Juega paso a paso en el tablero la victoria del rival tras tu jugada, o la victoria que tu jugada dejó escapar</translation>
         </message>
     </context>
     <context>

@@ -1251,10 +1251,6 @@ Ctrl+N Uus!, Ctrl+O Ava, Ctrl+S Salvesta, Ctrl+Z Võta tagasi, Ctrl+Shift+Z või
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>Harjutuslaud</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, tühi</translation>
         </message>
@@ -1288,10 +1284,6 @@ Ctrl+N Uus!, Ctrl+O Ava, Ctrl+S Salvesta, Ctrl+Z Võta tagasi, Ctrl+Shift+Z või
         <message>
             <source>&amp;Show the win</source>
             <translation>&amp;Näita võitu</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>Mängib vastase võidu pärast sinu käiku laual samm-sammult läbi</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1356,6 +1348,14 @@ Ctrl+N Uus!, Ctrl+O Ava, Ctrl+S Salvesta, Ctrl+Z Võta tagasi, Ctrl+Shift+Z või
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>Sinu tulemus selles seisus: %1 õige, %2 vale.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>Harjutuslaud</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>Mängib vastase võidu pärast sinu käiku laual samm-sammult läbi või võidu, mille sinu käik käest lasi</translation>
         </message>
     </context>
     <context>

@@ -1251,10 +1251,6 @@ Ctrl+N Nouvelle partie !, Ctrl+O Ouvrir, Ctrl+S Enregistrer, Ctrl+Z Annuler le c
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>Plateau d'exercice</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, vide</translation>
         </message>
@@ -1288,10 +1284,6 @@ Ctrl+N Nouvelle partie !, Ctrl+O Ouvrir, Ctrl+S Enregistrer, Ctrl+Z Annuler le c
         <message>
             <source>&amp;Show the win</source>
             <translation>&amp;Montrer le gain</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>Joue pas à pas sur le plateau le gain de l'adversaire après votre coup</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1356,6 +1348,14 @@ Ctrl+N Nouvelle partie !, Ctrl+O Ouvrir, Ctrl+S Enregistrer, Ctrl+Z Annuler le c
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>Votre bilan sur cette position : %1 juste, %2 faux.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>Plateau d'exercice</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>Joue pas à pas sur le plateau le gain de l'adversaire après votre coup, ou le gain que votre coup a laissé passer</translation>
         </message>
     </context>
     <context>

@@ -1251,10 +1251,6 @@ Ctrl+N חדש!, Ctrl+O פתיחה, Ctrl+S שמירה, Ctrl+Z ביטול מהלך
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>לוח תרגול</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, ריקה</translation>
         </message>
@@ -1288,10 +1284,6 @@ Ctrl+N חדש!, Ctrl+O פתיחה, Ctrl+S שמירה, Ctrl+Z ביטול מהלך
         <message>
             <source>&amp;Show the win</source>
             <translation>&amp;הצג את הניצחון</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>משחק על הלוח צעד אחר צעד את הניצחון של היריב אחרי המהלך שלך</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1356,6 +1348,14 @@ Ctrl+N חדש!, Ctrl+O פתיחה, Ctrl+S שמירה, Ctrl+Z ביטול מהלך
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>המאזן שלך בעמדה זו: %1 נכונות, %2 שגויות.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>לוח תרגול</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>משחק על הלוח צעד אחר צעד את הניצחון של היריב אחרי המהלך שלך, או את הניצחון שהמהלך שלך החמיץ</translation>
         </message>
     </context>
     <context>

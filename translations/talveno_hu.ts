@@ -1242,10 +1242,6 @@ Ctrl+N Új!, Ctrl+O Megnyitás, Ctrl+S Mentés, Ctrl+Z Visszalépés, Ctrl+Shift
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>Gyakorlótábla</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, üres</translation>
         </message>
@@ -1279,10 +1275,6 @@ Ctrl+N Új!, Ctrl+O Megnyitás, Ctrl+S Mentés, Ctrl+Z Visszalépés, Ctrl+Shift
         <message>
             <source>&amp;Show the win</source>
             <translation>A &amp;nyerés megmutatása</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>Lépésről lépésre lejátssza a táblán az ellenfél nyerését a lépésed után</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1347,6 +1339,14 @@ Ctrl+N Új!, Ctrl+O Megnyitás, Ctrl+S Mentés, Ctrl+Z Visszalépés, Ctrl+Shift
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>Eredményed ebben az állásban: %1 helyes, %2 hibás.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>Gyakorlótábla</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>Lépésről lépésre lejátssza a táblán az ellenfél nyerését a lépésed után, vagy azt a nyerést, amelyet a lépésed kihagyott</translation>
         </message>
     </context>
     <context>

@@ -1251,10 +1251,6 @@ Ctrl+N Nuova partita!, Ctrl+O Apri, Ctrl+S Salva, Ctrl+Z Annulla mossa, Ctrl+Shi
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>Scacchiera di allenamento</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, vuota</translation>
         </message>
@@ -1288,10 +1284,6 @@ Ctrl+N Nuova partita!, Ctrl+O Apri, Ctrl+S Salva, Ctrl+Z Annulla mossa, Ctrl+Shi
         <message>
             <source>&amp;Show the win</source>
             <translation>&amp;Mostra la vittoria</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>Gioca passo per passo sulla scacchiera la vittoria dell'avversario dopo la tua mossa</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1356,6 +1348,14 @@ Ctrl+N Nuova partita!, Ctrl+O Apri, Ctrl+S Salva, Ctrl+Z Annulla mossa, Ctrl+Shi
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>Il tuo bilancio su questa posizione: %1 giuste, %2 sbagliate.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>Scacchiera di allenamento</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>Gioca passo per passo sulla scacchiera la vittoria dell'avversario dopo la tua mossa, oppure la vittoria che la tua mossa ha lasciato sfuggire</translation>
         </message>
     </context>
     <context>

@@ -1242,10 +1242,6 @@ Ctrl+N 新規ゲーム、Ctrl+O 開く、Ctrl+S 保存、Ctrl+Z 一手戻す、C
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>練習用の盤</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1、空き</translation>
         </message>
@@ -1279,10 +1275,6 @@ Ctrl+N 新規ゲーム、Ctrl+O 開く、Ctrl+S 保存、Ctrl+Z 一手戻す、C
         <message>
             <source>&amp;Show the win</source>
             <translation>勝ち筋を見る(&amp;S)</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>あなたの手の後の相手の勝ち筋を盤上で一手ずつ示します</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1347,6 +1339,14 @@ Ctrl+N 新規ゲーム、Ctrl+O 開く、Ctrl+S 保存、Ctrl+Z 一手戻す、C
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>この局面でのあなたの成績：正解 %1、不正解 %2。</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>練習用の盤</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>あなたの手の後の相手の勝ち筋を盤上で一手ずつ示します。または、あなたの手で逃した勝ち筋を示します</translation>
         </message>
     </context>
     <context>

@@ -1242,10 +1242,6 @@ Ctrl+N 새 게임, Ctrl+O 열기, Ctrl+S 저장, Ctrl+Z 무르기, Ctrl+Shift+Z 
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>연습 판</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, 빈 칸</translation>
         </message>
@@ -1279,10 +1275,6 @@ Ctrl+N 새 게임, Ctrl+O 열기, Ctrl+S 저장, Ctrl+Z 무르기, Ctrl+Shift+Z 
         <message>
             <source>&amp;Show the win</source>
             <translation>필승 수순 보기(&amp;S)</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>내 수 다음 상대의 승리 수순을 판 위에서 한 수씩 보여 줍니다</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1347,6 +1339,14 @@ Ctrl+N 새 게임, Ctrl+O 열기, Ctrl+S 저장, Ctrl+Z 무르기, Ctrl+Shift+Z 
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>이 국면에서의 나의 기록: 정답 %1, 오답 %2.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>연습 판</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>내 수 다음 상대의 승리 수순을 판 위에서 한 수씩 보여 줍니다. 또는 내 수가 놓친 승리 수순을 보여 줍니다</translation>
         </message>
     </context>
     <context>

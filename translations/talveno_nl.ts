@@ -1251,10 +1251,6 @@ Ctrl+N Nieuw!, Ctrl+O Openen, Ctrl+S Opslaan, Ctrl+Z Zet terugnemen, Ctrl+Shift+
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>Oefenbord</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, leeg</translation>
         </message>
@@ -1288,10 +1284,6 @@ Ctrl+N Nieuw!, Ctrl+O Openen, Ctrl+S Opslaan, Ctrl+Z Zet terugnemen, Ctrl+Shift+
         <message>
             <source>&amp;Show the win</source>
             <translation>De &amp;winst tonen</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>Speelt de winst van de tegenstander na jouw zet stap voor stap op het bord</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1356,6 +1348,14 @@ Ctrl+N Nieuw!, Ctrl+O Openen, Ctrl+S Opslaan, Ctrl+Z Zet terugnemen, Ctrl+Shift+
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>Jouw score in deze stelling: %1 goed, %2 fout.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>Oefenbord</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>Speelt de winst van de tegenstander na jouw zet stap voor stap op het bord, of de winst die jouw zet liet lopen</translation>
         </message>
     </context>
     <context>

@@ -1260,10 +1260,6 @@ Ctrl+N Nowa gra!, Ctrl+O Otwórz, Ctrl+S Zapisz, Ctrl+Z Cofnij ruch, Ctrl+Shift+
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>Plansza ćwiczeń</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, puste</translation>
         </message>
@@ -1297,10 +1293,6 @@ Ctrl+N Nowa gra!, Ctrl+O Otwórz, Ctrl+S Zapisz, Ctrl+Z Cofnij ruch, Ctrl+Shift+
         <message>
             <source>&amp;Show the win</source>
             <translation>&amp;Pokaż wygraną</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>Rozgrywa na planszy krok po kroku wygraną przeciwnika po twoim ruchu</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1365,6 +1357,14 @@ Ctrl+N Nowa gra!, Ctrl+O Otwórz, Ctrl+S Zapisz, Ctrl+Z Cofnij ruch, Ctrl+Shift+
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>Twój wynik w tej pozycji: dobrze %1, źle %2.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>Plansza ćwiczeń</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>Rozgrywa na planszy krok po kroku wygraną przeciwnika po twoim ruchu, albo wygraną, którą twój ruch przepuścił</translation>
         </message>
     </context>
     <context>

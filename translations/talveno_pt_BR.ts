@@ -1251,10 +1251,6 @@ Ctrl+N Novo jogo!, Ctrl+O Abrir, Ctrl+S Salvar, Ctrl+Z Desfazer jogada, Ctrl+Shi
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>Tabuleiro de treino</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, vazia</translation>
         </message>
@@ -1288,10 +1284,6 @@ Ctrl+N Novo jogo!, Ctrl+O Abrir, Ctrl+S Salvar, Ctrl+Z Desfazer jogada, Ctrl+Shi
         <message>
             <source>&amp;Show the win</source>
             <translation>&amp;Mostrar a vitória</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>Joga passo a passo no tabuleiro a vitória do adversário após o seu lance</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1356,6 +1348,14 @@ Ctrl+N Novo jogo!, Ctrl+O Abrir, Ctrl+S Salvar, Ctrl+Z Desfazer jogada, Ctrl+Shi
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>Seu histórico nesta posição: %1 certas, %2 erradas.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>Tabuleiro de treino</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>Joga passo a passo no tabuleiro a vitória do adversário após o seu lance, ou a vitória que o seu lance deixou escapar</translation>
         </message>
     </context>
     <context>

@@ -1260,10 +1260,6 @@ Ctrl+N Nou!, Ctrl+O Deschide, Ctrl+S Salvează, Ctrl+Z Retrage mutarea, Ctrl+Shi
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>Tabla de antrenament</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, liber</translation>
         </message>
@@ -1297,10 +1293,6 @@ Ctrl+N Nou!, Ctrl+O Deschide, Ctrl+S Salvează, Ctrl+Z Retrage mutarea, Ctrl+Shi
         <message>
             <source>&amp;Show the win</source>
             <translation>&amp;Arată câștigul</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>Joacă pas cu pas pe tablă câștigul adversarului după mutarea ta</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1365,6 +1357,14 @@ Ctrl+N Nou!, Ctrl+O Deschide, Ctrl+S Salvează, Ctrl+Z Retrage mutarea, Ctrl+Shi
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>Bilanțul tău în această poziție: %1 corecte, %2 greșite.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>Tabla de antrenament</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>Joacă pas cu pas pe tablă câștigul adversarului după mutarea ta, sau câștigul pe care mutarea ta l-a ratat</translation>
         </message>
     </context>
     <context>

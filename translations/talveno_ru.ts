@@ -1260,10 +1260,6 @@ Ctrl+N Новая игра!, Ctrl+O Открыть, Ctrl+S Сохранить, C
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>Доска тренировки</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, пусто</translation>
         </message>
@@ -1297,10 +1293,6 @@ Ctrl+N Новая игра!, Ctrl+O Открыть, Ctrl+S Сохранить, C
         <message>
             <source>&amp;Show the win</source>
             <translation>&amp;Показать выигрыш</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>Разыгрывает на доске шаг за шагом выигрыш соперника после вашего хода</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1365,6 +1357,14 @@ Ctrl+N Новая игра!, Ctrl+O Открыть, Ctrl+S Сохранить, C
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>Ваш счёт в этой позиции: верно %1, неверно %2.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>Доска тренировки</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>Разыгрывает на доске шаг за шагом выигрыш соперника после вашего хода, или выигрыш, упущенный вашим ходом</translation>
         </message>
     </context>
     <context>

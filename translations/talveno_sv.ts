@@ -1251,10 +1251,6 @@ Ctrl+N Nytt!, Ctrl+O Öppna, Ctrl+S Spara, Ctrl+Z Ångra drag, Ctrl+Shift+Z elle
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>Övningsbräde</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, tom</translation>
         </message>
@@ -1288,10 +1284,6 @@ Ctrl+N Nytt!, Ctrl+O Öppna, Ctrl+S Spara, Ctrl+Z Ångra drag, Ctrl+Shift+Z elle
         <message>
             <source>&amp;Show the win</source>
             <translation>&amp;Visa vinsten</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>Spelar motståndarens vinst efter ditt drag på brädet steg för steg</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1356,6 +1348,14 @@ Ctrl+N Nytt!, Ctrl+O Öppna, Ctrl+S Spara, Ctrl+Z Ångra drag, Ctrl+Shift+Z elle
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>Ditt resultat i den här ställningen: %1 rätt, %2 fel.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>Övningsbräde</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>Spelar motståndarens vinst efter ditt drag på brädet steg för steg, eller vinsten som ditt drag släppte</translation>
         </message>
     </context>
     <context>

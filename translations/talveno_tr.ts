@@ -1242,10 +1242,6 @@ Ctrl+N Yeni!, Ctrl+O Aç, Ctrl+S Kaydet, Ctrl+Z Geri al, Ctrl+Shift+Z veya Ctrl+
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>Alıştırma tahtası</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, boş</translation>
         </message>
@@ -1279,10 +1275,6 @@ Ctrl+N Yeni!, Ctrl+O Aç, Ctrl+S Kaydet, Ctrl+Z Geri al, Ctrl+Shift+Z veya Ctrl+
         <message>
             <source>&amp;Show the win</source>
             <translation>&amp;Kazancı göster</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>Hamlenden sonra rakibin kazancını tahtada adım adım oynar</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1347,6 +1339,14 @@ Ctrl+N Yeni!, Ctrl+O Aç, Ctrl+S Kaydet, Ctrl+Z Geri al, Ctrl+Shift+Z veya Ctrl+
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>Bu konumdaki kaydın: %1 doğru, %2 yanlış.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>Alıştırma tahtası</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>Hamlenden sonra rakibin kazancını tahtada adım adım ya da hamlenin kaçırdığı kazancı oynar</translation>
         </message>
     </context>
     <context>

@@ -1260,10 +1260,6 @@ Ctrl+N Нова гра!, Ctrl+O Відкрити, Ctrl+S Зберегти, Ctrl+
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>Дошка тренування</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, порожньо</translation>
         </message>
@@ -1297,10 +1293,6 @@ Ctrl+N Нова гра!, Ctrl+O Відкрити, Ctrl+S Зберегти, Ctrl+
         <message>
             <source>&amp;Show the win</source>
             <translation>&amp;Показати виграш</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>Розігрує на дошці крок за кроком виграш суперника після вашого ходу</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1365,6 +1357,14 @@ Ctrl+N Нова гра!, Ctrl+O Відкрити, Ctrl+S Зберегти, Ctrl+
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>Ваш рахунок у цій позиції: правильно %1, неправильно %2.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>Дошка тренування</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>Розігрує на дошці крок за кроком виграш суперника після вашого ходу, або виграш, який ваш хід упустив</translation>
         </message>
     </context>
     <context>

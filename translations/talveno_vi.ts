@@ -1242,10 +1242,6 @@ Ctrl+N Ván mới!, Ctrl+O Mở, Ctrl+S Lưu, Ctrl+Z Đi lại, Ctrl+Shift+Z ho�
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>Bàn cờ luyện tập</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1, trống</translation>
         </message>
@@ -1279,10 +1275,6 @@ Ctrl+N Ván mới!, Ctrl+O Mở, Ctrl+S Lưu, Ctrl+Z Đi lại, Ctrl+Shift+Z ho�
         <message>
             <source>&amp;Show the win</source>
             <translation>&amp;Xem cách thắng</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>Đi từng bước trên bàn cờ đường thắng của đối phương sau nước đi của bạn</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1347,6 +1339,14 @@ Ctrl+N Ván mới!, Ctrl+O Mở, Ctrl+S Lưu, Ctrl+Z Đi lại, Ctrl+Shift+Z ho�
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>Thành tích của bạn ở thế cờ này: %1 đúng, %2 sai.</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>Bàn cờ luyện tập</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>Đi từng bước trên bàn cờ đường thắng của đối phương sau nước đi của bạn, hoặc đường thắng mà nước đi của bạn đã bỏ lỡ</translation>
         </message>
     </context>
     <context>

@@ -1242,10 +1242,6 @@ Ctrl+N 新游戏，Ctrl+O 打开，Ctrl+S 保存，Ctrl+Z 悔棋，Ctrl+Shift+Z 
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>练习棋盘</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1，空</translation>
         </message>
@@ -1279,10 +1275,6 @@ Ctrl+N 新游戏，Ctrl+O 打开，Ctrl+S 保存，Ctrl+Z 悔棋，Ctrl+Shift+Z 
         <message>
             <source>&amp;Show the win</source>
             <translation>演示胜法(&amp;S)</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>在棋盘上逐步演示你这步棋之后对方的胜法</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1347,6 +1339,14 @@ Ctrl+N 新游戏，Ctrl+O 打开，Ctrl+S 保存，Ctrl+Z 悔棋，Ctrl+Shift+Z 
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>你在这个局面的成绩：正确 %1 次，错误 %2 次。</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>练习棋盘</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>在棋盘上逐步演示你这步棋之后对方的胜法，或演示你这步棋错过的胜法</translation>
         </message>
     </context>
     <context>

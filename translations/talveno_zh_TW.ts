@@ -1242,10 +1242,6 @@ Ctrl+N 新遊戲，Ctrl+O 開啟，Ctrl+S 儲存，Ctrl+Z 悔棋，Ctrl+Shift+Z 
     <context>
         <name>talveno::PracticeBoard</name>
         <message>
-            <source>Practice board</source>
-            <translation>練習棋盤</translation>
-        </message>
-        <message>
             <source>%1, empty</source>
             <translation>%1，空</translation>
         </message>
@@ -1279,10 +1275,6 @@ Ctrl+N 新遊戲，Ctrl+O 開啟，Ctrl+S 儲存，Ctrl+Z 悔棋，Ctrl+Shift+Z 
         <message>
             <source>&amp;Show the win</source>
             <translation>演示勝法(&amp;S)</translation>
-        </message>
-        <message>
-            <source>Plays the other side's win after your move on the board, step by step</source>
-            <translation>在棋盤上逐步演示你這步棋之後對方的勝法</translation>
         </message>
         <message>
             <source>&amp;Back</source>
@@ -1347,6 +1339,14 @@ Ctrl+N 新遊戲，Ctrl+O 開啟，Ctrl+S 儲存，Ctrl+Z 悔棋，Ctrl+Shift+Z 
         <message>
             <source>Your record on this position: %1 right, %2 wrong.</source>
             <translation>你在這個局面的成績：正確 %1 次，錯誤 %2 次。</translation>
+        </message>
+        <message>
+            <source>Practice board</source>
+            <translation>練習棋盤</translation>
+        </message>
+        <message>
+            <source>Plays the other side's win after your move on the board, step by step, or the win your move let go</source>
+            <translation>在棋盤上逐步演示你這步棋之後對方的勝法，或演示你這步棋錯過的勝法</translation>
         </message>
     </context>
     <context>

@@ -75,7 +75,7 @@ void SetReason(Game& game, const char* text) {
     game.computerMove.said = reason::Reason{};
 }
 
-void SetMasterReason(Game& game, const reason::Reason& said) {
+void SetComputerReason(Game& game, const reason::Reason& said) {
     reason::ReasonText(said, game.computerMove.reason);
     game.computerMove.said = said;
 }

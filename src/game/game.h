@@ -104,11 +104,11 @@ void InitBoard(Game& game);
 void InitMoveList(Game& game);
 void InitMoveBounds(Game& game);
 
-// Sets the computer's reason (or an outcome text), cut to what the field
-// holds; it is no reason of Master's.
+// Sets an outcome text (or none) on the status line, cut to what the field
+// holds; it is no reason of the computer's.
 void SetReason(Game& game, const char* text);
-// Master's reason: the data and its English words.
-void SetMasterReason(Game& game, const reason::Reason& said);
+// The computer's reason, Master's or the ladder's: the data and its English words.
+void SetComputerReason(Game& game, const reason::Reason& said);
 
 // True when the next stone is the player's: moveCount + firstMove is odd.
 bool IsPlayerToMove(const Game& game);

@@ -1,6 +1,5 @@
 #include "ladder/move_choice.h"
 
-#include <cstdio>
 #include <initializer_list>
 
 #include "game/game.h"
@@ -14,11 +13,13 @@ namespace talveno {
 
 namespace {
 
-// A reason that shows the resign prefix in front, e.g. "Computer Resigns, Avoid mate in 2 moves".
-void SetReasonWithPrefix(Game& game, const char* text) {
-    char reason[sizeof game.computerMove.reason];
-    std::snprintf(reason, sizeof reason, "%s%s", game.computerMove.reasonPrefix, text);
-    SetReason(game, reason);
+// The rung's reason; with the prefix, the latest resign check's verdict goes
+// in front ("Computer Resigns, Avoid mate in 2 moves").
+void SetLadderReason(Game& game, reason::Kind kind, bool withPrefix = false) {
+    reason::Reason said{};
+    said.kind = kind;
+    said.resigns = withPrefix && game.computerMove.reasonPrefix[0] != '\0';
+    SetComputerReason(game, said);
 }
 
 // One of the 16 central cells, columns and rows 5..8: one seed for both draws.
@@ -28,7 +29,7 @@ void ChooseOpeningMove(Game& game) {
     const int rowDraw = DrawRandom();
     game.computerMove.column = columnDraw % 4 + 5;
     game.computerMove.row = rowDraw % 4 + 5;
-    SetReason(game, "Random move");
+    SetLadderReason(game, reason::Kind::RandomMove);
     game.gameSettings.status = InProgress;
 }
 
@@ -39,18 +40,18 @@ bool BlockPlayerFour(Game& game) {
     if (table.count == 0) return false;
     PickEntry(game, table, PickMode::PickLatest);
     game.gameSettings.status = InProgress;
-    SetReasonWithPrefix(game, "Avoid mate in 1 move");
+    SetLadderReason(game, reason::Kind::AvoidMateIn1, true);
     return true;
 }
 
-bool PlayMate(Game& game, const ThreatTable& table, const char* reason, bool withPrefix) {
+bool PlayMate(Game& game, const ThreatTable& table, reason::Kind kind, bool withPrefix) {
     if (table.count == 0) return false;
     PickEntry(game, table, PickMode::PickWithResignCheck);
     game.gameSettings.status = InProgress;
-    if (withPrefix) {
-        SetReasonWithPrefix(game, reason);
+    if (kind == reason::Kind::None) {
+        SetReason(game, "");
     } else {
-        SetReason(game, reason);
+        SetLadderReason(game, kind, withPrefix);
     }
     return true;
 }
@@ -63,13 +64,13 @@ bool TakeFullMatchRung(Game& game, Side side, PatternClass patternClass) {
         case Fours:
             return computer ? CompleteComputerFour(game) : BlockPlayerFour(game);
         case MateIn2:
-            return computer ? PlayMate(game, tables.computerMate2, "Mate in 2 moves", false)
-                            : PlayMate(game, tables.playerMate2, "Avoid mate in 2 moves", true);
+            return computer ? PlayMate(game, tables.computerMate2, reason::Kind::MateIn2, false)
+                            : PlayMate(game, tables.playerMate2, reason::Kind::AvoidMateIn2, true);
         case MateIn3:
-            if (!computer) return PlayMate(game, tables.playerMate3, "Avoid mate in 3 moves", true);
+            if (!computer) return PlayMate(game, tables.playerMate3, reason::Kind::AvoidMateIn3, true);
             // Says nothing while the player is one stone short of a four.
-            return PlayMate(game, tables.computerMate3, tables.playerFourNear.count == 0 ? "Mate in 3 moves" : "",
-                            false);
+            return PlayMate(game, tables.computerMate3,
+                            tables.playerFourNear.count == 0 ? reason::Kind::MateIn3 : reason::Kind::None, false);
         default:
             return false;
     }
@@ -81,19 +82,20 @@ bool TakeNearMatchRung(Game& game) {
     const AnalysisTables& tables = game.analysisTables;
     struct NearRung {
         const ThreatTable& table;
-        const char* reason;
+        reason::Kind kind;
     };
+    using reason::Kind;
     const NearRung rungs[] = {
-        {tables.computerMate3Near, "Set Mate in 3 Moves"}, {tables.playerMate3Near, "Break Set Mate in 3 Moves"},
-        {tables.computerMate2Near, "Set Mate in 2 Moves"}, {tables.playerMate2Near, "Break Set Mate in 2 Moves"},
-        {tables.computerFourNear, "Set Mate in 1 Move"},   {tables.playerFourNear, "Break Set Mate in 1 Move"},
+        {tables.computerMate3Near, Kind::SetMateIn3}, {tables.playerMate3Near, Kind::BreakSetMateIn3},
+        {tables.computerMate2Near, Kind::SetMateIn2}, {tables.playerMate2Near, Kind::BreakSetMateIn2},
+        {tables.computerFourNear, Kind::SetMateIn1},  {tables.playerFourNear, Kind::BreakSetMateIn1},
     };
     for (const NearRung& rung : rungs) {
         if (rung.table.count == 0) continue;
         const int entry = PickEntry(game, rung.table, PickMode::PickRandom);
         game.computerMove.column = rung.table.playColumn[entry - 1];
         game.computerMove.row = rung.table.playRow[entry - 1];
-        SetReason(game, rung.reason);
+        SetLadderReason(game, rung.kind);
         return true;
     }
     return false;
@@ -117,7 +119,7 @@ void ChooseSimpleMove(Game& game) {
     }
     game.computerMove.column = bestColumn;
     game.computerMove.row = bestRow;
-    SetReason(game, "Simple Move !");
+    SetLadderReason(game, reason::Kind::SimpleMove);
 }
 
 void ChooseComputerMove(Game& game) { ChooseComputerMoveWith(game, Matcher::Masks); }

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "ladder/random.h"
+#include "reason/reason_words.h"
 
 namespace talveno {
 
@@ -35,7 +36,7 @@ const char* ResignPrefix(const ThreatTable& table) {
             if (++listed[column][row] > best) best = listed[column][row];
         }
     }
-    return best < table.count ? "Computer Resigns, " : "";
+    return best < table.count ? reason::kResignPrefix : "";
 }
 
 int PickEntry(Game& game, const ThreatTable& table, PickMode mode) {

@@ -83,9 +83,9 @@ void ChooseMasterMove(Game& game, search::Engine& engine, const search::Limits& 
     if (search::IsProvenLoss(result.score)) {
         reason::Reason lost{};
         lost.kind = reason::Kind::Lost;
-        SetMasterReason(game, lost);
+        SetComputerReason(game, lost);
     } else {
-        SetMasterReason(game, ReasonForPlayer(result.reason, -result.score));
+        SetComputerReason(game, ReasonForPlayer(result.reason, -result.score));
     }
     if (info != nullptr) *info = InfoOf(result);
 }

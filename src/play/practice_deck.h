@@ -24,6 +24,9 @@ public:
     // Adds the card unless one with its key is there, which stays as it is.
     // False when the deck could not store it.
     virtual bool Add(const PracticeCard& card) = 0;
+    // Adds the cards as Add does, all or none: the built-in set or a
+    // review's positions are one write.
+    virtual bool AddAll(const std::vector<PracticeCard>& cards) = 0;
     virtual bool Find(const std::string& key, PracticeCard& card) = 0;
     // The first `limit` cards in the order they come due: by dueAt, then in
     // the order they were added.

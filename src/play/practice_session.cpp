@@ -8,18 +8,25 @@
 
 namespace talveno {
 
+const review::WinningLine& ShownLineOf(const PracticeShown& shown) {
+    static const review::WinningLine none;
+    if (shown.state != PracticeState::Answered || shown.right) return none;
+    return ShownLineRefutes(shown) ? shown.judgement.line : shown.judgement.missedWin;
+}
+
+bool ShownLineRefutes(const PracticeShown& shown) { return shown.judgement.line.count > 0; }
+
 int AddReviewedMistakes(PracticeDeck& deck, const review::GameMoves& moves, const review::GameReview& review,
                         int64_t now) {
-    int added = 0;
+    std::vector<PracticeCard> cards;
     PracticeCard card;
     for (int index = 0; index < review.count; ++index) {
         if (!review::PracticePositionOf(moves, review, index, card.position)) continue;
         card.key = PracticeKeyOf(card.position.moves);
-        card.record = review::PracticeRecord{};
         card.record.dueAt = now;
-        if (deck.Add(card)) ++added;
+        cards.push_back(card);
     }
-    return added;
+    return cards.empty() || deck.AddAll(cards) ? static_cast<int>(cards.size()) : 0;
 }
 
 PracticeSession::PracticeSession(PracticeDeck& deck, PracticeView& view, Worker* worker,
@@ -34,13 +41,15 @@ PracticeSession::~PracticeSession() { StopJudging(); }
 
 void FillNewPracticeDeck(PracticeDeck& deck, int64_t now) {
     if (deck.Count() > 0) return;
+    std::vector<PracticeCard> cards;
     for (const char* line : kBuiltInPractice) {
         PracticeCard card;
         if (!review::ParseSuitePosition(line, card.position)) continue;
         card.key = PracticeKeyOf(card.position.moves);
         card.record.dueAt = now;
-        deck.Add(card);
+        cards.push_back(card);
     }
+    deck.AddAll(cards);
 }
 
 void PracticeSession::Next() {
@@ -144,9 +153,10 @@ bool PracticeSession::Board(int lineMoves, Game& board) const {
         ++ply;
     };
     for (int i = 0; i < moves.count; ++i) place(moves.column[i], moves.row[i]);
-    if (shown_.answerColumn > 0) place(shown_.answerColumn, shown_.answerRow);
-    if (shown_.state == PracticeState::Answered) {
-        const review::WinningLine& line = shown_.judgement.line;
+    const review::WinningLine& line = ShownLineOf(shown_);
+    const bool missedWinShown = lineMoves > 0 && line.count > 0 && !ShownLineRefutes(shown_);
+    if (shown_.answerColumn > 0 && !missedWinShown) place(shown_.answerColumn, shown_.answerRow);
+    if (line.count > 0) {
         for (int step = 0; step < lineMoves && step < line.count; ++step) {
             place(line.moves[step].column, line.moves[step].row);
         }

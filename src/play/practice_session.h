@@ -38,6 +38,13 @@ struct PracticeShown {
     review::AnswerJudgement judgement;  // Answered: the class, winIn and, for a loss, the other side's line
 };
 
+// The line "Show the win" plays once an answer is judged: the other side's
+// win after the answer when it loses, else the win a "find the win" answer
+// let go, from the position itself; none (count 0) for a right answer.
+const review::WinningLine& ShownLineOf(const PracticeShown& shown);
+// Whether that line is the other side's, played after the answer.
+bool ShownLineRefutes(const PracticeShown& shown);
+
 class PracticeView {
 public:
     virtual ~PracticeView() = default;
@@ -53,7 +60,8 @@ void FillNewPracticeDeck(PracticeDeck& deck, int64_t now);
 
 // Adds the position before each of the player's mistakes and missed wins in
 // a reviewed game to the deck, due at once; a position already there keeps
-// its card. Returns how many the deck now holds of them.
+// its card. Returns how many the deck now holds of them (0 when it could not
+// store them).
 int AddReviewedMistakes(PracticeDeck& deck, const review::GameMoves& moves, const review::GameReview& review,
                         int64_t now);
 
@@ -80,9 +88,10 @@ public:
     const PracticeShown& Shown() const { return shown_; }
     bool Judging() const { return shown_.state == PracticeState::Judging; }
 
-    // The board to draw: the position, then once answered the answer, then
-    // the first `lineMoves` moves of the other side's win after it. The
-    // player is the side to move, with its own sign. False with no card.
+    // The board to draw: the position and the answer, then the first
+    // `lineMoves` moves of the shown line (a missed win's from the position,
+    // without the answer). The player is the side to move, with its own
+    // sign. False with no card.
     bool Board(int lineMoves, Game& board) const;
 
 private:

@@ -39,6 +39,27 @@ constexpr KindWords kKindWords[] = {
     {Kind::BoardFull, "board full", nullptr},
 };
 
+// The ladder's reasons, written as the rule-based player always wrote them.
+struct LadderWords {
+    Kind kind;
+    const char* words;
+};
+constexpr LadderWords kLadderWords[] = {
+    {Kind::RandomMove, "Random move"},
+    {Kind::SimpleMove, "Simple Move !"},
+    {Kind::AvoidMateIn1, "Avoid mate in 1 move"},
+    {Kind::MateIn2, "Mate in 2 moves"},
+    {Kind::AvoidMateIn2, "Avoid mate in 2 moves"},
+    {Kind::MateIn3, "Mate in 3 moves"},
+    {Kind::AvoidMateIn3, "Avoid mate in 3 moves"},
+    {Kind::SetMateIn3, "Set Mate in 3 Moves"},
+    {Kind::BreakSetMateIn3, "Break Set Mate in 3 Moves"},
+    {Kind::SetMateIn2, "Set Mate in 2 Moves"},
+    {Kind::BreakSetMateIn2, "Break Set Mate in 2 Moves"},
+    {Kind::SetMateIn1, "Set Mate in 1 Move"},
+    {Kind::BreakSetMateIn1, "Break Set Mate in 1 Move"},
+};
+
 const KindWords* WordsOf(Kind kind) {
     for (const KindWords& entry : kKindWords) {
         if (entry.kind == kind) return &entry;
@@ -86,6 +107,13 @@ const char* StandingWords(int standing) {
 }
 
 void ReasonText(const Reason& reason, char (&text)[kCapacity]) {
+    if (IsLadderKind(reason.kind)) {
+        text[0] = '\0';
+        for (const LadderWords& entry : kLadderWords) {
+            if (entry.kind == reason.kind) Print(text, "%s%s", reason.resigns ? kResignPrefix : "", entry.words);
+        }
+        return;
+    }
     char words[kCapacity];
     Words(reason, words);
     if (words[0] == '\0') {

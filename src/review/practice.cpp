@@ -32,8 +32,9 @@ AnswerJudgement JudgeAnswer(const PracticePosition& position, int column, int ro
     // Proving that every defence loses takes far longer than finding the win
     // itself, so in a "find the win" position the move with which Master
     // proves the win counts as a win without the defender's search.
+    search::Result win;
     if (position.findWin) {
-        const search::Result win = engine.Think(side, budget, cancel);
+        win = engine.Think(side, budget, cancel);
         if (win.winIn > 0 && win.x == column - 1 && win.y == row - 1) {
             judgement.answer = AnswerClass::Wins;
             judgement.winIn = win.winIn;
@@ -57,6 +58,10 @@ AnswerJudgement JudgeAnswer(const PracticePosition& position, int column, int ro
         judgement.winIn = (search::kWinScore + reply.score) / 2 + 1;
     } else {
         judgement.answer = AnswerClass::Holds;
+    }
+    if (judgement.answer != AnswerClass::Wins && win.winIn > 0) {
+        engine.Remove(column - 1, row - 1);
+        BuildWinningLine(engine, side, win.x + 1, win.y + 1, budget, cancel, judgement.missedWin);
     }
     return judgement;
 }

@@ -30,6 +30,9 @@ struct AnswerJudgement {
     AnswerClass answer = AnswerClass::Occupied;
     int winIn = -1;    // Wins: the answering side's moves to its five; Loses: the other side's
     WinningLine line;  // Loses: the other side's forced win after the answer
+    // A "find the win" answer that does not win: the win Master finds from
+    // the position itself, starting with its own first move.
+    WinningLine missedWin;
 };
 
 // Whether the answer solves the position: a win where a win was to be

@@ -1,5 +1,6 @@
 #include "search/search_threads.h"
 
+#include <algorithm>
 #include <new>
 
 namespace talveno::search {
@@ -48,8 +49,16 @@ void SearchThreads::Start(const Board& board, int side, const RootMove* moves, i
         const std::lock_guard<std::mutex> lock(mutex_);
         // Copies: the caller goes on changing its own board and moves.
         for (int i = 0; i < count_; ++i) {
-            helpers_[i]->context.board = board;
-            helpers_[i]->searcher.TakeRootMoves(moves, moveCount);
+            Helper& helper = *helpers_[i];
+            helper.context.board = board;
+            // The first move stays first: it sets the bound the others are
+            // searched against. The rest start at this helper's share of them.
+            std::copy(moves, moves + moveCount, helper.moves);
+            if (moveCount > 2) {
+                const int start = 1 + (i + 1) * (moveCount - 1) / (count_ + 1);
+                std::rotate(helper.moves + 1, helper.moves + start, helper.moves + moveCount);
+            }
+            helper.searcher.TakeRootMoves(helper.moves, moveCount);
         }
         side_ = side;
         timeMs_ = timeMs;
@@ -68,10 +77,15 @@ bool SearchThreads::Stop(std::chrono::steady_clock::time_point latest) {
     return done_.wait_until(lock, latest, [this] { return running_ == 0; });
 }
 
-void SearchThreads::WaitIdle() {
+bool SearchThreads::WaitIdle(std::chrono::steady_clock::time_point latest) {
     stop_.store(true, std::memory_order_relaxed);
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [this] { return running_ == 0; });
+    const auto idle = [this] { return running_ == 0; };
+    if (latest == std::chrono::steady_clock::time_point::max()) {
+        done_.wait(lock, idle);
+        return true;
+    }
+    return done_.wait_until(lock, latest, idle);
 }
 
 void SearchThreads::Work(Helper& helper, int index, uint64_t seen) {

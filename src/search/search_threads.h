@@ -2,6 +2,9 @@
 // same root moves on its own copy of the board, with its own move lists and
 // move-ordering statistics, and they share only the table. What one thread
 // stores steers the others, so together they reach deeper than one alone.
+// Each helper takes the root moves after the first in another order, so that
+// the threads begin an iteration on different moves and find each other's
+// results in the table instead of all searching the same ones at once.
 // The threads are made by Resize, between searches; a search starts them,
 // lets them run and stops them without allocating anything. A search never
 // waits past its deadline for a helper the machine has not yet run again:
@@ -49,8 +52,9 @@ public:
     // Stops the helpers and waits until each has left its search, but not
     // past `latest`; true when they all have (their outcomes are then ready).
     bool Stop(std::chrono::steady_clock::time_point latest);
-    // Waits until no helper is searching any more.
-    void WaitIdle();
+    // Stops any helper still searching and waits until none is, but not past
+    // `latest`; true when none is.
+    bool WaitIdle(std::chrono::steady_clock::time_point latest = std::chrono::steady_clock::time_point::max());
     const HelperOutcome& Outcome(int helper) const { return helpers_[helper]->outcome; }
 
 private:
@@ -58,6 +62,7 @@ private:
         explicit Helper(TranspositionTable& table) : context{table}, searcher(context) {}
         SearchContext context;
         Searcher searcher;
+        RootMove moves[kMaxStones];  // the root moves in this helper's order, before it takes them
         HelperOutcome outcome;
         std::thread thread;
     };

@@ -355,8 +355,17 @@ Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* 
     // budget plus 10 ms must never be passed.
     const uint32_t aimMs = limits.timeMs - std::min(limits.timeMs / 10, kTimeReserveMs);
     control.Start(aimMs, limits.nodes, stop);
-    // A helper still finishing the last search must not write into this one.
-    if (threads_ != nullptr) threads_->WaitIdle();
+    // A helper still finishing the last search must not write into this one
+    // when it counts nodes, so that it repeats. A timed search waits a tenth
+    // of its budget at most for a helper the machine has not run again, and
+    // then searches alone; what that helper still stores is true of its own
+    // positions.
+    bool helpersFree = threads_ != nullptr;
+    if (helpersFree) {
+        const bool timed = limits.timeMs > 0 && limits.nodes == 0;
+        helpersFree = threads_->WaitIdle(timed ? control.StartTime() + std::chrono::milliseconds(limits.timeMs / 10)
+                                               : SearchControl::Clock::time_point::max());
+    }
     context_.table.NewSearch();
     context_.arena.Release(0);
     ClearHeuristics();
@@ -403,37 +412,52 @@ Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* 
         return nullptr;
     };
 
-    // A forced win settles the move at once.
-    int winningMove = -1;
-    const int length = FindForcedWin(side, scan, winningMove);
-    if (length > 0) {
-        Finish(result, winningMove, factsOf(winningMove), scan, kWinScore - (2 * length - 1));
-        return result;
-    }
-    if (scan.oppFives == 0) KeepMovesThatStopThreats(side);
-
     const bool unlimited = limits.timeMs == 0 && limits.nodes == 0;
     const int maxDepth = limits.depth > 0 ? std::min(limits.depth, kMaxPly / 2)
                          : unlimited      ? kDefaultDepth
                                           : kMaxPly / 2;
-    // Helper threads search the same root moves meanwhile; a node budget
-    // stays on this thread alone, so that it repeats.
-    const bool parallel = threads_ != nullptr && threads_->Helpers() > 0 && limits.nodes == 0 && rootCount_ > 1;
+    // Helper threads search the same root moves meanwhile, from the start, so
+    // that they are not idle while this thread looks for forced wins; a node
+    // budget stays on this thread alone, so that it repeats.
+    const bool parallel = helpersFree && threads_->Helpers() > 0 && limits.nodes == 0 && rootCount_ > 1;
     if (parallel) threads_->Start(board, side, rootMoves_, rootCount_, aimMs, maxDepth);
-    int bestScore = 0;
-    result.depth = Deepen(side, 1, maxDepth, unlimited ? Pace::ToTheEnd : Pace::WithinBudget, aimMs, bestScore);
-    const ScanMove* chosen = &rootMoves_[0].facts;
-    uint64_t helperNodes = 0;
     // Helpers answer the stop within microseconds, unless the machine has
     // taken their processor away: then this search does not wait for them
     // past its budget, and goes by its own result.
     const auto latest = limits.timeMs > 0 ? control.StartTime() + std::chrono::milliseconds(limits.timeMs)
                                           : SearchControl::Clock::time_point::max();
-    if (parallel && threads_->Stop(latest)) {
+
+    // A forced win settles the move at once.
+    int winningMove = -1;
+    const int length = FindForcedWin(side, scan, winningMove);
+    if (length > 0) {
+        if (parallel) threads_->Stop(latest);
+        Finish(result, winningMove, factsOf(winningMove), scan, kWinScore - (2 * length - 1));
+        return result;
+    }
+    if (scan.oppFives == 0) KeepMovesThatStopThreats(side);
+    uint64_t helperNodes = 0;
+    const auto addHelperNodes = [this, &helperNodes] {
+        for (int i = 0; i < threads_->Helpers(); ++i) helperNodes += threads_->Outcome(i).nodes;
+    };
+    // The moves that leave the opponent a win are gone for the helpers too.
+    bool helping = parallel;
+    if (parallel && stopsThreats_) {
+        helping = threads_->Stop(latest);
+        if (helping) addHelperNodes();
+        helping = helping && rootCount_ > 1;
+        if (helping) threads_->Start(board, side, rootMoves_, rootCount_, aimMs, maxDepth);
+    }
+    int bestScore = 0;
+    result.depth = Deepen(side, 1, maxDepth, unlimited ? Pace::ToTheEnd : Pace::WithinBudget, aimMs, bestScore);
+    const ScanMove* chosen = &rootMoves_[0].facts;
+    // Asked to stop, the search answers at once with its own result.
+    const bool stopped = stop != nullptr && stop->load(std::memory_order_relaxed);
+    if (helping && threads_->Stop(stopped ? SearchControl::Clock::now() : latest)) {
+        addHelperNodes();
         // A helper that completed a deeper iteration knows better.
         for (int i = 0; i < threads_->Helpers(); ++i) {
             const HelperOutcome& outcome = threads_->Outcome(i);
-            helperNodes += outcome.nodes;
             const ScanMove* facts = factsOf(outcome.cell);
             if (facts == nullptr || outcome.depth <= result.depth) continue;
             result.depth = outcome.depth;

@@ -12,7 +12,9 @@ constexpr size_t kLargestTable = size_t{1} << 38;
 
 }  // namespace
 
-void TranspositionTable::Release::operator()(Bucket* buckets) const { ::operator delete(buckets); }
+void TranspositionTable::Release::operator()(Bucket* buckets) const {
+    ::operator delete(buckets, std::align_val_t{sizeof(Bucket)});
+}
 
 bool TranspositionTable::Allocate(size_t bytes) {
     // Far beyond any real machine: refused without asking.
@@ -35,7 +37,10 @@ bool TranspositionTable::Allocate(size_t bytes) {
 
 bool TranspositionTable::MakeBuckets(size_t count) {
     // Raw memory: a huge request fails with nullptr instead of an exception.
-    Bucket* fresh = static_cast<Bucket*>(::operator new(count * sizeof(Bucket), std::nothrow));
+    // Each bucket on a cache line of its own: a probe reads one line, and
+    // threads writing neighbouring buckets do not share one.
+    Bucket* fresh =
+        static_cast<Bucket*>(::operator new(count * sizeof(Bucket), std::align_val_t{sizeof(Bucket)}, std::nothrow));
     if (fresh == nullptr) return false;
     std::memset(static_cast<void*>(fresh), 0, count * sizeof(Bucket));
     buckets_.reset(fresh);

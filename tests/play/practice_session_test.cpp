@@ -25,6 +25,11 @@ public:
         if (!Find(card.key, known)) cards.push_back(card);
         return true;
     }
+    bool AddAll(const std::vector<PracticeCard>& many) override {
+        ++writes;
+        for (const PracticeCard& card : many) Add(card);
+        return true;
+    }
     bool Find(const std::string& key, PracticeCard& card) override {
         for (const PracticeCard& known : cards) {
             if (known.key == key) {
@@ -61,6 +66,7 @@ public:
 
     std::vector<PracticeCard> cards;
     int saves = 0;
+    int writes = 0;
 };
 
 class ViewLog : public PracticeView {
@@ -165,6 +171,30 @@ TEST_F(PracticeSessionTest, TheBoardShowsTheAnswerAndTheWinAfterIt) {
     EXPECT_EQ(GetMoveCount(*board), 9);
 }
 
+// A "find the win" answer that only holds shows the win it let go, played
+// from the position itself; a right answer has no line to show.
+TEST_F(PracticeSessionTest, AMissedWinShowsTheWinFromThePosition) {
+    ASSERT_TRUE(session.Open(PositionOf(kFive, true)));
+    AnswerAndJudge(1, 1);
+    ASSERT_FALSE(session.Shown().right);
+    const review::WinningLine& line = ShownLineOf(session.Shown());
+    EXPECT_FALSE(ShownLineRefutes(session.Shown()));
+    ASSERT_EQ(line.count, 1);
+    EXPECT_EQ(line.moves[0].column, 8);
+    EXPECT_EQ(line.moves[0].row, 6);
+    auto board = std::make_unique<Game>();
+    ASSERT_TRUE(session.Board(0, *board));
+    EXPECT_EQ(GetCell(*board, 1, 1), PlayerStone);
+    ASSERT_TRUE(session.Board(1, *board));
+    EXPECT_EQ(GetCell(*board, 1, 1), 0);
+    EXPECT_EQ(GetCell(*board, 8, 6), PlayerStone);
+
+    session.Next();
+    AnswerAndJudge(8, 6);
+    EXPECT_TRUE(session.Shown().right);
+    EXPECT_EQ(ShownLineOf(session.Shown()).count, 0);
+}
+
 // New cards come in the order added, a right answer rests the card, and the
 // card shown is not shown again at once while another is there.
 TEST_F(PracticeSessionTest, CardsComeBackInTheOrderOfTheRepetition) {
@@ -265,6 +295,8 @@ TEST_F(PracticeSessionTest, AReviewedGameGivesThePlayersErrorsOnce) {
     reviewed->moves[9].moveClass = review::MoveClass::MissedWin;  // the player's H6
     EXPECT_EQ(AddReviewedMistakes(deck, moves, *reviewed, now), 2);
     EXPECT_EQ(AddReviewedMistakes(deck, moves, *reviewed, now + 100), 2);
+    // One write a review.
+    EXPECT_EQ(deck.writes, 2);
     ASSERT_EQ(deck.Count(), 2);
     EXPECT_EQ(deck.cards[0].key, kMustBlock);
     EXPECT_FALSE(deck.cards[0].position.findWin);
@@ -280,6 +312,7 @@ TEST_F(PracticeSessionTest, AnEmptyDeckShowsNothingUntilFilled) {
     EXPECT_FALSE(session.Board(0, *board));
     FillNewPracticeDeck(deck, now);
     EXPECT_EQ(deck.Count(), kBuiltInPracticeCount);
+    EXPECT_EQ(deck.writes, 1);
     FillNewPracticeDeck(deck, now);
     EXPECT_EQ(deck.Count(), kBuiltInPracticeCount);
     session.Next();

@@ -47,7 +47,7 @@ TEST_F(StatusLineTest, WithThinkingHiddenAnOutcomeStaysThroughNew) {
     SetThinking(*game, 0);
     ClickCell(7, 7);
     EXPECT_EQ(view.statusText, "");
-    std::strcpy(game->computerMove.reason, "Player Win !");
+    SetReason(*game, "Player Win !");
     controller.ShowStatus();
     controller.NewGame();
     EXPECT_EQ(view.statusText, "Player Win !");

@@ -108,9 +108,17 @@ reason::Reason Said(reason::Kind kind, int winIn = 0, int standing = 0) {
     return said;
 }
 
+// The ladder's reason as data, after its resign check or not.
+reason::Reason Ladder(reason::Kind kind, bool resigns = false) {
+    reason::Reason said{};
+    said.kind = kind;
+    said.resigns = resigns;
+    return said;
+}
+
 }  // namespace
 
-// A fixed text of the core (kind None), Master's reason as data, or its hint for `cell`.
+// A fixed text of the core (kind None), the computer's reason as data, or Master's hint for `cell`.
 void AppLanguageTest::gameTextsFollowTheLanguage_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("english");
@@ -123,7 +131,7 @@ void AppLanguageTest::gameTextsFollowTheLanguage_data() {
                             << QString::fromLatin1(cell);
     };
     using reason::Kind;
-    row("de", "de", "Random move", QStringLiteral("Zufälliger Zug"));
+    row("de", "de", "Random move", QStringLiteral("Zufälliger Zug"), Ladder(Kind::RandomMove));
     row("fr", "fr", "Computer Win !", QStringLiteral("L'ordinateur gagne\u00a0!"));
     row("es", "es", "Hint: G7, block four", QStringLiteral("Pista: G7, bloquear el cuatro"), Said(Kind::BlockFour),
         "G7");
@@ -137,7 +145,7 @@ void AppLanguageTest::gameTextsFollowTheLanguage_data() {
     row("ru 5", "ru", "Master: win in 5 moves", QStringLiteral("Мастер: выигрыш за 5 ходов"), Said(Kind::WinIn, 5));
     row("uk", "uk", "Master: best defence", QStringLiteral("Майстер: найкращий захист"), Said(Kind::BestDefence));
     row("uk resigns", "uk", "Computer Resigns, Avoid mate in 2 moves",
-        QStringLiteral("Комп'ютер здається, Захист від мату за 2 ходи"));
+        QStringLiteral("Комп'ютер здається, Захист від мату за 2 ходи"), Ladder(Kind::AvoidMateIn2, true));
     row("zh_CN", "zh_CN", "Hint: L12, four", QStringLiteral("提示：L12，冲四"), Said(Kind::Four), "L12");
     row("ja", "ja", "Master: win in 4 moves", QStringLiteral("マスター：4 手で勝ち"), Said(Kind::WinIn, 4));
     row("vi", "vi", "No Winner !", QStringLiteral("Không ai thắng!"));

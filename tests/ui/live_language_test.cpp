@@ -87,7 +87,8 @@ void LiveLanguageTest::windowSpeaksTheChosenLanguageAtOnce() {
     QCOMPARE(title->text(), QStringLiteral("Liste der gespielten Züge"));
     QVERIFY2(form.moveList()->item(0)->text().startsWith(QStringLiteral("001.Spl. (O) G-7")),
              qPrintable(form.moveList()->item(0)->text()));
-    QCOMPARE(status->text(), translateReason(englishStatus.toLatin1().constData()));
+    // The ladder's reason, which the game holds as data, in German.
+    QCOMPARE(status->text(), translateMasterReason(form.game().computerMove.said));
     QVERIFY(status->text() != englishStatus);
     // A translation may take the whole row below the board.
     QVERIFY(status->geometry().width() > englishStatusPlace.width());

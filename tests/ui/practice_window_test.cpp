@@ -189,18 +189,17 @@ void PracticeWindowTest::answersAreJudgedInWords() {
     QCOMPARE(kept.record.wrong, 1);
     QCOMPARE(kept.record.box, 0);
 
-    // A loss has its line, played on the practice board step by step.
+    // A loss has its line, and a win let go the win itself: played on the
+    // practice board step by step, to the five.
     auto* showWin = button(*window, "PracticeShowWin");
-    if (window->verdictText().contains(QStringLiteral("loses"))) {
-        QVERIFY(showWin->isEnabled());
+    if (window->verdictText().contains(QStringLiteral("loses"))) QVERIFY(showWin->isEnabled());
+    if (showWin->isEnabled()) {
         showWin->click();
         auto* words = label(*window, "PracticeLineWords");
         QVERIFY(!words->text().isEmpty());
         auto* forward = button(*window, "PracticeLineForward");
         while (forward->isEnabled()) forward->click();
         QVERIFY2(words->text().contains(QStringLiteral("makes five")), qPrintable(words->text()));
-    } else {
-        QVERIFY(!showWin->isEnabled());
     }
     // Every control is named or captioned for screen readers, and the window closes with Escape.
     for (QPushButton* each : window->findChildren<QPushButton*>()) QVERIFY(!each->text().isEmpty());

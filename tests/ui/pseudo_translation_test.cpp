@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "game/game.h"
+#include "review/coach_check.h"
 #include "ui/board/client_area.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/file_dialogs.h"
@@ -71,6 +72,23 @@ void CheckTextsOf(QWidget& root, bool pseudo = true) {
             QVERIFY2(widget->geometry().right() < box->width(), where.constData());
         }
     }
+}
+
+// The coach's prompt with its longest sentence, shown over the move list:
+// every text whole and the wrapped sentence in its height.
+void CheckCoachPrompt(MainWindow& form, bool pseudo) {
+    review::CoachCheck check;
+    check.warning = review::CoachWarning::LetsWin;
+    check.winIn = 3;
+    check.betterColumn = 12;
+    check.betterRow = 10;
+    static_cast<GameView&>(form).ShowCoachWarning(check);
+    auto* prompt = form.findChild<QWidget*>(QString::fromLatin1(names::CoachPrompt));
+    QVERIFY(prompt != nullptr && prompt->isVisible());
+    CheckTextsOf(*prompt, pseudo);
+    auto* text = prompt->findChild<QLabel*>(QString::fromLatin1(names::CoachText));
+    QVERIFY2(text->heightForWidth(text->width()) <= text->height(), qPrintable(text->text()));
+    QVERIFY(form.findChild<QWidget*>(QString::fromLatin1(names::ClientArea))->rect().contains(prompt->geometry()));
 }
 
 // What is wrong with a message box as shown: a text of the game left in
@@ -160,6 +178,7 @@ private slots:
         QVERIFY(IsPseudo(title->text()));
         QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->width(),
                  qPrintable(QString::number(title->width())));
+        CheckCoachPrompt(form, true);
     }
 
     // The move list shows "Play" and "Comp" translated, whole, and to a
@@ -204,8 +223,9 @@ private slots:
         QCOMPARE(list->count(), 0);
     }
 
-    // The English, then Master's reason as data (kind, winIn, standing,
-    // threat made) and the cell of a hint; kind -1 for a fixed text.
+    // The English, then the computer's reason as data (kind, winIn,
+    // standing, threat made, the ladder's resigning) and the cell of a hint;
+    // kind -1 for a fixed text.
     void statusLineTextsAreTranslatedAndWhole_data() {
         QTest::addColumn<QByteArray>("english");
         QTest::addColumn<int>("kind");
@@ -213,15 +233,21 @@ private slots:
         QTest::addColumn<int>("standing");
         QTest::addColumn<int>("makes");
         QTest::addColumn<QString>("cell");
-        for (const char* text : {"No Winner !", "Computer Win !", "Player Win !", "Break Set Mate in 3 Moves",
-                                 "Computer Resigns, Avoid mate in 3 moves", "Hint: no move to suggest"}) {
-            QTest::newRow(text) << QByteArray(text) << -1 << 0 << 0 << 0 << QString();
+        QTest::addColumn<bool>("resigns");
+        for (const char* text : {"No Winner !", "Computer Win !", "Player Win !", "Hint: no move to suggest"}) {
+            QTest::newRow(text) << QByteArray(text) << -1 << 0 << 0 << 0 << QString() << false;
         }
         using reason::Kind;
+        const auto ladder = [](const char* text, Kind kind, bool resigns) {
+            QTest::newRow(text) << QByteArray(text) << int(kind) << 0 << 0 << int(reason::Makes::Nothing) << QString()
+                                << resigns;
+        };
+        ladder("Break Set Mate in 3 Moves", Kind::BreakSetMateIn3, false);
+        ladder("Computer Resigns, Avoid mate in 3 moves", Kind::AvoidMateIn3, true);
         const auto master = [](const char* text, Kind kind, int winIn, int standing, reason::Makes makes,
                                const char* cell) {
             QTest::newRow(text) << QByteArray(text) << int(kind) << winIn << standing << int(makes)
-                                << QString::fromLatin1(cell);
+                                << QString::fromLatin1(cell) << false;
         };
         const reason::Makes none = reason::Makes::Nothing;
         master("Master: win in 12 moves", Kind::WinIn, 12, 0, none, "");
@@ -240,6 +266,7 @@ private slots:
         QFETCH(int, standing);
         QFETCH(int, makes);
         QFETCH(QString, cell);
+        QFETCH(bool, resigns);
         MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -251,6 +278,7 @@ private slots:
         said.standing = static_cast<int8_t>(standing);
         said.makes = static_cast<reason::Makes>(makes);
         said.whose = reason::Whose::Player;
+        said.resigns = resigns;
         if (kind < 0) {
             view.SetStatusText(english.constData());
         } else if (cell.isEmpty()) {
@@ -392,6 +420,7 @@ private slots:
 
         auto* title = form.findChild<QLabel*>(QString::fromLatin1(names::MoveListTitle));
         QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->width(), qPrintable(title->text()));
+        CheckCoachPrompt(form, false);
         QListWidget* list = form.moveList();
         QCOMPARE(list->layoutDirection(), Qt::LeftToRight);
         for (const char* line : {"143.Play (O) L-12 ", "144.Comp (X) L-10 "}) form.AppendMoveLine(line);

@@ -37,6 +37,35 @@ reason::Reason Said(reason::Kind kind, int winIn = 0) {
 // The standings in the order of kStandings.
 constexpr int kStandingValues[] = {0, 1, -1, 2, -2, 3, -3};
 
+// The ladder's reason, after its resign check or not.
+reason::Reason Ladder(reason::Kind kind, bool resigns = false) {
+    reason::Reason said{};
+    said.kind = kind;
+    said.resigns = resigns;
+    return said;
+}
+
+// The ladder's words of each rung, as the core's table writes them.
+struct LadderText {
+    const char* english;
+    reason::Kind kind;
+};
+constexpr LadderText kLadderTexts[] = {
+    {"Random move", reason::Kind::RandomMove},
+    {"Avoid mate in 1 move", reason::Kind::AvoidMateIn1},
+    {"Mate in 2 moves", reason::Kind::MateIn2},
+    {"Avoid mate in 2 moves", reason::Kind::AvoidMateIn2},
+    {"Mate in 3 moves", reason::Kind::MateIn3},
+    {"Avoid mate in 3 moves", reason::Kind::AvoidMateIn3},
+    {"Set Mate in 3 Moves", reason::Kind::SetMateIn3},
+    {"Break Set Mate in 3 Moves", reason::Kind::BreakSetMateIn3},
+    {"Set Mate in 2 Moves", reason::Kind::SetMateIn2},
+    {"Break Set Mate in 2 Moves", reason::Kind::BreakSetMateIn2},
+    {"Set Mate in 1 Move", reason::Kind::SetMateIn1},
+    {"Break Set Mate in 1 Move", reason::Kind::BreakSetMateIn1},
+    {"Simple Move !", reason::Kind::SimpleMove},
+};
+
 reason::Reason Building(int standing) {
     reason::Reason said = Said(reason::Kind::Build);
     said.standing = static_cast<int8_t>(standing);
@@ -134,12 +163,9 @@ void ReasonTranslationTest::matchedByKey_data() {
         QTest::newRow(text) << english << QLatin1Char('<') + english + QLatin1Char('>') << QStringList{english}
                             << said << QString();
     };
-    // The ladder, the outcomes and the hint without a move.
-    for (const char* text : {"Random move", "Avoid mate in 1 move", "Mate in 2 moves", "Avoid mate in 2 moves",
-                             "Mate in 3 moves", "Avoid mate in 3 moves", "Set Mate in 3 Moves",
-                             "Break Set Mate in 3 Moves", "Set Mate in 2 Moves", "Break Set Mate in 2 Moves",
-                             "Set Mate in 1 Move", "Break Set Mate in 1 Move", "Simple Move !", "No Winner !",
-                             "Computer Win !", "Player Win !", "Hint: no move to suggest"}) {
+    // The ladder, as data; the outcomes and the hint without a move, as text.
+    for (const LadderText& ladder : kLadderTexts) master(ladder.english, Ladder(ladder.kind));
+    for (const char* text : {"No Winner !", "Computer Win !", "Player Win !", "Hint: no move to suggest"}) {
         fixed(text);
     }
     using reason::Kind;
@@ -160,7 +186,8 @@ void ReasonTranslationTest::matchedByKey_data() {
     const QString resign = QStringLiteral("Computer Resigns, %1");
     QTest::newRow("resigns, ladder") << "Computer Resigns, Avoid mate in 2 moves"
                                      << "<Computer Resigns, <Avoid mate in 2 moves>>"
-                                     << QStringList{"Avoid mate in 2 moves", resign} << reason::Reason{} << QString();
+                                     << QStringList{"Avoid mate in 2 moves", resign}
+                                     << Ladder(reason::Kind::AvoidMateIn2, true) << QString();
     QTest::newRow("win in 2") << "Master: win in 2 moves"
                               << "<Master: win in 2 moves>" << QStringList{"Master: win in %n moves"}
                               << Said(Kind::WinIn, 2) << QString();
@@ -302,26 +329,11 @@ void ReasonTranslationTest::everyMasterReasonIsKnown() {
 void ReasonTranslationTest::everyKeyIsInTheMemory() {
     const QSet<QString> sources = MemorySources();
     QVERIFY(!sources.isEmpty());
-    for (const char* english : {"Random move",
-                                "Avoid mate in 1 move",
-                                "Mate in 2 moves",
-                                "Avoid mate in 2 moves",
-                                "Mate in 3 moves",
-                                "Avoid mate in 3 moves",
-                                "Set Mate in 3 Moves",
-                                "Break Set Mate in 3 Moves",
-                                "Set Mate in 2 Moves",
-                                "Break Set Mate in 2 Moves",
-                                "Set Mate in 1 Move",
-                                "Break Set Mate in 1 Move",
-                                "Simple Move !",
-                                "No Winner !",
-                                "Computer Win !",
-                                "Player Win !",
-                                "Hint: no move to suggest",
-                                "Computer Resigns, Avoid mate in 2 moves"}) {
+    for (const char* english : {"No Winner !", "Computer Win !", "Player Win !", "Hint: no move to suggest"}) {
         translateReason(english);
     }
+    for (const LadderText& ladder : kLadderTexts) translateMasterReason(Ladder(ladder.kind));
+    translateMasterReason(Ladder(reason::Kind::AvoidMateIn2, true));
     using reason::Kind;
     for (const Kind kind : {Kind::Five, Kind::BlockFour, Kind::StopOpenThree, Kind::StopThreats, Kind::DoubleThreat,
                             Kind::StopDoubleThreat, Kind::Four, Kind::OpenThree, Kind::BestDefence}) {

@@ -86,8 +86,11 @@ private slots:
         QCOMPARE(card.position.moves.count, 2);
         QCOMPARE(card.position.moves.column[1], 7);
         QVERIFY(!deck.Find("L12", card));
+        // Many at once, in one write.
+        QVERIFY(deck.AddAll({CardOf("L1", false, 900), CardOf("L2", false, 900)}));
+        QCOMPARE(deck.Count(), 5);
         // By when they are due, then in the order added.
-        const std::vector<PracticeCard> due = deck.InDueOrder(5);
+        const std::vector<PracticeCard> due = deck.InDueOrder(3);
         QCOMPARE(due.size(), size_t{3});
         QCOMPARE(due[0].key, std::string("H8 G7"));
         QCOMPARE(due[1].key, std::string("A1 B2 C3"));

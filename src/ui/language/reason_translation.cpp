@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <cstring>
 
 namespace talveno {
 namespace {
@@ -11,22 +10,30 @@ namespace {
 // source spell it out too.
 constexpr char kContext[] = "Reason";
 
-// The texts that carry no number: the ladder's reasons, the outcomes and
-// the hint that has no move.
+// The ladder's reasons, by the rung that chose the move.
+struct LadderWords {
+    reason::Kind kind;
+    const char* reason;
+};
+constexpr LadderWords kLadderWords[] = {
+    {reason::Kind::RandomMove, QT_TRANSLATE_NOOP("Reason", "Random move")},
+    {reason::Kind::AvoidMateIn1, QT_TRANSLATE_NOOP("Reason", "Avoid mate in 1 move")},
+    {reason::Kind::MateIn2, QT_TRANSLATE_NOOP("Reason", "Mate in 2 moves")},
+    {reason::Kind::AvoidMateIn2, QT_TRANSLATE_NOOP("Reason", "Avoid mate in 2 moves")},
+    {reason::Kind::MateIn3, QT_TRANSLATE_NOOP("Reason", "Mate in 3 moves")},
+    {reason::Kind::AvoidMateIn3, QT_TRANSLATE_NOOP("Reason", "Avoid mate in 3 moves")},
+    {reason::Kind::SetMateIn3, QT_TRANSLATE_NOOP("Reason", "Set Mate in 3 Moves")},
+    {reason::Kind::BreakSetMateIn3, QT_TRANSLATE_NOOP("Reason", "Break Set Mate in 3 Moves")},
+    {reason::Kind::SetMateIn2, QT_TRANSLATE_NOOP("Reason", "Set Mate in 2 Moves")},
+    {reason::Kind::BreakSetMateIn2, QT_TRANSLATE_NOOP("Reason", "Break Set Mate in 2 Moves")},
+    {reason::Kind::SetMateIn1, QT_TRANSLATE_NOOP("Reason", "Set Mate in 1 Move")},
+    {reason::Kind::BreakSetMateIn1, QT_TRANSLATE_NOOP("Reason", "Break Set Mate in 1 Move")},
+    {reason::Kind::SimpleMove, QT_TRANSLATE_NOOP("Reason", "Simple Move !")},
+};
+
+// The texts the core still hands over as English: the outcomes and the hint
+// that has no move.
 constexpr const char* kFixedTexts[] = {
-    QT_TRANSLATE_NOOP("Reason", "Random move"),
-    QT_TRANSLATE_NOOP("Reason", "Avoid mate in 1 move"),
-    QT_TRANSLATE_NOOP("Reason", "Mate in 2 moves"),
-    QT_TRANSLATE_NOOP("Reason", "Avoid mate in 2 moves"),
-    QT_TRANSLATE_NOOP("Reason", "Mate in 3 moves"),
-    QT_TRANSLATE_NOOP("Reason", "Avoid mate in 3 moves"),
-    QT_TRANSLATE_NOOP("Reason", "Set Mate in 3 Moves"),
-    QT_TRANSLATE_NOOP("Reason", "Break Set Mate in 3 Moves"),
-    QT_TRANSLATE_NOOP("Reason", "Set Mate in 2 Moves"),
-    QT_TRANSLATE_NOOP("Reason", "Break Set Mate in 2 Moves"),
-    QT_TRANSLATE_NOOP("Reason", "Set Mate in 1 Move"),
-    QT_TRANSLATE_NOOP("Reason", "Break Set Mate in 1 Move"),
-    QT_TRANSLATE_NOOP("Reason", "Simple Move !"),
     QT_TRANSLATE_NOOP("Reason", "No Winner !"),
     QT_TRANSLATE_NOOP("Reason", "Computer Win !"),
     QT_TRANSLATE_NOOP("Reason", "Player Win !"),
@@ -139,20 +146,14 @@ constexpr const char* kCoreMessages[] = {
     QT_TRANSLATE_NOOP("CoreMessage", "Victory Direction Error"),
 };
 
-constexpr char kResignPrefix[] = "Computer Resigns, ";
-
 QString Translate(const char* source) { return QCoreApplication::translate(kContext, source); }
 
-// A null string when the text is of no known form.
-QString TranslateKnown(const QString& text) {
-    if (text.isEmpty()) return text;
-    for (const char* fixed : kFixedTexts) {
-        if (text == QLatin1String(fixed)) return Translate(fixed);
-    }
-    if (text.startsWith(QLatin1String(kResignPrefix))) {
-        const QString rest = TranslateKnown(text.mid(int(std::strlen(kResignPrefix))));
-        if (rest.isNull()) return QString();
-        return QCoreApplication::translate("Reason", "Computer Resigns, %1").arg(rest);
+QString TranslateLadderReason(const reason::Reason& said) {
+    for (const LadderWords& words : kLadderWords) {
+        if (words.kind != said.kind) continue;
+        const QString reason = Translate(words.reason);
+        if (!said.resigns) return reason;
+        return QCoreApplication::translate("Reason", "Computer Resigns, %1").arg(reason);
     }
     return QString();
 }
@@ -161,11 +162,14 @@ QString TranslateKnown(const QString& text) {
 
 QString translateReason(const char* english) {
     const QString text = QString::fromLatin1(english);
-    const QString translated = TranslateKnown(text);
-    return translated.isNull() ? text : translated;
+    for (const char* fixed : kFixedTexts) {
+        if (text == QLatin1String(fixed)) return Translate(fixed);
+    }
+    return text;
 }
 
 QString translateMasterReason(const reason::Reason& said) {
+    if (reason::IsLadderKind(said.kind)) return TranslateLadderReason(said);
     if (said.kind == reason::Kind::WinIn) {
         return QCoreApplication::translate("Reason", "Master: win in %n moves", nullptr, said.winIn);
     }

@@ -1,6 +1,6 @@
-// The window's words for the texts the core writes in English (the ladder's
-// reasons, the outcomes of the game, the messages for a message box) and for
-// Master's reasons, which the core hands over as data. The core keeps
+// The window's words for the texts the core writes in English (the outcomes
+// of the game, the messages for a message box) and for the computer's
+// reasons, Master's and the ladder's, which the core hands over as data. The core keeps
 // English for game files and the command-line tool; only what the window
 // shows is translated.
 #pragma once
@@ -12,13 +12,13 @@
 namespace talveno {
 
 // A fixed text in the language of the installed translators (context
-// "Reason"): the ladder's reasons, "Computer Resigns, <reason>" with the
-// reason translated too, the outcomes and "Hint: no move to suggest". A text
-// of no known form comes back unchanged, so nothing is ever lost.
+// "Reason"): the outcomes and "Hint: no move to suggest". A text of no known
+// form comes back unchanged, so nothing is ever lost.
 QString translateReason(const char* english);
 
-// Master's reason as the status line shows it: "Master: four",
-// "Master: win in %n moves", "Master: build, you are behind".
+// The computer's reason as the status line shows it: "Master: four",
+// "Master: win in %n moves", "Master: build, you are behind"; the ladder's
+// "Mate in 2 moves", "Computer Resigns, %1" with the reason translated too.
 QString translateMasterReason(const reason::Reason& said);
 
 // Master's hint for the player's `cell`: "Hint: %1, four"; a defence

@@ -24,7 +24,6 @@ constexpr int kBoardPicture = kBoardEndPixel + 1;
 PracticeBoard::PracticeBoard(QWidget* parent)
     : QWidget(parent), canvas_(QSize(kBoardPicture, kBoardPicture), BoardColour) {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(tr("Practice board"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

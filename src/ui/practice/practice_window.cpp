@@ -107,12 +107,14 @@ PracticeWindow::~PracticeWindow() = default;
 void PracticeWindow::retranslate() {
     setWindowTitle(tr("Practice"));
     setAccessibleName(tr("Practice"));
+    boardView_->setAccessibleName(tr("Practice board"));
     prompt_->setAccessibleName(tr("Question"));
     verdict_->setAccessibleName(tr("Master's verdict"));
     lineWords_->setAccessibleName(tr("Winning line"));
     record_->setAccessibleName(tr("Your record"));
     showWin_->setText(tr("&Show the win"));
-    showWin_->setAccessibleDescription(tr("Plays the other side's win after your move on the board, step by step"));
+    showWin_->setAccessibleDescription(
+        tr("Plays the other side's win after your move on the board, step by step, or the win your move let go"));
     back_->setText(tr("&Back"));
     forward_->setText(tr("&Forward"));
     next_->setText(tr("&Next position"));
@@ -195,17 +197,15 @@ void PracticeWindow::ShowPractice(const PracticeShown& shown) {
     announce(verdict_);
 }
 
-int PracticeWindow::lineSteps() const {
-    if (shown_.state != PracticeState::Answered) return 0;
-    return (shown_.judgement.line.count + 1) / 2;
-}
+int PracticeWindow::lineSteps() const { return (ShownLineOf(shown_).count + 1) / 2; }
 
 // Step s shows the other side's first s moves of its win and the replies to them.
 void PracticeWindow::showLineStep(int step) {
     if (step < 1 || step > lineSteps()) return;
     lineStep_ = step;
-    const review::WinningLine& line = shown_.judgement.line;
-    const QChar attacker = OtherSign(QChar::fromLatin1(shown_.card.position.moves.playerSign));
+    const review::WinningLine& line = ShownLineOf(shown_);
+    const QChar player = QChar::fromLatin1(shown_.card.position.moves.playerSign);
+    const QChar attacker = ShownLineRefutes(shown_) ? OtherSign(player) : player;
     const int index = 2 * (step - 1);
     lineWords_->setText(LineWords::step(line, index, attacker));
     lineWords_->setVisible(true);
@@ -216,7 +216,7 @@ void PracticeWindow::showLineStep(int step) {
 }
 
 void PracticeWindow::redraw() {
-    const int lineMoves = std::min(2 * lineStep_, shown_.judgement.line.count);
+    const int lineMoves = std::min(2 * lineStep_, ShownLineOf(shown_).count);
     if (session_ != nullptr && session_->Board(lineMoves, *board_)) {
         boardView_->showGame(*board_);
     } else {

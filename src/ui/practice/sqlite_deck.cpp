@@ -141,11 +141,23 @@ void SqliteDeck::MoveAside() {
     }
 }
 
-bool SqliteDeck::Add(const PracticeCard& card) {
+bool SqliteDeck::Add(const PracticeCard& card) { return AddAll({card}); }
+
+bool SqliteDeck::AddAll(const std::vector<PracticeCard>& cards) {
     if (!open_) return false;
     QSqlDatabase db = QSqlDatabase::database(connection_);
     if (!db.transaction()) return false;
-    QSqlQuery query(db);
+    for (const PracticeCard& card : cards) {
+        if (!Insert(card)) {
+            db.rollback();
+            return false;
+        }
+    }
+    return db.commit();
+}
+
+bool SqliteDeck::Insert(const PracticeCard& card) {
+    QSqlQuery query(QSqlDatabase::database(connection_));
     query.prepare(QStringLiteral("INSERT OR IGNORE INTO card (%1) VALUES (?, ?, ?, ?, ?, ?, ?)")
                       .arg(QLatin1String(kColumns)));
     query.addBindValue(QString::fromStdString(card.key));
@@ -155,11 +167,7 @@ bool SqliteDeck::Add(const PracticeCard& card) {
     query.addBindValue(static_cast<qlonglong>(card.record.dueAt));
     query.addBindValue(card.record.right);
     query.addBindValue(card.record.wrong);
-    if (!query.exec()) {
-        db.rollback();
-        return false;
-    }
-    return db.commit();
+    return query.exec();
 }
 
 bool SqliteDeck::Find(const std::string& key, PracticeCard& card) {

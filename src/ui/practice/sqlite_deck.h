@@ -31,6 +31,7 @@ public:
     const QString& MovedAside() const { return movedAside_; }
 
     bool Add(const PracticeCard& card) override;
+    bool AddAll(const std::vector<PracticeCard>& cards) override;
     bool Find(const std::string& key, PracticeCard& card) override;
     std::vector<PracticeCard> InDueOrder(int limit) override;
     int Count() override;
@@ -43,6 +44,8 @@ private:
     bool LooksSound();
     bool MakeSchema();
     void MoveAside();
+    // One INSERT OR IGNORE, inside the caller's transaction.
+    bool Insert(const PracticeCard& card);
 
     QString path_;
     QString connection_;

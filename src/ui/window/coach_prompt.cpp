@@ -45,13 +45,13 @@ CoachPrompt::CoachPrompt(QWidget* parent) : QFrame(parent) {
     // board keeps the focus it had when the prompt appears.
     takeBack_->setFocusPolicy(Qt::StrongFocus);
     playOn_->setFocusPolicy(Qt::StrongFocus);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(takeBack_);
-    buttons->addWidget(playOn_);
+    buttons_ = new QHBoxLayout;
+    buttons_->addWidget(takeBack_);
+    buttons_->addWidget(playOn_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(text_);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons_);
     connect(takeBack_, &QPushButton::clicked, this, &CoachPrompt::takeBackChosen);
     connect(playOn_, &QPushButton::clicked, this, &CoachPrompt::playOnChosen);
     retranslate();
@@ -87,12 +87,23 @@ void CoachPrompt::retranslate() {
     place();
 }
 
+// As wide as the list, its buttons side by side where the language's
+// captions leave room, else one above the other. A window zoomed below its
+// layout may leave the list narrower than the captions: the prompt then
+// reaches out to the left, over the gap towards the board.
 void CoachPrompt::place() {
     if (area_.isEmpty()) return;
-    const int width = area_.width();
-    const int height = std::min(
-        area_.height(), layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height());
-    setGeometry(area_.x(), area_.bottom() + 1 - height, width, height);
+    // The layout's margins and the frame around them.
+    const QMargins margins = layout()->contentsMargins();
+    const int around = margins.left() + margins.right() + 2 * frameWidth();
+    const auto buttonsWidth = [this, around] { return buttons_->sizeHint().width() + around; };
+    buttons_->setDirection(QBoxLayout::LeftToRight);
+    if (buttonsWidth() > area_.width()) buttons_->setDirection(QBoxLayout::TopToBottom);
+    const int width = std::max(area_.width(), buttonsWidth());
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height();
+    setGeometry(area_.right() + 1 - width, area_.bottom() + 1 - height, width, height);
+    // The buttons at their new places at once, not at the next event loop turn.
+    layout()->activate();
 }
 
 }  // namespace talveno

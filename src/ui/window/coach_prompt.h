@@ -10,6 +10,7 @@
 #include "play/status_line.h"
 #include "review/coach_check.h"
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -42,6 +43,7 @@ private:
     QLabel* text_ = nullptr;
     QPushButton* takeBack_ = nullptr;
     QPushButton* playOn_ = nullptr;
+    QBoxLayout* buttons_ = nullptr;
     review::CoachCheck check_{};
     QRect area_;
 };
