@@ -15,7 +15,7 @@
 #include "ui/board/board_cursor.h"
 #include "ui/board/client_area.h"
 #include "ui/dialogs/message_boxes.h"
-#include "ui/window/main_window.h"
+#include "window_fixture.h"
 
 using namespace talveno;
 
@@ -60,14 +60,11 @@ class AccessibilityTest : public QObject {
 private slots:
     void init() {
         SetMessagePresenter([](QMessageBox&) { return QMessageBox::Ok; });
-        form = std::make_unique<MainWindow>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(form.Open({.active = true}));
     }
 
     void cleanup() {
-        form.reset();
+        form.Close();
         SetMessagePresenter({});
     }
 
@@ -242,7 +239,7 @@ private slots:
     void theMainWindowsControlsHaveNames() { QCOMPARE(UnnamedControls(*form->centralWidget()), QStringList()); }
 
 private:
-    std::unique_ptr<MainWindow> form;
+    WindowFixture form;
 };
 
 QTEST_MAIN(AccessibilityTest)

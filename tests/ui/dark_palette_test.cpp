@@ -22,7 +22,7 @@
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/look/colours.h"
-#include "ui/window/main_window.h"
+#include "window_fixture.h"
 
 using namespace talveno;
 
@@ -128,9 +128,7 @@ private slots:
         QFETCH_GLOBAL(bool, darkFirst);
         QFETCH_GLOBAL(bool, perControl);
         if (darkFirst) SetDark(DarkPalette(), perControl);
-        form = std::make_unique<MainWindow>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(form.Open());
         options = std::make_unique<OptionsDialog>(form->game());
         about = std::make_unique<AboutBox>();
         help = std::make_unique<HelpWindow>();
@@ -148,7 +146,7 @@ private slots:
         options.reset();
         about.reset();
         help.reset();
-        form.reset();
+        form.Close();
         QFETCH_GLOBAL(bool, perControl);
         SetDark(desktopPalette, perControl);
         QApplication::setPalette(desktopPalette);
@@ -217,7 +215,7 @@ private:
     }
 
     QPalette desktopPalette;
-    std::unique_ptr<MainWindow> form;
+    WindowFixture form;
     std::unique_ptr<OptionsDialog> options;
     std::unique_ptr<AboutBox> about;
     std::unique_ptr<HelpWindow> help;

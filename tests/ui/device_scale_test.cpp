@@ -13,7 +13,7 @@
 #include "game/game.h"
 #include "ui/board/client_area.h"
 #include "ui/look/colours.h"
-#include "ui/window/main_window.h"
+#include "window_fixture.h"
 
 using namespace talveno;
 
@@ -64,9 +64,7 @@ class DeviceScaleTest : public QObject {
 
 private slots:
     void init() {
-        form = std::make_unique<MainWindow>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(form.Open());
         scale = nullptr;
         for (const ScaleCase& known : kCases) {
             if (qFuzzyCompare(form->devicePixelRatioF(), known.ratio)) scale = &known;
@@ -74,7 +72,7 @@ private slots:
         if (scale == nullptr) QSKIP("no expectations for this device pixel ratio");
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { form.Close(); }
 
     // On a screen too small for the layout at this ratio the window opens
     // zoomed down rather than partly off screen.
@@ -209,7 +207,7 @@ private:
 
     const QImage& canvas() { return form->client()->GetCanvas().Image(); }
 
-    std::unique_ptr<MainWindow> form;
+    WindowFixture form;
     const ScaleCase* scale = nullptr;
 };
 

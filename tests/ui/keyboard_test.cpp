@@ -14,8 +14,7 @@
 #include "ui/board/client_area.h"
 #include "ui/dialogs/message_boxes.h"
 #include "ui/look/colours.h"
-#include "instant_clock.h"
-#include "ui/window/main_window.h"
+#include "window_fixture.h"
 
 using namespace talveno;
 
@@ -54,14 +53,11 @@ private slots:
     void init() {
         messages.clear();
         RecordMessageTexts(messages);
-        form = std::make_unique<MainWindow>(nullptr, nullptr, &clock);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(form.Open({.instantClock = true, .active = true}));
     }
 
     void cleanup() {
-        form.reset();
+        form.Close();
         SetMessagePresenter({});
     }
 
@@ -352,8 +348,8 @@ private slots:
 
 private:
     // The blinks take no real time; the clock says how long they waited.
-    InstantClock clock;
-    std::unique_ptr<MainWindow> form;
+    WindowFixture form;
+    InstantClock& clock = form.clock;
     QStringList messages;
 };
 

@@ -18,7 +18,7 @@
 #include "ui/dialogs/keys_help_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/language/reason_translation.h"
-#include "ui/window/main_window.h"
+#include "window_fixture.h"
 
 using namespace talveno;
 
@@ -75,12 +75,10 @@ class LabelFitTest : public QObject {
 
 private slots:
     void init() {
-        form = std::make_unique<MainWindow>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(form.Open());
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { form.Close(); }
 
     // The sizes a player reported a clipped heading at, then a sweep of
     // widths, each at the layout's proportions and a little taller and wider.
@@ -154,7 +152,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<MainWindow> form;
+    WindowFixture form;
 };
 
 QTEST_MAIN(LabelFitTest)

@@ -18,17 +18,13 @@
 #include "ui/board/last_move_mark.h"
 #include "ui/look/colours.h"
 #include "ui/settings/user_settings.h"
-#include "ui/window/main_window.h"
+#include "window_fixture.h"
 
 using namespace talveno;
 
 namespace {
 
 constexpr QRgb kOpaque = 0xFF000000u;
-
-QPoint CellCentre(int column, int row) { return QPoint(32 * column + 15, 32 * row + 15); }
-
-QAction* ActionOf(MainWindow& form, const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); }
 
 // The client area as shown, in device pixels, and a layout rectangle in it.
 QImage Shown(MainWindow& form) { return form.client()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -65,12 +61,10 @@ class LastMoveMarkTest : public QObject {
 
 private slots:
     void init() {
-        form = std::make_unique<MainWindow>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(form.Open());
     }
     void cleanup() {
-        form.reset();
+        form.Close();
         QApplication::setPalette(QPalette());
     }
 
@@ -87,7 +81,7 @@ private:
         QTRY_VERIFY(!form->controller().IsThinking());
     }
 
-    std::unique_ptr<MainWindow> form;
+    WindowFixture form;
 };
 
 // The computer's stone is counted, blinked, then set: while it blinks no

@@ -1,6 +1,6 @@
 // The main window offscreen: its components, menu and layout, the board on
 // its client area, the list of played moves, and which clicks reach the board.
-#include "ui/window/main_window.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,13 +27,11 @@ private slots:
     void init() {
         messages.clear();
         RecordMessageTexts(messages);
-        form = std::make_unique<MainWindow>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(form.Open());
     }
 
     void cleanup() {
-        form.reset();
+        form.Close();
         SetMessagePresenter({});
     }
 
@@ -211,7 +209,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<MainWindow> form;
+    WindowFixture form;
     QStringList messages;
 };
 

@@ -15,18 +15,11 @@
 #include "ui/board/client_area.h"
 #include "ui/look/colours.h"
 #include "ui/settings/user_settings.h"
-#include "instant_clock.h"
-#include "ui/window/main_window.h"
+#include "window_fixture.h"
 
 using namespace talveno;
 
 namespace {
-
-QPoint CellCentre(int column, int row) { return QPoint(32 * column + 15, 32 * row + 15); }
-
-QString StatusOf(MainWindow& form) { return form.findChild<QLabel*>(QStringLiteral("Panel2"))->text(); }
-
-QAction* ActionOf(MainWindow& form, const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); }
 
 // What the window shows at a layout pixel (zoom 1: layout and widget agree).
 QRgb ShownAt(MainWindow& form, QPoint layout) {
@@ -62,23 +55,15 @@ private:
     void click(int column, int row, Qt::MouseButton button = Qt::LeftButton);
 
     // The blinks take no real time.
-    InstantClock clock;
-    std::unique_ptr<MainWindow> form;
+    WindowFixture form;
 };
 
-void MasterWindowTest::init() {
-    form = std::make_unique<MainWindow>(nullptr, nullptr, &clock);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-}
+void MasterWindowTest::init() { QVERIFY(form.Open({.instantClock = true})); }
 
-void MasterWindowTest::cleanup() { form.reset(); }
+void MasterWindowTest::cleanup() { form.Close(); }
 
 // Master answers from its own thread: the click is done once it has.
-void MasterWindowTest::click(int column, int row, Qt::MouseButton button) {
-    QTest::mouseClick(form->client(), button, {}, CellCentre(column, row));
-    QTRY_VERIFY(!form->controller().IsThinking());
-}
+void MasterWindowTest::click(int column, int row, Qt::MouseButton button) { form.Click(column, row, button); }
 
 void MasterWindowTest::masterAnswersWhenChecked() {
     QAction* master = ActionOf(*form, "Master1");

@@ -19,7 +19,7 @@
 #include "ui/board/client_area.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/message_boxes.h"
-#include "ui/window/main_window.h"
+#include "window_fixture.h"
 
 using namespace talveno;
 
@@ -39,14 +39,11 @@ private slots:
         RecordMessageTexts(messages);
         // Every file dialog is cancelled at once.
         SetFileNameProvider([](QFileDialog&) { return std::optional<QString>(); });
-        form = std::make_unique<MainWindow>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(form.Open({.active = true}));
     }
 
     void cleanup() {
-        form.reset();
+        form.Close();
         SetMessagePresenter({});
         SetFileNameProvider({});
     }
@@ -263,7 +260,7 @@ private slots:
 
 private:
     QTemporaryDir home;
-    std::unique_ptr<MainWindow> form;
+    WindowFixture form;
     QStringList messages;
 };
 

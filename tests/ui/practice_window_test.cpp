@@ -23,14 +23,11 @@
 #include "ui/review/review_chart.h"
 #include "ui/review/review_window.h"
 #include "ui/settings/user_settings.h"
-#include "instant_clock.h"
-#include "ui/window/main_window.h"
+#include "window_fixture.h"
 
 using namespace talveno;
 
 namespace {
-
-QAction* ActionOf(MainWindow& form, const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); }
 
 // The card the deck hands out first, read through a connection of the test's own.
 PracticeCard FirstDue() {
@@ -88,33 +85,21 @@ private:
         return window.findChild<QPushButton*>(QString::fromLatin1(name));
     }
 
-    std::unique_ptr<QTemporaryDir> data;
-    QTemporaryDir folder;
-    std::unique_ptr<UserSettings> settings;
-    InstantClock clock;
-    std::unique_ptr<MainWindow> form;
+    WindowFixture form;
     QStringList messages;
 };
 
 void PracticeWindowTest::init() {
-    data = std::make_unique<QTemporaryDir>();
-    QVERIFY(data->isValid());
-    qputenv("XDG_DATA_HOME", data->path().toLocal8Bit());
     messages.clear();
     SetMessagePresenter([this](QMessageBox& box) {
         messages << box.text();
         return QMessageBox::Ok;
     });
-    QFile::remove(folder.filePath("talveno.ini"));
-    settings = std::make_unique<UserSettings>(folder.filePath("talveno.ini"));
-    form = std::make_unique<MainWindow>(nullptr, settings.get(), &clock);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(form.Open({.ownSettings = true, .instantClock = true, .ownDataFolder = true}));
 }
 
 void PracticeWindowTest::cleanup() {
-    form.reset();
-    settings.reset();
+    form.Close();
     SetMessagePresenter({});
 }
 
@@ -133,7 +118,7 @@ void PracticeWindowTest::answersAreJudgedInWords() {
     PracticeWindow* window = openPractice();
     QVERIFY(window != nullptr);
     QCOMPARE(window->windowTitle(), QStringLiteral("Practice"));
-    QVERIFY(QFile::exists(data->path() + QStringLiteral("/talveno/practice.sqlite")));
+    QVERIFY(QFile::exists(form.dataFolder() + QStringLiteral("/talveno/practice.sqlite")));
     QVERIFY(messages.isEmpty());
 
     // A new deck starts with the built-in positions: find the win.
@@ -249,8 +234,8 @@ void PracticeWindowTest::practiseThisOpensThePlayersMistake() {
 }
 
 void PracticeWindowTest::aDamagedDeckIsSaidOnce() {
-    QDir().mkpath(data->path() + QStringLiteral("/talveno"));
-    QFile file(data->path() + QStringLiteral("/talveno/practice.sqlite"));
+    QDir().mkpath(form.dataFolder() + QStringLiteral("/talveno"));
+    QFile file(form.dataFolder() + QStringLiteral("/talveno/practice.sqlite"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray("not a deck at all ").repeated(64));
     file.close();

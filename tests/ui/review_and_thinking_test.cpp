@@ -27,18 +27,11 @@
 #include "ui/review/review_chart.h"
 #include "ui/review/review_window.h"
 #include "ui/settings/user_settings.h"
-#include "instant_clock.h"
-#include "ui/window/main_window.h"
+#include "window_fixture.h"
 
 using namespace talveno;
 
 namespace {
-
-QPoint CellCentre(int column, int row) { return QPoint(32 * column + 15, 32 * row + 15); }
-
-QString StatusOf(MainWindow& form) { return form.findChild<QLabel*>(QStringLiteral("Panel2"))->text(); }
-
-QAction* ActionOf(MainWindow& form, const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); }
 
 // The longest stretch between two ticks of a 5 ms timer while `until` is
 // false: how long the window's event loop was kept from answering.
@@ -90,26 +83,14 @@ private:
     // A quick review through the window's session, and its window once shown.
     ReviewWindow* reviewQuickly();
 
-    QTemporaryDir folder;
-    std::unique_ptr<UserSettings> settings;
     // The blinks take no real time.
-    InstantClock clock;
-    std::unique_ptr<MainWindow> form;
+    WindowFixture form;
 };
 
-void ReviewAndThinkingTest::init() {
-    // Every test starts from the defaults.
-    QFile::remove(folder.filePath("talveno.ini"));
-    settings = std::make_unique<UserSettings>(folder.filePath("talveno.ini"));
-    form = std::make_unique<MainWindow>(nullptr, settings.get(), &clock);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-}
+// Every test starts from the defaults.
+void ReviewAndThinkingTest::init() { QVERIFY(form.Open({.ownSettings = true, .instantClock = true})); }
 
-void ReviewAndThinkingTest::cleanup() {
-    form.reset();
-    settings.reset();
-}
+void ReviewAndThinkingTest::cleanup() { form.Close(); }
 
 void ReviewAndThinkingTest::loseQuickly() {
     ActionOf(*form, "Master1")->trigger();
@@ -163,13 +144,11 @@ void ReviewAndThinkingTest::masterThinksWithoutFreezingAndStopsAtOnce() {
 
 void ReviewAndThinkingTest::mastersTimeIsKeptUntilReset() {
     ActionOf(*form, "MasterTime1s")->trigger();
-    form.reset();
-    form = std::make_unique<MainWindow>(nullptr, settings.get(), &clock);
+    form.Remake();
     QVERIFY(ActionOf(*form, "MasterTime1s")->isChecked());
     ActionOf(*form, "Reset1")->trigger();
     QVERIFY(ActionOf(*form, "MasterTime01")->isChecked());
-    form.reset();
-    form = std::make_unique<MainWindow>(nullptr, settings.get(), &clock);
+    form.Remake();
     QVERIFY(ActionOf(*form, "MasterTime01")->isChecked());
 }
 

@@ -17,7 +17,7 @@
 #include "ui/board/client_area.h"
 #include "ui/dialogs/message_boxes.h"
 #include "ui/look/colours.h"
-#include "ui/window/main_window.h"
+#include "window_fixture.h"
 
 using namespace talveno;
 
@@ -135,21 +135,18 @@ private:
     void RightClick();
     QString Status();
 
-    std::unique_ptr<MainWindow> window_;
+    WindowFixture window_;
     QStringList messages_;
 };
 
 void WindowPlayTest::init() {
     messages_.clear();
     RecordMessageTexts(messages_);
-    window_ = std::make_unique<MainWindow>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(window_.Open({.active = true}));
 }
 
 void WindowPlayTest::cleanup() {
-    window_.reset();
+    window_.Close();
     SetMessagePresenter({});
 }
 

@@ -17,7 +17,7 @@
 #include "ui/board/client_area.h"
 #include "ui/dialogs/message_boxes.h"
 #include "ui/look/colours.h"
-#include "ui/window/main_window.h"
+#include "window_fixture.h"
 
 using namespace talveno;
 
@@ -57,13 +57,11 @@ private slots:
     void init() {
         messages.clear();
         RecordMessageTexts(messages);
-        form = std::make_unique<MainWindow>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(form.Open());
     }
 
     void cleanup() {
-        form.reset();
+        form.Close();
         SetMessagePresenter({});
     }
 
@@ -232,7 +230,7 @@ private:
         QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<MainWindow> form;
+    WindowFixture form;
     QStringList messages;
 };
 
