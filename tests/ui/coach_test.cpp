@@ -13,18 +13,13 @@
 
 #include "game/game.h"
 #include "game/moves.h"
-#include "instant_clock.h"
 #include "ui/board/client_area.h"
 #include "ui/settings/user_settings.h"
-#include "ui/window/main_window.h"
+#include "window_fixture.h"
 
 using namespace talveno;
 
 namespace {
-
-QAction* ActionOf(MainWindow& form, const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); }
-
-QPoint CellCentre(int column, int row) { return QPoint(32 * column + 15, 32 * row + 15); }
 
 // The computer's open three E6 F6 G6, the player's stones in a corner, the player to move.
 void SetUpOpenThree(Game& game) {
@@ -80,12 +75,9 @@ void CoachTest::offByDefaultKeptAndReset() {
 }
 
 void CoachTest::promptOnALosingMoveTakesBackOrPlaysOn() {
-    InstantClock clock;
-    MainWindow form(nullptr, nullptr, &clock);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    WindowFixture window;
+    QVERIFY(window.Open({.instantClock = true, .active = true}));
+    MainWindow& form = *window;
     ActionOf(form, "Coach1")->trigger();
     SetUpOpenThree(form.game());
     form.DrawBoard();

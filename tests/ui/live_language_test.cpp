@@ -19,13 +19,11 @@
 #include "ui/language/app_language.h"
 #include "ui/language/reason_translation.h"
 #include "ui/settings/user_settings.h"
-#include "ui/window/main_window.h"
+#include "window_fixture.h"
 
 using namespace talveno;
 
 namespace {
-
-QAction* ActionOf(MainWindow& form, const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); }
 
 void ChooseLanguage(MainWindow& form, const QString& code) {
     QMenu* languages = form.findChild<QMenu*>(QStringLiteral("Language1"));
@@ -60,12 +58,10 @@ void LiveLanguageTest::windowSpeaksTheChosenLanguageAtOnce() {
         messages << box.text();
         return QMessageBox::Ok;
     });
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    UserSettings store(folder.filePath("talveno.ini"));
-    MainWindow form(nullptr, &store);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    WindowFixture window;
+    QVERIFY(window.Open({.ownSettings = true}));
+    MainWindow& form = *window;
+    UserSettings& store = *window.settings();
     form.session().Press(MouseButton::Left, 7, 7);
     QTRY_VERIFY(!form.controller().IsThinking());
     QCOMPARE(form.moveList()->count(), 2);

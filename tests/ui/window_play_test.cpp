@@ -176,7 +176,7 @@ void WindowPlayTest::RightClick() {
     QTest::qWait(20);
 }
 
-QString WindowPlayTest::Status() { return window_->findChild<QLabel*>(QStringLiteral("Panel2"))->text(); }
+QString WindowPlayTest::Status() { return StatusOf(*window_); }
 
 void WindowPlayTest::blinkReachesTheScreen_data() {
     QTest::addColumn<bool>("replay");
