@@ -82,14 +82,14 @@ PlaySession::PlaySession(GameView& view, WaitClock& clock, Worker* worker)
 // The jobs end before the engines they use, without a word to a window
 // that is going too.
 PlaySession::~PlaySession() {
-    if (worker_ != nullptr) worker_->Wait(Job::Hint);
+    WaitForJob(worker_, Job::Hint);
     controller_.StopThinking();
     reviewCancel_.store(true);
     ++reviewTicket_;
-    if (worker_ != nullptr) worker_->Wait(Job::Review);
+    WaitForJob(worker_, Job::Review);
     coachCancel_.store(true);
     ++coachTicket_;
-    if (worker_ != nullptr) worker_->Wait(Job::Coach);
+    WaitForJob(worker_, Job::Coach);
 }
 
 void PlaySession::ShowStatus() { talveno::ShowStatus(*game_, *this); }
@@ -332,12 +332,7 @@ void PlaySession::StartReview(const review::ReviewLimits& limits) {
     const auto done = [this, ticket] {
         if (ticket == reviewTicket_) ReviewEnded();
     };
-    if (worker_ != nullptr) {
-        worker_->Run(Job::Review, work, done);
-    } else {
-        work();
-        done();
-    }
+    RunJob(worker_, Job::Review, work, done);
 }
 
 // The review judges the positions before each move and after the last:
@@ -370,7 +365,7 @@ void PlaySession::CancelReview() {
     if (!reviewing_) return;
     reviewCancel_.store(true);
     ++reviewTicket_;
-    if (worker_ != nullptr) worker_->Wait(Job::Review);
+    WaitForJob(worker_, Job::Review);
     reviewing_ = false;
     ShowState(StatusState::ReviewCancelled);
 }
@@ -451,12 +446,7 @@ void PlaySession::StartCoach(int count) {
     const auto done = [this, ticket] {
         if (ticket == coachTicket_) CoachEnded();
     };
-    if (worker_ != nullptr) {
-        worker_->Run(Job::Coach, work, done);
-    } else {
-        work();
-        done();
-    }
+    RunJob(worker_, Job::Coach, work, done);
 }
 
 // A check under way is dropped: its result would be of another position.
@@ -464,7 +454,7 @@ void PlaySession::StopCoach() {
     if (!coachChecking_) return;
     coachCancel_.store(true);
     ++coachTicket_;
-    if (worker_ != nullptr) worker_->Wait(Job::Coach);
+    WaitForJob(worker_, Job::Coach);
     coachChecking_ = false;
 }
 

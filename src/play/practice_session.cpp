@@ -106,13 +106,8 @@ void PracticeSession::Answer(int column, int row) {
         if (!engine_) engine_ = std::make_unique<search::Engine>();
         *judged_ = review::JudgeAnswer(position, column, row, *engine_, budget, &cancel_);
     };
-    if (worker_ == nullptr) {
-        judge();
-        Judged();
-        return;
-    }
     const uint64_t ticket = ++ticket_;
-    worker_->Run(Job::Practice, judge, [this, ticket] {
+    RunJob(worker_, Job::Practice, judge, [this, ticket] {
         if (ticket == ticket_) Judged();
     });
 }
@@ -132,7 +127,7 @@ void PracticeSession::StopJudging() {
     if (shown_.state != PracticeState::Judging) return;
     cancel_.store(true);
     ++ticket_;
-    if (worker_ != nullptr) worker_->Wait(Job::Practice);
+    WaitForJob(worker_, Job::Practice);
     shown_.state = PracticeState::Asking;
     shown_.answerColumn = 0;
     shown_.answerRow = 0;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace talveno {
 
@@ -25,5 +26,19 @@ public:
     // Returns once the job of that kind has returned; its `done` never runs.
     virtual void Wait(Job job) = 0;
 };
+
+// Without a worker a job runs in place, blocking the caller: `work`, then `done`.
+inline void RunJob(Worker* worker, Job job, std::function<void()> work, std::function<void()> done) {
+    if (worker != nullptr) {
+        worker->Run(job, std::move(work), std::move(done));
+    } else {
+        work();
+        done();
+    }
+}
+
+inline void WaitForJob(Worker* worker, Job job) {
+    if (worker != nullptr) worker->Wait(job);
+}
 
 }  // namespace talveno
