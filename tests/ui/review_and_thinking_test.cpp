@@ -33,6 +33,14 @@ using namespace talveno;
 
 namespace {
 
+// The longest pause of the window's event loop the player should never
+// notice; an instrumented build runs every step several times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 kUnnoticedStallMs = 150;
+#else
+constexpr qint64 kUnnoticedStallMs = 50;
+#endif
+
 // The longest stretch between two ticks of a 5 ms timer while `until` is
 // false: how long the window's event loop was kept from answering.
 qint64 LongestStall(const std::function<bool()>& until, int timeoutMs) {
@@ -125,7 +133,7 @@ void ReviewAndThinkingTest::masterThinksWithoutFreezingAndStopsAtOnce() {
     think.start();
     const qint64 stall = LongestStall([] { return false; }, 1500);
     qInfo("longest stall while Master thinks: %lld ms", stall);
-    QVERIFY2(stall < 50, qPrintable(QString::number(stall)));
+    QVERIFY2(stall < kUnnoticedStallMs, qPrintable(QString::number(stall)));
     QVERIFY(form->controller().IsThinking());
 
     QElapsedTimer stop;
@@ -159,7 +167,7 @@ void ReviewAndThinkingTest::escapeCancelsAReview() {
     // The positions are judged side by side, 200 ms each: Escape comes before the first are done.
     const qint64 stall = LongestStall([] { return false; }, 150);
     qInfo("longest stall while reviewing: %lld ms", stall);
-    QVERIFY2(stall < 50, qPrintable(QString::number(stall)));
+    QVERIFY2(stall < kUnnoticedStallMs, qPrintable(QString::number(stall)));
     QVERIFY2(StatusOf(*form).startsWith("Reviewing: move "), qPrintable(StatusOf(*form)));
     QTest::keyClick(form.get(), Qt::Key_Escape);
     QTRY_COMPARE_WITH_TIMEOUT(StatusOf(*form), QStringLiteral("Review cancelled."), 2000);

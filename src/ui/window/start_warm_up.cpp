@@ -2,7 +2,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QThread>
 
@@ -12,9 +11,10 @@ StartWarmUp::StartWarmUp()
     : thread_(QThread::create([this] {
           FcInit();
           applicationMade_.acquire();
-          // Qt's bus and font database exist only with an application.
+          // Qt's font database exists only with an application. The session
+          // bus is left to the main thread: Qt's bus manager deadlocks when two
+          // threads ask for it at once while it starts a bus of its own.
           if (!withApplication_) return;
-          QDBusConnection::sessionBus();
           QFontDatabase::families();
       })) {
     thread_->start();

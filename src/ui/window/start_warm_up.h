@@ -1,10 +1,8 @@
-// The slowest steps of the program's start are reading the font
-// configuration with the list of fonts, and connecting to the desktop's
-// session bus (which the screen-reader bridge does as the first menu is
-// made). The first text and the first menu wait for them. A thread of its
-// own takes them on meanwhile, while the main thread connects to the display
-// and builds the window, so that the first paint comes sooner. Both results
-// are shared by every thread.
+// One of the slowest steps of the program's start is reading the font
+// configuration with the list of fonts; the first text waits for it. A
+// thread of its own takes it on meanwhile, while the main thread connects to
+// the display and builds the window, so that the first paint comes sooner.
+// The result is shared by every thread.
 #pragma once
 
 #include <QSemaphore>
@@ -23,8 +21,8 @@ public:
     StartWarmUp(const StartWarmUp&) = delete;
     StartWarmUp& operator=(const StartWarmUp&) = delete;
 
-    // The application exists: the thread goes on to connect to the session
-    // bus and to list the fonts in Qt's font database.
+    // The application exists: the thread goes on to list the fonts in Qt's
+    // font database.
     void ApplicationMade();
     // Waits for the thread to end (at once, if the application was never
     // made); call it before the application goes.
