@@ -40,7 +40,7 @@ reason::Reason ReasonForPlayer(const reason::Reason& said, int playerScore) {
 
 int MasterThreadCount() {
     const unsigned cores = std::thread::hardware_concurrency();  // 0 when unknown
-    return cores > 1 ? static_cast<int>(std::min<unsigned>(cores - 1, search::kMaxSearchThreads)) : 1;
+    return cores > 2 ? static_cast<int>(std::min<unsigned>(cores - 2, search::kMaxSearchThreads)) : 1;
 }
 
 search::Limits MasterMoveLimits(uint32_t milliseconds) {

@@ -27,7 +27,9 @@ struct MasterInfo {
 inline constexpr uint32_t kMasterMoveMilliseconds = 100;
 
 // The threads Master thinks on in the game: every core of the machine but
-// one, which is left to the window and the rest of the desktop; at least one.
+// two, one left to the window and one to the coach's check that runs beside
+// Master's think and the rest of the desktop; at least one. With a core but
+// one, the window's event loop was kept waiting over 50 ms now and then.
 int MasterThreadCount();
 
 // Master's budget in the game, for its own moves and the player's hints:
