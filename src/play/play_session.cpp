@@ -96,7 +96,7 @@ void PlaySession::ShowStatus() { talveno::ShowStatus(*game_, *this); }
 
 // The engine's table is a few megabytes, so it is made only once Master is
 // wanted, never at start-up for a player who does not ask for it. It thinks
-// on the machine's cores but one, the extra threads below the window's
+// on the machine's cores but two, the extra threads below the window's
 // priority, so that a busy machine still leaves the window live.
 search::Engine& PlaySession::MasterEngine() {
     if (!master_) {
