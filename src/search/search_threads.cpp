@@ -77,6 +77,7 @@ void SearchThreads::Start(const Board& board, int side, const RootMove* moves, i
         timeMs_ = timeMs;
         maxDepth_ = maxDepth;
         stop_.store(false, std::memory_order_relaxed);
+        depths_.Reset(count_ + 1);
         running_ = count_;
         ++job_;
     }
@@ -117,7 +118,7 @@ void SearchThreads::Work(Helper& helper, int index, uint64_t seen) {
             if (quit_) return;
             seen = job_;
         }
-        helper.outcome = helper.searcher.Help(side_, timeMs_, maxDepth_, index + 1, &stop_);
+        helper.outcome = helper.searcher.Help(side_, timeMs_, maxDepth_, index + 1, &depths_, &stop_);
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             --running_;

@@ -449,17 +449,19 @@ Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* 
         if (helping) threads_->Start(board, side, rootMoves_, rootCount_, aimMs, maxDepth);
     }
     int bestScore = 0;
+    depths_ = helping ? &threads_->Depths() : nullptr;
     result.depth = Deepen(side, 1, maxDepth, unlimited ? Pace::ToTheEnd : Pace::WithinBudget, aimMs, bestScore);
+    depths_ = nullptr;
     const ScanMove* chosen = &rootMoves_[0].facts;
     // Asked to stop, the search answers at once with its own result.
     const bool stopped = stop != nullptr && stop->load(std::memory_order_relaxed);
     if (helping && threads_->Stop(stopped ? SearchControl::Clock::now() : latest)) {
         addHelperNodes();
-        // A helper that completed a deeper iteration knows better.
         for (int i = 0; i < threads_->Helpers(); ++i) {
             const HelperOutcome& outcome = threads_->Outcome(i);
             const ScanMove* facts = factsOf(outcome.cell);
-            if (facts == nullptr || outcome.depth <= result.depth) continue;
+            if (facts == nullptr || outcome.depth == 0) continue;
+            if (!KnowsBetter(outcome.depth, outcome.score, result.depth, bestScore)) continue;
             result.depth = outcome.depth;
             chosen = facts;
             bestScore = outcome.score;
@@ -479,7 +481,12 @@ int Searcher::Deepen(int side, int firstDepth, int maxDepth, Pace pace, uint32_t
     SearchControl& control = context_.control;
     int completed = 0;
     for (int depth = firstDepth; depth <= maxDepth; ++depth) {
+        // A helper leaves a depth that half the threads search already to
+        // them and goes one deeper; the caller's thread searches every depth.
+        if (depths_ != nullptr && pace == Pace::UntilStopped && depth < maxDepth && depths_->Crowded(depth)) continue;
+        if (depths_ != nullptr) depths_->Enter(depth);
         const int found = SearchRoot(side, depth);
+        if (depths_ != nullptr) depths_->Leave(depth);
         if (found >= 0) {
             bestScore = rootMoves_[found].score;
             // Best first for the next iteration; the rest keep their order.
@@ -500,8 +507,10 @@ void Searcher::TakeRootMoves(const RootMove* moves, int count) {
     std::copy(moves, moves + count, rootMoves_);
 }
 
-HelperOutcome Searcher::Help(int side, uint32_t timeMs, int maxDepth, int helper, const std::atomic<bool>* stop) {
+HelperOutcome Searcher::Help(int side, uint32_t timeMs, int maxDepth, int helper, DepthShare* depths,
+                             const std::atomic<bool>* stop) {
     context_.control.Start(timeMs, 0, stop);
+    depths_ = depths;
     context_.arena.Release(0);
     ClearHeuristics();
     stopsThreats_ = false;
