@@ -64,13 +64,9 @@ void SearchThreads::Start(const Board& board, int side, const RootMove* moves, i
         for (int i = 0; i < count_; ++i) {
             Helper& helper = *helpers_[i];
             helper.context.board = board;
-            // The first move stays first: it sets the bound the others are
-            // searched against. The rest start at this helper's share of them.
             std::copy(moves, moves + moveCount, helper.moves);
-            if (moveCount > 2) {
-                const int start = 1 + (i + 1) * (moveCount - 1) / (count_ + 1);
-                std::rotate(helper.moves + 1, helper.moves + start, helper.moves + moveCount);
-            }
+            const int start = (i + 1) * moveCount / (count_ + 1);
+            std::rotate(helper.moves, helper.moves + start, helper.moves + moveCount);
             helper.searcher.TakeRootMoves(helper.moves, moveCount);
         }
         side_ = side;
