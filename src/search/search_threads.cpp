@@ -28,30 +28,40 @@ bool SearchThreads::Resize(int helpers, bool yield) {
         for (int i = 0; i < count_; ++i) helpers_[i]->thread.join();
         for (int i = 0; i < count_; ++i) helpers_[i].reset();
         count_ = 0;
+        started_ = 0;
         quit_ = false;
     }
     yield_ = yield;
+    bool made = true;
     while (count_ < helpers) {
         std::unique_ptr<Helper> helper(new (std::nothrow) Helper(table_));
-        if (!helper) return false;
-        Helper& made = *helper;
+        if (!helper) {
+            made = false;
+            break;
+        }
+        Helper& fresh = *helper;
         // Its move lists touched once here, between searches: a search then
         // takes no page faults, which on a busy machine hold up every
         // thread of the process that needs memory meanwhile.
-        std::memset(static_cast<void*>(made.context.arena.At(0)), 0, sizeof(ScanMove) * MoveArena::kCapacity);
+        std::memset(static_cast<void*>(fresh.context.arena.At(0)), 0, sizeof(ScanMove) * MoveArena::kCapacity);
         const int index = count_;
         // Threads that cannot be had are simply fewer helpers; a thread's
         // start is the one place here that may throw.
         // A new helper waits for the next search, not one already over.
         const uint64_t current = job_;
         try {
-            made.thread = std::thread([this, &made, index, current] { Work(made, index, current); });
+            fresh.thread = std::thread([this, &fresh, index, current] { Work(fresh, index, current); });
         } catch (...) {
-            return false;
+            made = false;
+            break;
         }
         helpers_[count_++] = std::move(helper);
     }
-    return true;
+    // Each at its priority before the first search: a busy machine may not
+    // run a new thread for a while.
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return started_ == count_; });
+    return made;
 }
 
 void SearchThreads::Start(const Board& board, int side, const RootMove* moves, int moveCount, uint32_t timeMs,
@@ -107,6 +117,11 @@ void SearchThreads::Work(Helper& helper, int index, uint64_t seen) {
         setpriority(PRIO_PROCESS, thread, getpriority(PRIO_PROCESS, thread) + 5);
     }
 #endif
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ++started_;
+    }
+    done_.notify_all();
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(mutex_);

@@ -122,6 +122,7 @@ private:
     std::condition_variable done_;
     uint64_t job_ = 0;  // numbers the searches; a change starts the helpers
     int running_ = 0;
+    int started_ = 0;  // helpers that have set their priority
     bool quit_ = false;
     std::atomic<bool> stop_{false};
     // The search every helper runs next.
