@@ -67,7 +67,7 @@ public:
 
     // From a position the caller has just scanned for the attacker, with no
     // five for either side on the board: its fours are taken from `moves`.
-    int SolveScanned(int foursLeft, const ScanMove* moves, int count) {
+    int SolveScanned(int foursLeft, const ScanMove* moves, int count, int* firstMove) {
         if (foursLeft <= 0) return 0;
         const ArenaMark mark(arena_);
         const int begin = arena_.Top();
@@ -77,7 +77,7 @@ public:
             arena_.Push(ScanMove{move.cell, move.ownLevel, 0, true, false, move.ownValue, 0,
                                  move.ownLevel * 1000 + move.ownValue});
         }
-        return TryFours(foursLeft, begin, arena_.Top() - begin, 0, -1, nullptr);
+        return TryFours(foursLeft, begin, arena_.Top() - begin, 0, -1, firstMove);
     }
 
     // From any position with the attacker to move: one pass over the board
@@ -266,9 +266,10 @@ int SolveVcf(SearchContext& context, int attacker, int maxFours, int* firstMove)
     return solver.Solve(std::min(maxFours, kMaxVcfDepth), firstMove);
 }
 
-int SolveVcfScanned(SearchContext& context, int attacker, int maxFours, const ScanMove* moves, int count) {
+int SolveVcfScanned(SearchContext& context, int attacker, int maxFours, const ScanMove* moves, int count,
+                    int* firstMove) {
     VcfSolver solver(context, attacker);
-    return solver.SolveScanned(std::min(maxFours, kMaxVcfDepth), moves, count);
+    return solver.SolveScanned(std::min(maxFours, kMaxVcfDepth), moves, count, firstMove);
 }
 
 }  // namespace talveno::search
