@@ -2,10 +2,10 @@
 // leaves out the fours that lead nowhere without playing them. The solver
 // that scans the whole board at every node and plays every four
 // (search/reference/scanning_vcf.h) must give the same answers: the same
-// length and first move from any position, as the root and the threat search
-// ask it, and the same length from a scanned position, as the alpha-beta's
-// leaves ask it. Positions: random games on two sizes and both rules, and the
-// tactics and threat-win suites.
+// length and first move from any position, as the root asks it, and from a
+// scanned position, as the alpha-beta's leaves and the threat search ask it.
+// Positions: random games on two sizes and both rules, and the tactics and
+// threat-win suites.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -69,10 +69,16 @@ public:
             Fresh(*engine_);
             Fresh(*scans_);
             const ScanMove* moves = scans_->arena.At(scan.begin);
-            const int engineLength = SolveVcfScanned(*engine_, attacker, kLeafFours, moves, scan.count);
-            const int scansLength = test::SolveVcfScannedByScans(*scans_, attacker, kLeafFours, moves, scan.count);
+            int engineMove = -1;
+            int scansMove = -1;
+            const int engineLength = SolveVcfScanned(*engine_, attacker, kLeafFours, moves, scan.count, &engineMove);
+            const int scansLength =
+                test::SolveVcfScannedByScans(*scans_, attacker, kLeafFours, moves, scan.count, &scansMove);
             ASSERT_EQ(engineLength, scansLength) << "from the scanned position";
-            if (scansLength > 0) ++tally.leafWins;
+            if (scansLength > 0) {
+                EXPECT_EQ(engineMove, scansMove) << "from the scanned position";
+                ++tally.leafWins;
+            }
         }
     }
 

@@ -19,7 +19,7 @@ public:
 
     // From a position the caller has just scanned for the attacker, with no
     // five for either side on the board: its fours are taken from `moves`.
-    int SolveScanned(int foursLeft, const ScanMove* moves, int count) {
+    int SolveScanned(int foursLeft, const ScanMove* moves, int count, int* firstMove) {
         if (foursLeft <= 0) return 0;
         const ArenaMark mark(context_.arena);
         MoveArena& arena = context_.arena;
@@ -29,7 +29,7 @@ public:
             arena.Push(ScanMove{moves[i].cell, moves[i].ownLevel, 0, true, false, moves[i].ownValue, 0,
                                 moves[i].ownLevel * 1000 + moves[i].ownValue});
         }
-        return TryFours(foursLeft, begin, 0, -1, nullptr);
+        return TryFours(foursLeft, begin, 0, -1, firstMove);
     }
 
     int Solve(int foursLeft, int* firstMove) {
@@ -131,9 +131,10 @@ int SolveVcfByScans(SearchContext& context, int attacker, int maxFours, int* fir
     return solver.Solve(std::min(maxFours, kMaxVcfDepth), firstMove);
 }
 
-int SolveVcfScannedByScans(SearchContext& context, int attacker, int maxFours, const ScanMove* moves, int count) {
+int SolveVcfScannedByScans(SearchContext& context, int attacker, int maxFours, const ScanMove* moves, int count,
+                           int* firstMove) {
     ScanningVcfSolver solver(context, attacker);
-    return solver.SolveScanned(std::min(maxFours, kMaxVcfDepth), moves, count);
+    return solver.SolveScanned(std::min(maxFours, kMaxVcfDepth), moves, count, firstMove);
 }
 
 }  // namespace talveno::search::test

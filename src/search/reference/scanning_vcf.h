@@ -10,6 +10,7 @@ namespace talveno::search::test {
 
 // As SolveVcf and SolveVcfScanned (search/vcf.h).
 int SolveVcfByScans(SearchContext& context, int attacker, int maxFours, int* firstMove);
-int SolveVcfScannedByScans(SearchContext& context, int attacker, int maxFours, const ScanMove* moves, int count);
+int SolveVcfScannedByScans(SearchContext& context, int attacker, int maxFours, const ScanMove* moves, int count,
+                           int* firstMove);
 
 }  // namespace talveno::search::test
