@@ -441,9 +441,14 @@ Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* 
         for (int i = 0; i < threads_->Helpers(); ++i) helperNodes += threads_->Outcome(i).nodes;
     };
     // The moves that leave the opponent a win are gone for the helpers too.
+    // They are waited for a tenth of the budget at most, as at the start: a
+    // helper the machine has not run again would otherwise leave this thread
+    // no time of its own.
     bool helping = parallel;
     if (parallel && stopsThreats_) {
-        helping = threads_->Stop(latest);
+        const auto soon =
+            limits.timeMs > 0 ? SearchControl::Clock::now() + std::chrono::milliseconds(limits.timeMs / 10) : latest;
+        helping = threads_->Stop(std::min(soon, latest));
         if (helping) addHelperNodes();
         helping = helping && rootCount_ > 1;
         if (helping) threads_->Start(board, side, rootMoves_, rootCount_, aimMs, maxDepth);

@@ -26,17 +26,17 @@ TEST_P(ThreadChoiceTest, TheThreadThatSawFurthestIsBelieved) {
 constexpr int kWinIn3 = kWinScore - 5;
 constexpr int kWinIn5 = kWinScore - 9;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ThreadChoiceTest,
-    testing::Values(ChoiceCase{"Deeper", 6, -40, 5, 300, true}, ChoiceCase{"Shallower", 5, 300, 6, -40, false},
-                    ChoiceCase{"SameDepthBetterScore", 5, 120, 5, 80, true},
-                    ChoiceCase{"SameDepthSameScore", 5, 80, 5, 80, false},
-                    ChoiceCase{"ShallowerProvenWin", 3, kWinIn5, 7, 900, true},
-                    ChoiceCase{"DeeperWithoutTheWin", 7, 900, 3, kWinIn5, false},
-                    ChoiceCase{"ShorterWin", 3, kWinIn3, 7, kWinIn5, true},
-                    ChoiceCase{"LongerWinDeeper", 7, kWinIn5, 3, kWinIn3, false},
-                    ChoiceCase{"DeeperProvenLoss", 6, -kWinIn3, 5, 0, true}),
-    [](const testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, ThreadChoiceTest,
+                         testing::Values(ChoiceCase{"Deeper", 6, -40, 5, 300, true},
+                                         ChoiceCase{"Shallower", 5, 300, 6, -40, false},
+                                         ChoiceCase{"SameDepthBetterScore", 5, 120, 5, 80, true},
+                                         ChoiceCase{"SameDepthSameScore", 5, 80, 5, 80, false},
+                                         ChoiceCase{"ShallowerProvenWin", 3, kWinIn5, 7, 900, true},
+                                         ChoiceCase{"DeeperWithoutTheWin", 7, 900, 3, kWinIn5, false},
+                                         ChoiceCase{"ShorterWin", 3, kWinIn3, 7, kWinIn5, true},
+                                         ChoiceCase{"LongerWinDeeper", 7, kWinIn5, 3, kWinIn3, false},
+                                         ChoiceCase{"DeeperProvenLoss", 6, -kWinIn3, 5, 0, true}),
+                         [](const testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
 
 struct KeepCase {
     const char* name;
