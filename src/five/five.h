@@ -25,6 +25,9 @@ enum Direction : int32_t { Across = 0, Down = 1, DownRight = 2, DownLeft = 3 };
 // Six or more in a row: a five too, or no win at all ("exactly five").
 enum class Overline : uint8_t { Wins, Nothing };
 
+// Whether an unbroken run of `run` stones wins.
+constexpr bool IsWinningRun(int run, Overline overline) { return overline == Overline::Wins ? run >= 5 : run == 5; }
+
 // Bit c of a row word is column c.
 inline constexpr int kMostColumns = 32;
 
@@ -72,19 +75,5 @@ constexpr Five FirstFive(const uint32_t* rows, int rowCount, Overline overline =
     if (const Five five = detail::FirstAlong<1, 1, 0>(rows, rowCount, overline, DownRight); five.found) return five;
     return detail::FirstAlong<-1, 1, 4>(rows, rowCount, overline, DownLeft);
 }
-
-// The cells of a five, i = 0..4, in the order of the picture above.
-constexpr int32_t CellColumn(const Five& five, int i) {
-    switch (five.direction) {
-        case Across:
-        case DownRight:
-            return five.column + i;
-        case Down:
-            return five.column;
-        default:
-            return five.column + 4 - i;
-    }
-}
-constexpr int32_t CellRow(const Five& five, int i) { return five.direction == Across ? five.row : five.row + i; }
 
 }  // namespace talveno::five

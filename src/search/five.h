@@ -12,6 +12,10 @@ namespace talveno::search {
 
 static_assert(kMaxBoardSize <= five::kMostColumns);
 
+constexpr five::Overline OverlineOf(Rule rule) {
+    return rule == Rule::Freestyle ? five::Overline::Wins : five::Overline::Nothing;
+}
+
 // `stoneAt(x, y)` gives the Stone on a cell of the size x size board.
 // Under ExactlyFive only a line of exactly five counts; six or more win nothing.
 template <typename StoneAt>
@@ -25,7 +29,7 @@ bool HasFive(int size, Rule rule, StoneAt&& stoneAt) {
             if (stone == Stone::White) white[y] |= 1u << x;
         }
     }
-    const five::Overline overline = rule == Rule::Freestyle ? five::Overline::Wins : five::Overline::Nothing;
+    const five::Overline overline = OverlineOf(rule);
     return five::FirstFive(black, size, overline).found || five::FirstFive(white, size, overline).found;
 }
 

@@ -42,9 +42,4 @@ inline constexpr int kLineClassCount = 8;
 // The class table of a rule, indexed by the line key; built on first use.
 const uint8_t* LineClassTable(Rule rule);
 
-// The empty cells (as offsets) where one more own stone completes a five that
-// includes the centre, given the centre is already own. Used by tests and the
-// table builder; returns how many were written to `offsets` (at most 10).
-int FiveCompletions(Rule rule, int key, int offsets[10]);
-
 }  // namespace talveno::search
