@@ -229,7 +229,8 @@ class Match:
             print(f"pair {len(self.pairs):3d}: A +{self.wins} ={self.draws} -{self.losses}  score "
                   f"{100 * score:5.1f} % +- {100 * margin:4.1f}  Elo {elo(score):+6.0f}  LLR {ratio:+5.2f} "
                   f"[{-self.bound:.2f}, {self.bound:.2f}]  {time.monotonic() - self.started:6.0f} s", flush=True)
-            if not args.no_stop and abs(ratio) >= self.bound and not self.stopped:
+            decided = abs(ratio) >= self.bound and len(self.pairs) >= args.min_pairs
+            if not args.no_stop and decided and not self.stopped:
                 self.stopped = True
                 print("SPRT:", "H1 accepted (A is stronger)" if ratio > 0 else "H0 accepted (A is not stronger)",
                       flush=True)
@@ -250,6 +251,9 @@ def main():
     parser.add_argument("--elo0", type=float, default=0.0)
     parser.add_argument("--elo1", type=float, default=30.0)
     parser.add_argument("--no-stop", action="store_true", help="play every pair whatever the test says")
+    parser.add_argument("--min-pairs", type=int, default=50,
+                        help="pairs before the test may stop the match (default 50): its normal approximation "
+                             "misleads over fewer")
     parser.add_argument("--grace-ms", type=int, default=2000)
     parser.add_argument("--a-threads", type=int, default=1, help="INFO thread_num for A (default 1)")
     parser.add_argument("--b-threads", type=int, default=1, help="INFO thread_num for B (default 1)")
