@@ -17,7 +17,7 @@ public:
 
     // From a position the caller has just scanned for the attacker, with no
     // five for either side on the board: its fours are taken from `moves`.
-    int SolveScanned(int foursLeft, const ScanMove* moves, int count) {
+    int SolveScanned(int foursLeft, const ScanMove* moves, int count, int* firstMove) {
         if (foursLeft <= 0) return 0;
         const ArenaMark mark(context_.arena);
         MoveArena& arena = context_.arena;
@@ -27,7 +27,7 @@ public:
             arena.Push(ScanMove{moves[i].cell, moves[i].ownLevel, 0, true, false, moves[i].ownValue, 0,
                                 moves[i].ownLevel * 1000 + moves[i].ownValue});
         }
-        return TryFours(foursLeft, begin, 0, -1, nullptr);
+        return TryFours(foursLeft, begin, 0, -1, firstMove);
     }
 
     int Solve(int foursLeft, int* firstMove) {
@@ -129,9 +129,10 @@ int SolveVcf(SearchContext& context, int attacker, int maxFours, int* firstMove)
     return solver.Solve(std::min(maxFours, kMaxVcfDepth), firstMove);
 }
 
-int SolveVcfScanned(SearchContext& context, int attacker, int maxFours, const ScanMove* moves, int count) {
+int SolveVcfScanned(SearchContext& context, int attacker, int maxFours, const ScanMove* moves, int count,
+                    int* firstMove) {
     VcfSolver solver(context, attacker);
-    return solver.SolveScanned(std::min(maxFours, kMaxVcfDepth), moves, count);
+    return solver.SolveScanned(std::min(maxFours, kMaxVcfDepth), moves, count, firstMove);
 }
 
 }  // namespace talveno::search

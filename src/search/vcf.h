@@ -17,7 +17,8 @@ int SolveVcf(SearchContext& context, int attacker, int maxFours, int* firstMove)
 
 // The same from a position just scanned for the attacker (`moves`, the scan's
 // cells, with ScanMove::ownFour set on its fours) in which neither side has
-// a five to make: the scan is not made again.
-int SolveVcfScanned(SearchContext& context, int attacker, int maxFours, const ScanMove* moves, int count);
+// a five to make: the scan is not made again. `firstMove` as above.
+int SolveVcfScanned(SearchContext& context, int attacker, int maxFours, const ScanMove* moves, int count,
+                    int* firstMove = nullptr);
 
 }  // namespace talveno::search

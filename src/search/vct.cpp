@@ -35,14 +35,8 @@ public:
             if (firstMove != nullptr) *firstMove = block;
             return rest + 1;
         }
-        int vcfMove = -1;
-        const int vcf = SolveVcf(context_, attacker_, kVcfDepthInVct, &vcfMove);
-        if (vcf > 0) {
-            if (firstMove != nullptr) *firstMove = vcfMove;
-            return vcf;
-        }
-        if (threatsLeft <= 0 || context_.control.Aborted()) return 0;
-
+        // The table first: a stored result was only stored once the search
+        // by fours below had failed here.
         const uint64_t key = board_.Hash() ^ kVctKeys[attacker_];
         if (const TableEntry* entry = context_.table.Probe(key)) {
             if (entry->bound == kBoundExact) {
@@ -51,10 +45,19 @@ public:
             }
             if (entry->depth >= threatsLeft) return 0;
         }
+        ScanMove* moves = context_.arena.At(scan.begin);
+        if (scan.ownFourCells > 0) {
+            int vcfMove = -1;
+            const int vcf = SolveVcfScanned(context_, attacker_, kVcfDepthInVct, moves, scan.count, &vcfMove);
+            if (vcf > 0) {
+                if (firstMove != nullptr) *firstMove = vcfMove;
+                return vcf;
+            }
+        }
+        if (threatsLeft <= 0 || context_.control.Aborted()) return 0;
 
         // Threat moves: open threes and better, strongest first. A mere open
         // three is pointless while the defender has a four to answer with first.
-        ScanMove* moves = context_.arena.At(scan.begin);
         int count = 0;
         for (int i = 0; i < scan.count; ++i) {
             const ScanMove& move = moves[i];
