@@ -27,8 +27,6 @@ const ZobristKeys& Zobrist() {
     return keys;
 }
 
-constexpr int kPowersOfThree[10] = {1, 3, 9, 27, 81, 243, 729, 2187, 6561, 19683};
-
 }  // namespace
 
 uint64_t StoneKey(int cell, int side) { return Zobrist().keys[cell][side - 1]; }

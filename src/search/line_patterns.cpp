@@ -12,8 +12,6 @@ struct Window {
     uint8_t cell[kWindowCells];
 };
 
-constexpr int kPowersOfThree[10] = {1, 3, 9, 27, 81, 243, 729, 2187, 6561, 19683};
-
 Window Decode(int key) {
     Window window{};
     for (int index = 0; index < kWindowCells; ++index) {
@@ -67,6 +65,7 @@ LineClass FourClass(Rule rule, const Window& window) {
 // stone is worth: a three becomes a four with one more, a two with two more.
 struct ClassTables {
     uint8_t classes[2][kLineKeyCount];
+    int8_t fourCompletions[2][kLineKeyCount];
 
     ClassTables() {
         static uint8_t fourClass[kLineKeyCount];  // only while building: keeps the stack small
@@ -74,6 +73,9 @@ struct ClassTables {
             for (int key = 0; key < kLineKeyCount; ++key) fourClass[key] = FourClass(rule, Decode(key));
             for (int key = 0; key < kLineKeyCount; ++key) {
                 classes[static_cast<int>(rule)][key] = ClassOf(key, fourClass);
+                int offsets[10];
+                const bool four = fourClass[key] == kLineFour && Completions(rule, Decode(key), offsets) == 1;
+                fourCompletions[static_cast<int>(rule)][key] = static_cast<int8_t>(four ? offsets[0] : 0);
             }
         }
     }
@@ -111,6 +113,8 @@ const ClassTables& Tables() {
 }  // namespace
 
 const uint8_t* LineClassTable(Rule rule) { return Tables().classes[static_cast<int>(rule)]; }
+
+const int8_t* FourCompletionTable(Rule rule) { return Tables().fourCompletions[static_cast<int>(rule)]; }
 
 int FiveCompletions(Rule rule, int key, int offsets[10]) { return Completions(rule, Decode(key), offsets); }
 

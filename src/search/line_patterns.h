@@ -23,8 +23,10 @@ inline constexpr uint8_t kKeyEmpty = 0;
 inline constexpr uint8_t kKeyOwn = 1;
 inline constexpr uint8_t kKeyBlocked = 2;
 
-// The base-3 digit of the cell at `offset` (-5..-1, 1..5) from the centre.
+// The base-3 digit of the cell at `offset` (-5..-1, 1..5) from the centre,
+// and the weight of each digit in the key.
 constexpr int KeyDigit(int offset) { return offset < 0 ? offset + kLineWindow : offset + kLineWindow - 1; }
+inline constexpr int kPowersOfThree[2 * kLineWindow] = {1, 3, 9, 27, 81, 243, 729, 2187, 6561, 19683};
 
 // Ordered by strength: each class is what playing the centre gives in that line.
 enum LineClass : uint8_t {
@@ -41,6 +43,10 @@ inline constexpr int kLineClassCount = 8;
 
 // The class table of a rule, indexed by the line key; built on first use.
 const uint8_t* LineClassTable(Rule rule);
+
+// For a key of class kLineFour, the offset (-4..4) of the one cell that
+// completes the five; 0 for every other key. Built with the class table.
+const int8_t* FourCompletionTable(Rule rule);
 
 // The empty cells (as offsets) where one more own stone completes a five that
 // includes the centre, given the centre is already own. Used by tests and the

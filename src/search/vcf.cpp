@@ -6,72 +6,214 @@ namespace talveno::search {
 
 namespace {
 
-struct FourMove {
-    int cell;
-    int order;
+// Every attacker's four is answered at its one five cell, so from one node to
+// the next only two stones change the board: the four `c` and its block `b`.
+// The attacker's fours after them are its fours before them that still are
+// (a block only takes fours away), and the new ones through `c`, which lie
+// within four cells of it along its lines, since they share a five with it.
+// Nor can the defender gain a five but through `b`. So each node's fours are
+// worked out from its parent's, with no pass over the board, and are kept in
+// the order of the cells, as a pass over the board would find them: the
+// moves are then tried in the same order, ties included. Most fours lead
+// nowhere (no further four once blocked); that is told from the line keys
+// before either stone is played, and such a four is not tried.
+constexpr int kNewFourReach = 4;
+constexpr int kMaxNewFours = 2 * kNewFourReach * kDirectionCount;
+
+// Which of a cell's lines, and how far along it, another cell lies: for the
+// difference of their indices, within a line window.
+struct LineStep {
+    int8_t dir = -1;  // -1: on none of the cell's lines within a window
+    int8_t offset = 0;
 };
+inline constexpr int kStepReach = kLineWindow * (kStride + 1);
+struct LineStepTable {
+    LineStep steps[2 * kStepReach + 1];
+};
+constexpr LineStepTable MakeLineSteps() {
+    LineStepTable table{};
+    for (int dir = 0; dir < kDirectionCount; ++dir) {
+        for (int offset = -kLineWindow; offset <= kLineWindow; ++offset) {
+            if (offset == 0) continue;
+            table.steps[kStepReach + offset * kDirections[dir]] =
+                LineStep{static_cast<int8_t>(dir), static_cast<int8_t>(offset)};
+        }
+    }
+    return table;
+}
+inline constexpr LineStepTable kLineSteps = MakeLineSteps();
+
+LineStep StepBetween(int from, int to) {
+    const int difference = to - from;
+    if (difference < -kStepReach || difference > kStepReach) return LineStep{};
+    return kLineSteps.steps[kStepReach + difference];
+}
+
+ScanMove FourMove(int cell, const CellThreat& threat) {
+    return ScanMove{static_cast<int16_t>(cell),        threat.level, 0, true, false, threat.value, 0,
+                    threat.level * 1000 + threat.value};
+}
 
 class VcfSolver {
 public:
-    VcfSolver(SearchContext& context, int attacker) : context_(context), attacker_(attacker) {}
+    VcfSolver(SearchContext& context, int attacker)
+        : context_(context),
+          board_(context.board),
+          arena_(context.arena),
+          attacker_(attacker),
+          defender_(Other(attacker)),
+          classes_(LineClassTable(board_.GetRule())),
+          completions_(FourCompletionTable(board_.GetRule())) {}
 
     // From a position the caller has just scanned for the attacker, with no
     // five for either side on the board: its fours are taken from `moves`.
     int SolveScanned(int foursLeft, const ScanMove* moves, int count, int* firstMove) {
         if (foursLeft <= 0) return 0;
-        const ArenaMark mark(context_.arena);
-        MoveArena& arena = context_.arena;
-        const int begin = arena.Top();
+        const ArenaMark mark(arena_);
+        const int begin = arena_.Top();
         for (int i = 0; i < count; ++i) {
-            if (!moves[i].ownFour || !arena.HasRoom(1)) continue;
-            arena.Push(ScanMove{moves[i].cell, moves[i].ownLevel, 0, true, false, moves[i].ownValue, 0,
-                                moves[i].ownLevel * 1000 + moves[i].ownValue});
+            if (!moves[i].ownFour || !arena_.HasRoom(1)) continue;
+            const ScanMove& move = moves[i];
+            arena_.Push(ScanMove{move.cell, move.ownLevel, 0, true, false, move.ownValue, 0,
+                                 move.ownLevel * 1000 + move.ownValue});
         }
-        return TryFours(foursLeft, begin, 0, -1, firstMove);
+        return TryFours(foursLeft, begin, arena_.Top() - begin, 0, -1, firstMove);
     }
 
+    // From any position with the attacker to move: one pass over the board
+    // finds the fours, and a five of either side.
     int Solve(int foursLeft, int* firstMove) {
-        Board& board = context_.board;
         if (context_.control.Tick()) return 0;
-        const int defender = Other(attacker_);
-
-        // The moves: every four of the attacker, unless the defender has a
-        // four of its own, which only a blocking four may answer.
-        const ArenaMark mark(context_.arena);
-        MoveArena& arena = context_.arena;
-        const int begin = arena.Top();
+        const ArenaMark mark(arena_);
+        const int begin = arena_.Top();
         int defenderFives = 0;
         int defenderFiveCell = -1;
-        for (int y = board.FirstY(); y <= board.LastY(); ++y) {
-            for (int x = board.FirstX(); x <= board.LastX(); ++x) {
-                const int cell = board.Index(x, y);
-                if (!board.IsEmpty(cell) || board.Neighbours(cell) == 0) continue;
-                const CellThreat& own = ThreatAt(board, attacker_, cell);
+        for (int y = board_.FirstY(); y <= board_.LastY(); ++y) {
+            for (int x = board_.FirstX(); x <= board_.LastX(); ++x) {
+                const int cell = board_.Index(x, y);
+                if (!board_.IsEmpty(cell) || board_.Neighbours(cell) == 0) continue;
+                const CellThreat& own = ThreatAt(board_, attacker_, cell);
                 if (own.level == kThreatFive) {
                     if (firstMove != nullptr) *firstMove = cell;
                     return 1;
                 }
-                if (ThreatAt(board, defender, cell).level == kThreatFive) {
+                if (ThreatAt(board_, defender_, cell).level == kThreatFive) {
                     ++defenderFives;
                     defenderFiveCell = cell;
                 }
-                if (own.makesFour && arena.HasRoom(1)) {
-                    arena.Push(ScanMove{static_cast<int16_t>(cell), own.level, 0, true, false, own.value, 0,
-                                        own.level * 1000 + own.value});
-                }
+                if (own.makesFour && arena_.HasRoom(1)) arena_.Push(FourMove(cell, own));
             }
         }
         if (defenderFives >= 2 || foursLeft <= 0) return 0;
-        return TryFours(foursLeft, begin, defenderFives, defenderFiveCell, firstMove);
+        return TryFours(foursLeft, begin, arena_.Top() - begin, defenderFives, defenderFiveCell, firstMove);
     }
 
 private:
-    // The attacker's fours pushed on the arena from `begin`, tried in turn.
-    int TryFours(int foursLeft, int begin, int defenderFives, int defenderFiveCell, int* firstMove) {
-        Board& board = context_.board;
-        MoveArena& arena = context_.arena;
-        const int defender = Other(attacker_);
-        const uint64_t key = board.Hash() ^ kVcfKeys[attacker_];
+    // Whether the four at `four` (a four with one five cell, not an open
+    // four), once blocked, leaves the attacker a further four: only then can
+    // it be part of a win with `foursLeft` fours. Worked out from the line
+    // keys as they stand, with the four's stone and its block put into them,
+    // so that a four that leads nowhere costs neither stone on the board.
+    bool LeadsOn(int foursLeft, int parentBegin, int parentCount, int four) const {
+        if (foursLeft <= 1) return false;
+        // The line of the four, and its five cell, where the block goes.
+        int fourDir = 0;
+        while (fourDir < kDirectionCount - 1 && board_.LineClassAt(attacker_, four, fourDir) < kLineFour) ++fourDir;
+        const int fourKey = board_.LineKey(attacker_, four, fourDir);
+        const int fiveOffset = completions_[fourKey];
+        const int block = four + fiveOffset * kDirections[fourDir];
+        // A new four through the four's stone: along its other lines one
+        // shows as a three there; along its own line, once the five cell is
+        // blocked.
+        for (int dir = 0; dir < kDirectionCount; ++dir) {
+            const int lineClass = dir == fourDir
+                                      ? classes_[fourKey + kKeyBlocked * kPowersOfThree[KeyDigit(fiveOffset)]]
+                                      : board_.LineClassAt(attacker_, four, dir);
+            if (lineClass >= kLineThree) return true;
+        }
+        // One of the fours there were before, if the two stones leave it.
+        for (int i = 0; i < parentCount; ++i) {
+            const int cell = arena_.At(parentBegin + i)->cell;
+            if (cell != four && cell != block && StaysFour(cell, four, block)) return true;
+        }
+        return false;
+    }
+
+    // Whether the attacker's four at `cell` is still one with its stone at
+    // `four` and the defender's at `block`.
+    bool StaysFour(int cell, int four, int block) const {
+        const LineStep toFour = StepBetween(cell, four);
+        const LineStep toBlock = StepBetween(cell, block);
+        for (int dir = 0; dir < kDirectionCount; ++dir) {
+            int key = board_.LineKey(attacker_, cell, dir);
+            if (toFour.dir == dir) key += kKeyOwn * kPowersOfThree[KeyDigit(toFour.offset)];
+            if (toBlock.dir == dir) key += kKeyBlocked * kPowersOfThree[KeyDigit(toBlock.offset)];
+            if (classes_[key] >= kLineFour) return true;
+        }
+        return false;
+    }
+
+    // After the four `four` and its block `block`, from the parent whose
+    // fours (in cell order) are arena[parentBegin, + parentCount).
+    int AfterBlock(int foursLeft, int parentBegin, int parentCount, int four, int block) {
+        if (context_.control.Tick()) return 0;
+        int defenderFives[4 * 2 * kLineWindow];
+        const int defenderFiveCount = FiveCellsThrough(board_, defender_, block, defenderFives);
+        if (defenderFiveCount >= 2 || foursLeft <= 0) return 0;
+        const ArenaMark mark(arena_);
+        if (!arena_.HasRoom(parentCount + kMaxNewFours)) return 0;
+        // The new fours through the four's stone, in cell order.
+        ScanMove fresh[kMaxNewFours];
+        int freshCount = 0;
+        for (int dir = 0; dir < kDirectionCount; ++dir) {
+            const int step = kDirections[dir];
+            for (int offset = -kNewFourReach; offset <= kNewFourReach; ++offset) {
+                const int cell = four + offset * step;
+                if (offset == 0 || !board_.IsEmpty(cell)) continue;
+                const CellThreat& own = ThreatAt(board_, attacker_, cell);
+                if (!own.makesFour) continue;
+                int at = freshCount++;
+                for (; at > 0 && fresh[at - 1].cell > cell; --at) fresh[at] = fresh[at - 1];
+                fresh[at] = FourMove(cell, own);
+            }
+        }
+        // Merged with the parent's fours that are still fours.
+        const int begin = arena_.Top();
+        int next = 0;
+        for (int i = 0; i < parentCount; ++i) {
+            const int cell = arena_.At(parentBegin + i)->cell;
+            for (; next < freshCount && fresh[next].cell < cell; ++next) arena_.Push(fresh[next]);
+            if (next < freshCount && fresh[next].cell == cell) continue;  // pushed with the fresh ones
+            if (!board_.IsEmpty(cell)) continue;
+            const CellThreat& own = ThreatAt(board_, attacker_, cell);
+            if (own.makesFour) arena_.Push(FourMove(cell, own));
+        }
+        for (; next < freshCount; ++next) arena_.Push(fresh[next]);
+        return TryFours(foursLeft, begin, arena_.Top() - begin, defenderFiveCount,
+                        defenderFiveCount == 1 ? defenderFives[0] : -1, nullptr);
+    }
+
+    // The attacker's fours at arena[begin, + count), in cell order, tried
+    // best first; a four of the defender's must be blocked first. Fours
+    // that lead nowhere are left out before the table is asked: a position
+    // with none left is settled without it.
+    int TryFours(int foursLeft, int begin, int count, int defenderFives, int defenderFiveCell, int* firstMove) {
+        // The order to try them in, apart from the list in cell order that
+        // the next node's fours are worked out from.
+        const ArenaMark mark(arena_);
+        if (!arena_.HasRoom(count)) return 0;
+        const int tryBegin = arena_.Top();
+        for (int i = 0; i < count; ++i) {
+            const ScanMove& move = *arena_.At(begin + i);
+            if (defenderFives == 1 && move.cell != defenderFiveCell) continue;
+            if (move.ownLevel != kThreatOpenFour && !LeadsOn(foursLeft, begin, count, move.cell)) continue;
+            arena_.Push(move);
+        }
+        ScanMove* moves = arena_.At(tryBegin);
+        const int tryCount = arena_.Top() - tryBegin;
+        if (tryCount == 0) return 0;
+
+        const uint64_t key = board_.Hash() ^ kVcfKeys[attacker_];
         if (const TableEntry* entry = context_.table.Probe(key)) {
             if (entry->bound == kBoundExact) {
                 if (firstMove != nullptr) *firstMove = entry->move;
@@ -79,33 +221,23 @@ private:
             }
             if (entry->depth >= foursLeft) return 0;
         }
+        std::sort(moves, moves + tryCount, [](const ScanMove& a, const ScanMove& b) { return a.order > b.order; });
 
-        ScanMove* moves = arena.At(begin);
-        int count = arena.Top() - begin;
-        if (defenderFives == 1) {
-            int kept = 0;
-            for (int i = 0; i < count; ++i) {
-                if (moves[i].cell == defenderFiveCell) moves[kept++] = moves[i];
-            }
-            count = kept;
-        }
-        std::sort(moves, moves + count, [](const ScanMove& a, const ScanMove& b) { return a.order > b.order; });
-
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < tryCount; ++i) {
             const int cell = moves[i].cell;
             int length = 0;
-            board.Play(cell, attacker_);
-            int fives[40];
-            const int fiveCount = FiveCellsThrough(board, attacker_, cell, fives);
+            board_.Play(cell, attacker_);
+            int fives[4 * 2 * kLineWindow];
+            const int fiveCount = FiveCellsThrough(board_, attacker_, cell, fives);
             if (fiveCount >= 2) {
                 length = 2;
             } else if (fiveCount == 1) {
-                board.Play(fives[0], defender);
-                const int rest = Solve(foursLeft - 1, nullptr);
-                board.Undo(fives[0]);
+                board_.Play(fives[0], defender_);
+                const int rest = AfterBlock(foursLeft - 1, begin, count, cell, fives[0]);
+                board_.Undo(fives[0]);
                 if (rest > 0) length = rest + 1;
             }
-            board.Undo(cell);
+            board_.Undo(cell);
             if (length > 0) {
                 context_.table.Store(key, length, cell, foursLeft, kBoundExact);
                 if (firstMove != nullptr) *firstMove = cell;
@@ -119,7 +251,12 @@ private:
     }
 
     SearchContext& context_;
+    Board& board_;
+    MoveArena& arena_;
     int attacker_;
+    int defender_;
+    const uint8_t* classes_;
+    const int8_t* completions_;
 };
 
 }  // namespace

@@ -14,11 +14,12 @@ int main(int argc, char* argv[]) {
     // shows "Save Error!", instead of the signal ending the program and the
     // game on screen with it.
     std::signal(SIGXFSZ, SIG_IGN);
-    // The fonts and the session bus are made ready beside the start, not
-    // before the first text and the first menu.
+    // The fonts are made ready beside the start, not before the first text;
+    // the session bus meanwhile, not before the first menu.
     talveno::StartWarmUp warmUp;
     QApplication application(argc, argv);
     warmUp.ApplicationMade();
+    talveno::StartWarmUp::ConnectScreenReaderBridge();
     // The desktop file name lets Wayland compositors match the windows to
     // the menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.talveno.Talveno"));

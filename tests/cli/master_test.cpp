@@ -206,11 +206,11 @@ using talveno::testing::CliRun;
 class ReviewCliTest : public MasterCliTest {};
 
 // The JSON object of `review --json`, key by key; the computer leaves the
-// player's four open and the player misses the five. The computer's E7 and
-// F5 keep the game level until then.
+// player's four open and the player misses the five. Until then the computer
+// blocks near the player's stones, so that no earlier move already loses.
 TEST_F(ReviewCliTest, JsonNamesEveryMoveItsClassAndVerdicts) {
     const std::string path = WriteGame("missed.qgm", true, "GAMEINPROGRESS",
-                                       {"D6", "C6", "E6", "E7", "F6", "F5", "G6", "A12", "A1", "H6"});
+                                       {"D6", "C6", "E6", "D7", "F6", "E7", "G6", "A12", "A1", "H6"});
     const CliRun run = Run("review --json --nodes 20000 " + path);
     // The members come in the documented order.
     EXPECT_EQ(run.out.rfind(R"({"engine":"master","moves":[{"ply":1,"cell":"D6","by":"player","class":")", 0), 0u)

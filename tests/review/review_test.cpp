@@ -90,10 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         // O's four D6..G6 is closed at C6; O plays A1 instead of the five at H6.
         ClassCase{"MissedFive", "D6 C6 E6 J10 F6 J11 G6 A12 A1 H6", true, 9, MoveClass::MissedWin, "H6",
                   "Move 9, your A1 missed the five at H6."},
-        // X leaves O's four open: O could make five at once. X's E7 and F5
-        // keep the game level until then; with X's stones far away O would
-        // already win by threats, and the open four would change nothing.
-        ClassCase{"FourLeftOpen", "D6 C6 E6 E7 F6 F5 G6 A12 A1 H6", true, 8, MoveClass::Mistake, "H6",
+        // X leaves O's four open: O could make five at once. X's D7 and E7
+        // keep O from a win by threats until then (after J10 and J11 instead,
+        // O already wins by force).
+        ClassCase{"FourLeftOpen", "D6 C6 E6 D7 F6 E7 G6 A12 A1 H6", true, 8, MoveClass::Mistake, "H6",
                   "Move 8, the computer's A12: a mistake; now O makes five with its next move. Better was H6, "
                   "which blocks the four."},
         // O's open three E6..G6: an open four wins in two moves; O plays L1 and X blocks.

@@ -2,7 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QAccessible>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QThread>
 
 namespace talveno {
@@ -11,10 +13,13 @@ StartWarmUp::StartWarmUp()
     : thread_(QThread::create([this] {
           FcInit();
           applicationMade_.acquire();
-          // Qt's font database exists only with an application. The session
-          // bus is left to the main thread: Qt's bus manager deadlocks when two
-          // threads ask for it at once while it starts a bus of its own.
+          // Qt's image readers and font database exist only with an
+          // application. The session bus is left to the main thread: Qt's bus
+          // manager deadlocks when two threads ask for it at once while it
+          // starts a bus of its own.
           if (!withApplication_) return;
+          // The menu bar's first icon loads every image reader there is.
+          QImageReader::supportedImageFormats();
           QFontDatabase::families();
       })) {
     thread_->start();
@@ -23,6 +28,8 @@ StartWarmUp::StartWarmUp()
 StartWarmUp::~StartWarmUp() { Wait(); }
 
 void StartWarmUp::ApplicationMade() { goOn(true); }
+
+void StartWarmUp::ConnectScreenReaderBridge() { QAccessible::isActive(); }
 
 void StartWarmUp::Wait() {
     goOn(false);
