@@ -400,8 +400,9 @@ void Session::Move(Clock::time_point receivedAt) {
     ++stones_;
     char words[reason::kCapacity];
     reason::ReasonText(result.reason, words);
-    Reply("MESSAGE %s; depth %d, %llu nodes, %u ms", words[0] != '\0' ? words : "move", result.depth,
-          static_cast<unsigned long long>(result.nodes), result.elapsedMs);
+    Reply("MESSAGE %s; depth %d, %llu nodes, %u ms, threat checks %.1f ms", words[0] != '\0' ? words : "move",
+          result.depth, static_cast<unsigned long long>(result.nodes), result.elapsedMs,
+          static_cast<double>(result.threatCheckUs) / 1000.0);
     Reply("%d,%d", result.x, result.y);
 }
 

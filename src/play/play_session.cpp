@@ -302,6 +302,16 @@ void PlaySession::ClearHint() {
 
 // --- the review ---
 
+void PlaySession::SetReviewNodes(uint64_t nodes) {
+    reviewLimits_ = {};
+    if (nodes > 0) {
+        reviewLimits_.timeMs = 0;
+        reviewLimits_.nodes = nodes;
+    }
+}
+
+void PlaySession::StartReview() { StartReview(reviewLimits_); }
+
 void PlaySession::StartReview(const review::ReviewLimits& limits) {
     if (reviewing_) return;
     if (GetMoveCount(*game_) < 1 || !review::GameMovesOf(*game_, *reviewMoves_) || reviewMoves_->count < 1) {

@@ -100,8 +100,14 @@ public:
     bool HintPending() const { return hinting_; }
 
     // The review of the game so far, on the worker; its progress and its end
-    // go to the status line and the review to the view.
-    void StartReview(const review::ReviewLimits& limits = {});
+    // go to the status line and the review to the view. Without limits it
+    // takes the session's review budget.
+    void StartReview();
+    void StartReview(const review::ReviewLimits& limits);
+    // Master's budget for each reviewed position from the next review on:
+    // `nodes` alone, so that the review does the same work however busy the
+    // machine is, or with 0 the review's own time.
+    void SetReviewNodes(uint64_t nodes);
     void CancelReview();
     bool Reviewing() const { return reviewing_; }
     // Whether the shown review may act on the game: show move `index`, or
@@ -203,6 +209,7 @@ private:
     std::unique_ptr<review::ReviewWorkers> reviewWorkers_;
     std::unique_ptr<review::GameMoves> reviewMoves_;
     std::unique_ptr<review::GameReview> review_;
+    review::ReviewLimits reviewLimits_;
     std::atomic<bool> reviewCancel_{false};
     uint64_t reviewTicket_ = 0;
     bool reviewing_ = false;

@@ -46,6 +46,7 @@ struct Result {
     int score = 0;   // from the mover's side, centi-stone-ish units; large = won
     int winIn = -1;  // moves of the mover until its five when a forced win is proven, else -1
     uint32_t elapsedMs = 0;
+    uint32_t threatCheckUs = 0;  // of that, the root's looks for threat wins, its own and the opponent's
     reason::Reason reason{};  // what the move is, from the mover's side; worded by reason/reason_words.h
 };
 

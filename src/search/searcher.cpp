@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -464,15 +465,24 @@ Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* 
     const auto latest = limits.timeMs > 0 ? control.StartTime() + std::chrono::milliseconds(limits.timeMs)
                                           : SearchControl::Clock::time_point::max();
 
+    // How long the looks for threat wins take, for the benches.
+    const SearchControl::Clock::time_point threatChecksStart = SearchControl::Clock::now();
+    const auto threatChecksUs = [threatChecksStart] {
+        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                         SearchControl::Clock::now() - threatChecksStart)
+                                         .count());
+    };
     // A forced win settles the move at once.
     int winningMove = -1;
     const int length = FindForcedWin(side, scan, winningMove);
     if (length > 0) {
         if (parallel) threads_->Stop(latest);
+        result.threatCheckUs = threatChecksUs();
         Finish(result, winningMove, factsOf(winningMove), scan, kWinScore - (2 * length - 1));
         return result;
     }
     if (scan.oppFives == 0) KeepMovesThatStopThreats(side);
+    result.threatCheckUs = threatChecksUs();
     uint64_t helperNodes = 0;
     const auto addHelperNodes = [this, &helperNodes] {
         for (int i = 0; i < threads_->Helpers(); ++i) helperNodes += threads_->Outcome(i).nodes;

@@ -2,10 +2,12 @@
 #include <QApplication>
 #include <QIcon>
 #include <csignal>
+#include <cstdio>
 
 #include "ui/language/app_language.h"
 #include "ui/settings/user_settings.h"
 #include "ui/window/after_first_paint.h"
+#include "ui/window/command_line.h"
 #include "ui/window/main_window.h"
 #include "ui/window/start_warm_up.h"
 
@@ -19,6 +21,15 @@ int main(int argc, char* argv[]) {
     talveno::StartWarmUp warmUp;
     QApplication application(argc, argv);
     warmUp.ApplicationMade();
+    // Qt has taken its own options out; anything else not understood ends
+    // the program before a window, with the reason.
+    talveno::CommandLine commandLine;
+    QString refusal;
+    if (!talveno::ParseCommandLine(QCoreApplication::arguments(), commandLine, refusal)) {
+        std::fputs(refusal.toLocal8Bit().constData(), stderr);
+        warmUp.Wait();
+        return 2;
+    }
     talveno::StartWarmUp::ConnectScreenReaderBridge();
     // The desktop file name lets Wayland compositors match the windows to
     // the menu entry.
@@ -30,6 +41,7 @@ int main(int argc, char* argv[]) {
     // and the faces that draw its letters.
     talveno::UseLanguage(application, settings.Language(), QString::fromLatin1(talveno::kTranslationsFolder));
     talveno::MainWindow form(nullptr, &settings);
+    form.session().SetReviewNodes(commandLine.reviewNodes);
     form.show();
     // The menu entry's icon, also for every window. Reading and scaling it
     // waits for the first picture, which does not show it.

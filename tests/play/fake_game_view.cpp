@@ -95,9 +95,11 @@ void FakeGameView::ClearHintMarker() {
     Note("ClearHintMarker");
 }
 
-void FakeGameView::ShowReview(const review::GameReview&) {
+void FakeGameView::ShowReview(const review::GameReview& review) {
     ++reviewsShown;
     reviewOpen = true;
+    reviewScores.clear();
+    for (int i = 0; i < review.count; ++i) reviewScores.push_back(review.moves[i].before.score);
     Note("ShowReview");
 }
 

@@ -57,6 +57,8 @@ public:
     int hintRow = 0;
     int reviewsShown = 0;
     bool reviewOpen = false;
+    // Each move's score before it, in the review shown last.
+    std::vector<int> reviewScores;
     // The coach's warning shown, and how many were.
     bool coachShown = false;
     review::CoachCheck coachCheck{};

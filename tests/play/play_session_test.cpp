@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "fake_game_view.h"
 #include "fake_worker.h"
@@ -251,6 +252,26 @@ TEST_F(PlaySessionTest, ReviewProgressCountsTheMovesAndTheReviewIsShown) {
     EXPECT_EQ(view.statusLine.state, StatusState::ReviewDone);
     EXPECT_EQ(view.reviewsShown, 1);
     EXPECT_TRUE(session.ReviewFits(2));
+}
+
+// The budget the program was started with is the one Game > Review
+// takes: a review by nodes alone repeats exactly.
+TEST_F(PlaySessionTest, TheSessionsNodeBudgetIsTheReviewsBudget) {
+    PlayMoves(4);
+    review::ReviewLimits byNodes;
+    byNodes.timeMs = 0;
+    byNodes.nodes = 3000;
+    session.StartReview(byNodes);
+    worker.RunJobs();
+    ASSERT_EQ(view.reviewsShown, 1);
+    const std::vector<int> expected = view.reviewScores;
+    ASSERT_FALSE(expected.empty());
+
+    session.SetReviewNodes(3000);
+    session.StartReview();
+    worker.RunJobs();
+    ASSERT_EQ(view.reviewsShown, 2);
+    EXPECT_EQ(view.reviewScores, expected);
 }
 
 struct ChangeCase {

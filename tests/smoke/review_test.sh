@@ -3,7 +3,9 @@
 # lost on purpose against the levelled player, Ctrl+R, the window titled
 # "Review" appears while the main window stays live, and "Try again from
 # here" (Alt+T) on the first of the player's mistakes takes moves back, seen
-# as fewer lines in the move list.
+# as fewer lines in the move list. The review searches each position to a
+# node budget, not for a time: the same work and the same verdicts however
+# busy the machine is.
 # Usage: review_test.sh path/to/talveno  (REVIEW_SHOT=file keeps a screenshot)
 set -euo pipefail
 
@@ -25,7 +27,7 @@ fail() {
 }
 
 start_x_server
-start_talveno "$program"
+start_talveno "$program" --review-nodes "${REVIEW_NODES:-20000}"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 menu=$((HEIGHT - 465))
 left=$X
@@ -47,12 +49,27 @@ list_lines() {
       END { n = 0; for (b in band) n++; print n }'
 }
 
+# The winning five's line, drawn in yellow over the board.
+win_line_drawn() {
+  import -window root -crop "384x384+$((left + 31))+$((top + 31))" +repage "$work/board.png"
+  [ "$(convert "$work/board.png" -fill black +opaque "#FFFF00" -format '%[fx:maxima.r > 0]' info:)" = 1 ]
+}
+
+# Whether the cell of row 12 in `column` shows a sign: anything not black
+# inside its grid lines.
+taken() {
+  import -window root -crop "29x29+$((left + 32 * $1))+$((top + 32 * 12))" +repage "$work/cell.png"
+  [ "$(convert "$work/cell.png" -fill white +opaque black -format '%[fx:maxima.r > 0]' info:)" = 1 ]
+}
+
 # Row 12 from the left, never blocking: the computer wins within a few
-# moves. A click on its stone or after the end adds nothing; two such in a
-# row end the game.
+# moves, and its line ends the game. A cell the computer took is passed
+# over; a click that adds nothing, as after the end, is a miss, and two in a
+# row end the game too.
 lines=0
 misses=0
 for column in 1 2 3 4 5 6 7 8 9 10 11 12; do
+  taken "$column" && continue
   previous=$lines
   xdotool mousemove --sync $((left + 32 * column + 15)) $((top + 32 * 12 + 15)) click 1
   # The player's line and the computer's answer, looked for within 1.2 s.
@@ -61,6 +78,13 @@ for column in 1 2 3 4 5 6 7 8 9 10 11 12; do
     lines=$(list_lines)
     [ "$lines" -ge $((previous + 2)) ] && break
   done
+  # Five crosses take ten moves; the line is drawn just after the last is listed.
+  if [ "$lines" -ge 10 ]; then
+    for _ in 1 2 3; do
+      win_line_drawn && break 2
+      sleep 0.1
+    done
+  fi
   if [ "$lines" -eq "$previous" ]; then misses=$((misses + 1)); else misses=0; fi
   [ "$misses" -ge 2 ] && break
 done
@@ -69,6 +93,7 @@ echo "the game has $lines moves"
 
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 xdotool key --window "$window" ctrl+r
+asked=$(date +%s%N)
 review=""
 for _ in $(seq 300); do
   review="$(xdotool search --onlyvisible --name '^Review$' 2>/dev/null | head -n 1 || true)"
@@ -77,7 +102,7 @@ for _ in $(seq 300); do
   sleep 0.2
 done
 [ -n "$review" ] || fail "no Review window appeared"
-echo "Review window $review"
+echo "Review window $review after $((($(date +%s%N) - asked) / 1000000)) ms"
 # The list is read from the screen, and the Review window, which keeps clear
 # of the board, may stand over the list: it goes to the screen's left edge.
 xdotool windowmove --sync "$review" 0 0 2>/dev/null || xdotool windowmove "$review" 0 0

@@ -36,16 +36,17 @@ start_x_server() {
   export DISPLAY=":$number"
 }
 
-# Starts the program given as $1 (its output in $work/talveno.log) and waits
-# for its main window: the visible window with the caption. With no window
-# manager it sits where the program put it, without a frame. The program
-# keeps its settings and its practice deck on exit; a test's go to its own folder. It waits
-# start_tries times 0.2 seconds (default 100).
+# Starts the program given as $1 with the arguments after it (its output in
+# $work/talveno.log) and waits for its main window: the visible window with
+# the caption. With no window manager it sits where the program put it,
+# without a frame. The program keeps its settings and its practice deck on
+# exit; a test's go to its own folder. It waits start_tries times 0.2
+# seconds (default 100).
 start_talveno() {
   export XDG_CONFIG_HOME="$work/config"
   # The practice deck too, unless the test has a data folder of its own.
   export XDG_DATA_HOME="${XDG_DATA_HOME:-$work/data}"
-  QT_QPA_PLATFORM=xcb "$1" >"$work/talveno.log" 2>&1 &
+  QT_QPA_PLATFORM=xcb "$@" >"$work/talveno.log" 2>&1 &
   game=$!
   for _ in $(seq "${start_tries:-100}"); do
     window="$(xdotool search --onlyvisible --name '^TALVENO$' 2>/dev/null | head -n 1 || true)"
