@@ -12,6 +12,9 @@
 // seen (slowest_call_us). The "sparse" set is the slowest kind: stones spread over the
 // whole board, so MoveBounds are wide, and no full match anywhere, so both
 // sides go through every class before a near match or the simple move.
+// BM_Judge times the judging alone (a five, a full board, the computer's
+// four) in nanoseconds a call, over the positions of the games and over
+// crowded random boards where fives of both sides abound.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include <random>
 #include <vector>
 
+#include "ladder/judging.h"
 #include "ladder/move_choice.h"
 #include "ladder/random.h"
 #include "ladder/threat_table.h"
@@ -223,6 +227,63 @@ void BM_Sweep(benchmark::State& state, std::vector<Position> (*makePositions)(),
     state.counters["worst_us"] = sorted.back();
     state.counters["slowest_call_us"] = slowestCall;
 }
+
+// Random boards of 40 to 90 stones, each side's by a coin: most hold fives,
+// often several and of both sides.
+std::vector<Position> CrowdedPositions() {
+    std::vector<Position> positions;
+    auto game = std::make_unique<Game>();
+    talveno::InitGame(*game);
+    std::mt19937 random(23);
+    std::uniform_int_distribution<int> cell(1, 12);
+    std::uniform_int_distribution<int> stones(40, 90);
+    std::bernoulli_distribution computer(0.5);
+    while (positions.size() < 200) {
+        talveno::ClearGame(*game);
+        const int count = stones(random);
+        while (game->moveCount < count) {
+            const int column = cell(random);
+            const int row = cell(random);
+            if (game->board[column][row] >= talveno::BorderCell) continue;
+            talveno::RecordMove(*game, column, row, computer(random) ? talveno::ComputerStone : talveno::PlayerStone);
+        }
+        positions.push_back(Capture(*game));
+    }
+    return positions;
+}
+
+void BM_Judge(benchmark::State& state, std::vector<Position> (*makePositions)()) {
+    constexpr int kCallsEach = 50;
+    talveno::FixRandomSeed(1);
+    const std::vector<Position> positions = makePositions();
+    talveno::UseClockSeed();
+    auto game = std::make_unique<Game>();
+    talveno::InitGame(*game);
+    double micros = 0.0;
+    int64_t calls = 0;
+    int decided = 0;
+    for (auto _ : state) {
+        decided = 0;
+        for (const Position& position : positions) {
+            state.PauseTiming();
+            Restore(*game, position);
+            state.ResumeTiming();
+            const double start = ThreadMicros();
+            bool found = false;
+            for (int i = 0; i < kCallsEach; ++i) found = talveno::JudgePosition(*game);
+            micros += ThreadMicros() - start;
+            calls += kCallsEach;
+            decided += found ? 1 : 0;
+            benchmark::DoNotOptimize(game->winLine);
+        }
+    }
+    state.counters["positions"] = static_cast<double>(positions.size());
+    state.counters["decided"] = decided;
+    state.counters["ns_per_call"] = micros * 1e3 / static_cast<double>(calls);
+}
+
+BENCHMARK_CAPTURE(BM_Judge, games, GamePositions)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Judge, crowded, CrowdedPositions)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_Sweep, sparse_masks, SparsePositions, Matcher::Masks)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Sweep, sparse_cells, SparsePositions, Matcher::ByCells)->Unit(benchmark::kMillisecond);

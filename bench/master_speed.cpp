@@ -9,10 +9,12 @@
 //
 // With --threads N the engine searches on N threads (the nodes of all of them
 // counted); --nodes N searches to N nodes instead of against the clock.
+// --depth N searches every move to depth N with no clock, so that the mean
+// ms is the time to that depth (with --threads, the threads' speed-up).
 // --list 1 also prints every search's move, score, depth and nodes after the
 // table: at a fixed node count two builds that search alike print the same.
 //
-//   master_speed [--time 100] [--runs 10] [--threads 1] [--nodes 0] [--list 0]
+//   master_speed [--time 100] [--runs 10] [--threads 1] [--nodes 0] [--depth 0] [--list 0]
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
     int runs = 10;
     int threads = 1;
     uint64_t nodeLimit = 0;
+    int depthLimit = 0;
     bool list = false;
     std::string searches;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::atoi(argv[i + 1]);
         if (std::strcmp(argv[i], "--threads") == 0) threads = std::atoi(argv[i + 1]);
         if (std::strcmp(argv[i], "--nodes") == 0) nodeLimit = std::strtoull(argv[i + 1], nullptr, 10);
+        if (std::strcmp(argv[i], "--depth") == 0) depthLimit = std::atoi(argv[i + 1]);
         if (std::strcmp(argv[i], "--list") == 0) list = std::atoi(argv[i + 1]) != 0;
     }
     Engine engine;
@@ -110,6 +114,9 @@ int main(int argc, char** argv) {
     if (nodeLimit > 0) {
         std::printf("Master, %llu nodes a move, %d runs a side, freestyle, one thread\n\n",
                     static_cast<unsigned long long>(nodeLimit), runs);
+    } else if (depthLimit > 0) {
+        std::printf("Master, to depth %d, %d runs a side, freestyle, %d thread%s\n\n", depthLimit, runs,
+                    engine.Threads(), engine.Threads() == 1 ? "" : "s");
     } else {
         std::printf("Master, %u ms a move, %d runs a side, freestyle, %d thread%s\n\n", timeMs, runs,
                     engine.Threads(), engine.Threads() == 1 ? "" : "s");
@@ -134,8 +141,9 @@ int main(int argc, char** argv) {
         for (int run = 0; run < runs; ++run) {
             for (const Stone side : {Stone::Black, Stone::White}) {
                 Limits limits;
-                limits.timeMs = nodeLimit > 0 ? 0 : timeMs;
+                limits.timeMs = nodeLimit > 0 || depthLimit > 0 ? 0 : timeMs;
                 limits.nodes = nodeLimit;
+                limits.depth = depthLimit;
                 limits.seed = static_cast<uint64_t>(run) + 1;
                 const auto start = std::chrono::steady_clock::now();
                 const Result result = engine.Think(side, limits);
@@ -147,7 +155,7 @@ int main(int argc, char** argv) {
                 minDepth = std::min(minDepth, result.depth);
                 maxDepth = std::max(maxDepth, result.depth);
                 maxMs = std::max(maxMs, ms);
-                if (ms > timeMs + 10.0) ++late;
+                if (depthLimit == 0 && ms > timeMs + 10.0) ++late;
                 if (list) {
                     char line[160];
                     std::snprintf(line, sizeof line, "%d %s %s run %d: (%d, %d) score %d depth %d nodes %llu\n",

@@ -359,7 +359,7 @@ void Check(const Options& options) {
                 Limits limits;
                 limits.nodes = 2 * options.nodes;
                 const Result twice = engine->Think(i % 2 == 0 ? Stone::Black : Stone::White, limits);
-                if (twice.score > -29000 && twice.score < 29000) {
+                if (!talveno::search::IsProvenWin(twice.score) && !talveno::search::IsProvenLoss(twice.score)) {
                     noise.push_back(std::abs(twice.score - move.before.score));
                 }
             }

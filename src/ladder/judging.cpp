@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "five/five.h"
 #include "ladder/pick_entry.h"
 #include "ladder/scan.h"
 
@@ -16,18 +17,26 @@ void SetVerdict(Game& game, GameStatus status) {
     SetReason(game, "");
 }
 
-// The first five on the board, the computer's before the player's.
-bool FindFive(Game& game, Scan& scan) {
+// The first five on the board: the computer's before the player's, then by
+// direction and corner in the order of five::FirstFive, which is also the
+// order of the catalogue's Fives patterns (one per direction) and their
+// corners. The masks' first lane is one row to a word, columns 1..12 as
+// bits 1..12, rows 0 and 13 empty.
+bool FindFive(Game& game, const Scan& scan) {
+    static_assert(kMaskLaneBits <= five::kMostColumns);
+    constexpr uint64_t kFirstLane = (uint64_t{1} << kMaskLaneBits) - 1;
+    const BoardMasks& masks = scan.Masks();
     for (const Side side : {Side::Computer, Side::Player}) {
-        for (int p = patternClassFirst[Fives]; p <= patternClassLast[Fives]; ++p) {
-            const MatchResult result = scan.Match(side, p);
-            if (result.outcome != MatchOutcome::FiveFound) continue;
-            SetVerdict(game, side == Side::Computer ? ComputerWin : PlayerWin);
-            game.winLine.column = result.column;
-            game.winLine.row = result.row;
-            game.winLine.direction = LineDirection(game.patternCatalogue[p]);
-            return true;
-        }
+        const uint64_t* lanes = side == Side::Computer ? masks.computerRows : masks.playerRows;
+        uint32_t rows[kBoardSize + 2];
+        for (int row = 0; row < kBoardSize + 2; ++row) rows[row] = static_cast<uint32_t>(lanes[row] & kFirstLane);
+        const five::Five five = five::FirstFive(rows, kBoardSize + 2);
+        if (!five.found) continue;
+        SetVerdict(game, side == Side::Computer ? ComputerWin : PlayerWin);
+        game.winLine.column = five.column;
+        game.winLine.row = five.row;
+        game.winLine.direction = five.direction;
+        return true;
     }
     return false;
 }

@@ -21,6 +21,9 @@ public:
     // last pattern did, since the class's rung is looked at only after it.
     bool MatchClass(Side side, PatternClass patternClass);
 
+    // Each side's stones, as the matcher reads them.
+    const BoardMasks& Masks() const { return masks_; }
+
 private:
     Game& game_;
     Matcher matcher_;

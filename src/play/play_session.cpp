@@ -414,12 +414,6 @@ bool PlaySession::TryAgainFrom(int index) {
     return done;
 }
 
-// As a replay does: the move's sign blinked.
-void PlaySession::ShowReviewedMove(int index) {
-    if (!ReviewFits(index) || index >= GetMoveCount(*game_) || controller_.IsThinking()) return;
-    controller_.ReplayMove(index);
-}
-
 bool PlaySession::ReviewMoment(int index, int lineMoves, Game& moment) const {
     if (!ReviewFits(index) || index >= GetMoveCount(*game_) || index >= review_->count) return false;
     if (lineMoves < 0) return GameAtMoment(*game_, index + 1, nullptr, 0, moment);

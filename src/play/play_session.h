@@ -114,9 +114,8 @@ public:
     // take the game back to it. Only while the game is the one reviewed,
     // or that game taken back.
     bool ReviewFits(int index) const;
-    // The Review window's "Try again from here" and its chosen move.
+    // The Review window's "Try again from here".
     bool TryAgainFrom(int index);
-    void ShowReviewedMove(int index);
     // The board of the Review window's chosen move `index`: the game after
     // it; with lineMoves >= 0 that many moves of its winning line instead,
     // played from after a mistake or from before a missed win. False while

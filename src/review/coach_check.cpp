@@ -6,7 +6,6 @@ namespace talveno::review {
 
 namespace {
 
-constexpr int kProven = search::kWinScore - 1000;
 // The position after the move gets the larger share: a warning needs its proof.
 constexpr uint32_t kAfterShare = 55;  // per cent of the time
 constexpr uint32_t kReserveMs = 20;   // for placing the stones and the second search's start
@@ -42,17 +41,17 @@ bool CheckPlayerMove(const GameMoves& moves, search::Engine& engine, CoachCheck&
     const search::Result own = engine.Think(StoneOf(last), before, cancel);
     if (cancelled()) return false;
     const bool playedBest = own.x == moves.column[last] - 1 && own.y == moves.row[last] - 1;
-    const bool lostBefore = own.score <= -kProven;
+    const bool lostBefore = search::IsProvenLoss(own.score);
     if (other.winIn > 0 && !lostBefore) {
         check.warning = CoachWarning::LetsWin;
         check.winIn = other.winIn;
-    } else if (own.winIn > 0 && other.score > -kProven && !playedBest) {
+    } else if (own.winIn > 0 && !search::IsProvenLoss(other.score) && !playedBest) {
         check.warning = CoachWarning::MissedWin;
         check.winIn = own.winIn;
     } else {
         return true;
     }
-    if (!playedBest && own.x >= 0 && own.score > -kProven) {
+    if (!playedBest && own.x >= 0 && !search::IsProvenLoss(own.score)) {
         check.betterColumn = own.x + 1;
         check.betterRow = own.y + 1;
     }

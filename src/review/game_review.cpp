@@ -12,8 +12,6 @@ namespace talveno::review {
 
 namespace {
 
-constexpr int kProven = search::kProvenScore;
-
 // How many times the budget of a position the longer searches get: a win
 // whose first move is not known yet, and Master's own choice in the look
 // back for a lost side's mistake.
@@ -42,7 +40,7 @@ search::Stone Other(search::Stone stone) {
     return stone == search::Stone::Black ? search::Stone::White : search::Stone::Black;
 }
 
-bool IsProvenScore(int score) { return score >= kProven || score <= -kProven; }
+bool IsProvenScore(int score) { return search::IsProvenWin(score) || search::IsProvenLoss(score); }
 
 Verdict VerdictOf(const search::Result& result) {
     Verdict verdict;
@@ -50,7 +48,7 @@ Verdict VerdictOf(const search::Result& result) {
     verdict.winIn = result.winIn > 0 ? result.winIn : -1;
     // A loss scores -(kWinScore - plies to the other side's five, counting it);
     // the mover plays half of those plies, the other side the other half.
-    if (result.score <= -kProven) verdict.lossIn = (search::kWinScore + result.score) / 2;
+    if (search::IsProvenLoss(result.score)) verdict.lossIn = (search::kWinScore + result.score) / 2;
     return verdict;
 }
 
@@ -446,7 +444,7 @@ Review::Holding Review::FindHoldingMove(int index, int& cellsLeft, Better& bette
     if (PlaceMoves(main, moves_, index)) {
         const search::Result result = main.Think(MoverOf(index), larger, cancel_);
         const Cell choice{result.x + 1, result.y + 1};
-        if (result.x >= 0 && result.score > -kProven && !(choice == played) &&
+        if (result.x >= 0 && !search::IsProvenLoss(result.score) && !(choice == played) &&
             WinAfter(main, moves_, index, choice, confirm, cancel_) < 0) {
             better.cell = choice;
             better.reason = result.reason;

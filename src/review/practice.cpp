@@ -9,8 +9,6 @@ namespace talveno::review {
 
 namespace {
 
-constexpr int kProven = search::kWinScore - 1000;
-
 search::Stone StoneOf(int index) { return index % 2 == 0 ? search::Stone::Black : search::Stone::White; }
 
 }  // namespace
@@ -52,7 +50,7 @@ AnswerJudgement JudgeAnswer(const PracticePosition& position, int column, int ro
         judgement.answer = AnswerClass::Loses;
         judgement.winIn = reply.winIn;
         BuildWinningLine(engine, other, 0, 0, budget, cancel, judgement.line);
-    } else if (reply.score <= -kProven) {
+    } else if (search::IsProvenLoss(reply.score)) {
         judgement.answer = AnswerClass::Wins;
         // The other side's longest defence counts plies to the five; the answer was one more move.
         judgement.winIn = (search::kWinScore + reply.score) / 2 + 1;

@@ -1,5 +1,7 @@
 #include "search/line_patterns.h"
 
+#include "search/five.h"
+
 namespace talveno::search {
 
 namespace {
@@ -36,10 +38,7 @@ int RunThroughCentre(const Window& window) {
 
 // A run that reaches the window's edge is at least six long, so under
 // ExactlyFive it is never a five, and under Freestyle it is one anyway.
-bool IsFive(Rule rule, const Window& window) {
-    const int run = RunThroughCentre(window);
-    return rule == Rule::Freestyle ? run >= 5 : run == 5;
-}
+bool IsFive(Rule rule, const Window& window) { return five::IsWinningRun(RunThroughCentre(window), OverlineOf(rule)); }
 
 int Completions(Rule rule, Window window, int offsets[10]) {
     int count = 0;
@@ -115,7 +114,5 @@ const ClassTables& Tables() {
 const uint8_t* LineClassTable(Rule rule) { return Tables().classes[static_cast<int>(rule)]; }
 
 const int8_t* FourCompletionTable(Rule rule) { return Tables().fourCompletions[static_cast<int>(rule)]; }
-
-int FiveCompletions(Rule rule, int key, int offsets[10]) { return Completions(rule, Decode(key), offsets); }
 
 }  // namespace talveno::search

@@ -48,9 +48,4 @@ const uint8_t* LineClassTable(Rule rule);
 // completes the five; 0 for every other key. Built with the class table.
 const int8_t* FourCompletionTable(Rule rule);
 
-// The empty cells (as offsets) where one more own stone completes a five that
-// includes the centre, given the centre is already own. Used by tests and the
-// table builder; returns how many were written to `offsets` (at most 10).
-int FiveCompletions(Rule rule, int key, int offsets[10]);
-
 }  // namespace talveno::search

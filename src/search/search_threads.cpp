@@ -28,30 +28,40 @@ bool SearchThreads::Resize(int helpers, bool yield) {
         for (int i = 0; i < count_; ++i) helpers_[i]->thread.join();
         for (int i = 0; i < count_; ++i) helpers_[i].reset();
         count_ = 0;
+        started_ = 0;
         quit_ = false;
     }
     yield_ = yield;
+    bool made = true;
     while (count_ < helpers) {
         std::unique_ptr<Helper> helper(new (std::nothrow) Helper(table_));
-        if (!helper) return false;
-        Helper& made = *helper;
+        if (!helper) {
+            made = false;
+            break;
+        }
+        Helper& fresh = *helper;
         // Its move lists touched once here, between searches: a search then
         // takes no page faults, which on a busy machine hold up every
         // thread of the process that needs memory meanwhile.
-        std::memset(static_cast<void*>(made.context.arena.At(0)), 0, sizeof(ScanMove) * MoveArena::kCapacity);
+        std::memset(static_cast<void*>(fresh.context.arena.At(0)), 0, sizeof(ScanMove) * MoveArena::kCapacity);
         const int index = count_;
         // Threads that cannot be had are simply fewer helpers; a thread's
         // start is the one place here that may throw.
         // A new helper waits for the next search, not one already over.
         const uint64_t current = job_;
         try {
-            made.thread = std::thread([this, &made, index, current] { Work(made, index, current); });
+            fresh.thread = std::thread([this, &fresh, index, current] { Work(fresh, index, current); });
         } catch (...) {
-            return false;
+            made = false;
+            break;
         }
         helpers_[count_++] = std::move(helper);
     }
-    return true;
+    // Each at its priority before the first search: a busy machine may not
+    // run a new thread for a while.
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return started_ == count_; });
+    return made;
 }
 
 void SearchThreads::Start(const Board& board, int side, const RootMove* moves, int moveCount, uint32_t timeMs,
@@ -64,19 +74,16 @@ void SearchThreads::Start(const Board& board, int side, const RootMove* moves, i
         for (int i = 0; i < count_; ++i) {
             Helper& helper = *helpers_[i];
             helper.context.board = board;
-            // The first move stays first: it sets the bound the others are
-            // searched against. The rest start at this helper's share of them.
             std::copy(moves, moves + moveCount, helper.moves);
-            if (moveCount > 2) {
-                const int start = 1 + (i + 1) * (moveCount - 1) / (count_ + 1);
-                std::rotate(helper.moves + 1, helper.moves + start, helper.moves + moveCount);
-            }
+            const int start = (i + 1) * moveCount / (count_ + 1);
+            std::rotate(helper.moves, helper.moves + start, helper.moves + moveCount);
             helper.searcher.TakeRootMoves(helper.moves, moveCount);
         }
         side_ = side;
         timeMs_ = timeMs;
         maxDepth_ = maxDepth;
         stop_.store(false, std::memory_order_relaxed);
+        depths_.Reset(count_ + 1);
         running_ = count_;
         ++job_;
     }
@@ -110,6 +117,11 @@ void SearchThreads::Work(Helper& helper, int index, uint64_t seen) {
         setpriority(PRIO_PROCESS, thread, getpriority(PRIO_PROCESS, thread) + 5);
     }
 #endif
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ++started_;
+    }
+    done_.notify_all();
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(mutex_);
@@ -117,7 +129,7 @@ void SearchThreads::Work(Helper& helper, int index, uint64_t seen) {
             if (quit_) return;
             seen = job_;
         }
-        helper.outcome = helper.searcher.Help(side_, timeMs_, maxDepth_, index + 1, &stop_);
+        helper.outcome = helper.searcher.Help(side_, timeMs_, maxDepth_, index + 1, &depths_, &stop_);
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             --running_;

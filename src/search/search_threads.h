@@ -5,6 +5,9 @@
 // Each helper takes the root moves after the first in another order, so that
 // the threads begin an iteration on different moves and find each other's
 // results in the table instead of all searching the same ones at once.
+// A helper passes over a depth that half the threads already search, so
+// that they spread over two iterations instead of repeating one together,
+// and the move played is the one of the thread that saw furthest.
 // The threads are made by Resize, between searches; a search starts them,
 // lets them run and stops them without allocating anything. A search never
 // waits past its deadline for a helper the machine has not yet run again:
@@ -12,6 +15,7 @@
 // resizing wait for it first.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -32,6 +36,41 @@ struct HelperOutcome {
     int cell = -1;
     int score = 0;
     uint64_t nodes = 0;
+};
+
+// Whether a thread that reached `depth` with `score` knows better than one
+// that reached `thanDepth` with `thanScore`: a proven win first (the shorter
+// the better), then the deeper completed iteration, then the better score.
+inline bool KnowsBetter(int depth, int score, int thanDepth, int thanScore) {
+    const bool wins = score >= kProvenScore;
+    const bool thanWins = thanScore >= kProvenScore;
+    if (wins != thanWins) return wins;
+    if (wins) return score > thanScore;
+    if (depth != thanDepth) return depth > thanDepth;
+    return score > thanScore;
+}
+
+// How many threads search each depth of the iterative deepening right now.
+// The counts are the only writes the threads share besides the table's,
+// one pair an iteration.
+class DepthShare {
+public:
+    static constexpr int kDepths = kMaxPly / 2 + 1;
+
+    // Between searches, for `threads` threads in all.
+    void Reset(int threads) {
+        threads_ = threads;
+        for (std::atomic<int>& count : counts_) count.store(0, std::memory_order_relaxed);
+    }
+    // Half the threads or more are on `depth` already.
+    bool Crowded(int depth) const { return 2 * counts_[Slot(depth)].load(std::memory_order_relaxed) >= threads_; }
+    void Enter(int depth) { counts_[Slot(depth)].fetch_add(1, std::memory_order_relaxed); }
+    void Leave(int depth) { counts_[Slot(depth)].fetch_sub(1, std::memory_order_relaxed); }
+
+private:
+    static int Slot(int depth) { return depth < 0 ? 0 : depth >= kDepths ? kDepths - 1 : depth; }
+    std::atomic<int> counts_[kDepths] = {};
+    int threads_ = 1;
 };
 
 class SearchThreads {
@@ -57,6 +96,9 @@ public:
     // `latest`; true when none is.
     bool WaitIdle(std::chrono::steady_clock::time_point latest = std::chrono::steady_clock::time_point::max());
     const HelperOutcome& Outcome(int helper) const { return helpers_[helper]->outcome; }
+    // The depths the threads of the running search are on; the caller's
+    // thread enters its own too.
+    DepthShare& Depths() { return depths_; }
 
 private:
     struct Helper {
@@ -70,6 +112,7 @@ private:
     void Work(Helper& helper, int index, uint64_t seen);
 
     TranspositionTable& table_;
+    DepthShare depths_;
     std::unique_ptr<Helper> helpers_[kMaxThreads];
     int count_ = 0;
     bool yield_ = false;  // the helpers run at a lower priority
@@ -79,6 +122,7 @@ private:
     std::condition_variable done_;
     uint64_t job_ = 0;  // numbers the searches; a change starts the helpers
     int running_ = 0;
+    int started_ = 0;  // helpers that have set their priority
     bool quit_ = false;
     std::atomic<bool> stop_{false};
     // The search every helper runs next.

@@ -488,25 +488,32 @@ Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* 
         for (int i = 0; i < threads_->Helpers(); ++i) helperNodes += threads_->Outcome(i).nodes;
     };
     // The moves that leave the opponent a win are gone for the helpers too.
+    // They are waited for a tenth of the budget at most, as at the start: a
+    // helper the machine has not run again would otherwise leave this thread
+    // no time of its own.
     bool helping = parallel;
     if (parallel && stopsThreats_) {
-        helping = threads_->Stop(latest);
+        const auto soon =
+            limits.timeMs > 0 ? SearchControl::Clock::now() + std::chrono::milliseconds(limits.timeMs / 10) : latest;
+        helping = threads_->Stop(std::min(soon, latest));
         if (helping) addHelperNodes();
         helping = helping && rootCount_ > 1;
         if (helping) threads_->Start(board, side, rootMoves_, rootCount_, aimMs, maxDepth);
     }
     int bestScore = 0;
+    depths_ = helping ? &threads_->Depths() : nullptr;
     result.depth = Deepen(side, 1, maxDepth, unlimited ? Pace::ToTheEnd : Pace::WithinBudget, aimMs, bestScore);
+    depths_ = nullptr;
     const ScanMove* chosen = &rootMoves_[0].facts;
     // Asked to stop, the search answers at once with its own result.
     const bool stopped = stop != nullptr && stop->load(std::memory_order_relaxed);
     if (helping && threads_->Stop(stopped ? SearchControl::Clock::now() : latest)) {
         addHelperNodes();
-        // A helper that completed a deeper iteration knows better.
         for (int i = 0; i < threads_->Helpers(); ++i) {
             const HelperOutcome& outcome = threads_->Outcome(i);
             const ScanMove* facts = factsOf(outcome.cell);
-            if (facts == nullptr || outcome.depth <= result.depth) continue;
+            if (facts == nullptr || outcome.depth == 0) continue;
+            if (!KnowsBetter(outcome.depth, outcome.score, result.depth, bestScore)) continue;
             result.depth = outcome.depth;
             chosen = facts;
             bestScore = outcome.score;
@@ -526,7 +533,12 @@ int Searcher::Deepen(int side, int firstDepth, int maxDepth, Pace pace, uint32_t
     SearchControl& control = context_.control;
     int completed = 0;
     for (int depth = firstDepth; depth <= maxDepth; ++depth) {
+        // A helper leaves a depth that half the threads search already to
+        // them and goes one deeper; the caller's thread searches every depth.
+        if (depths_ != nullptr && pace == Pace::UntilStopped && depth < maxDepth && depths_->Crowded(depth)) continue;
+        if (depths_ != nullptr) depths_->Enter(depth);
         const int found = SearchRoot(side, depth);
+        if (depths_ != nullptr) depths_->Leave(depth);
         if (found >= 0) {
             bestScore = rootMoves_[found].score;
             // Best first for the next iteration; the rest keep their order.
@@ -547,8 +559,10 @@ void Searcher::TakeRootMoves(const RootMove* moves, int count) {
     std::copy(moves, moves + count, rootMoves_);
 }
 
-HelperOutcome Searcher::Help(int side, uint32_t timeMs, int maxDepth, int helper, const std::atomic<bool>* stop) {
+HelperOutcome Searcher::Help(int side, uint32_t timeMs, int maxDepth, int helper, DepthShare* depths,
+                             const std::atomic<bool>* stop) {
     context_.control.Start(timeMs, 0, stop);
+    depths_ = depths;
     context_.arena.Release(0);
     ClearHeuristics();
     stopsThreats_ = false;

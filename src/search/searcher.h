@@ -15,6 +15,7 @@ struct RootMove {
     int score;
 };
 struct HelperOutcome;
+class DepthShare;
 class SearchThreads;
 
 class Searcher {
@@ -27,9 +28,11 @@ public:
     Result Think(int side, const Limits& limits, const std::atomic<bool>* stop);
     // A helper thread's part: the root moves to search, copied before it
     // starts; then iterative deepening over them until `stop` or the budget.
-    // `helper` (1, 2, ...) staggers its depths.
+    // `helper` (1, 2, ...) staggers its depths; `depths` counts the threads
+    // on each depth, so that a helper passes over one crowded already.
     void TakeRootMoves(const RootMove* moves, int count);
-    HelperOutcome Help(int side, uint32_t timeMs, int maxDepth, int helper, const std::atomic<bool>* stop);
+    HelperOutcome Help(int side, uint32_t timeMs, int maxDepth, int helper, DepthShare* depths,
+                       const std::atomic<bool>* stop);
 
 private:
 
@@ -48,6 +51,7 @@ private:
 
     SearchContext& context_;
     SearchThreads* threads_ = nullptr;
+    DepthShare* depths_ = nullptr;  // while other threads search beside this one
     int history_[2][kCellCount] = {};
     int16_t killers_[kMaxPly][2] = {};
     RootMove rootMoves_[kMaxStones] = {};

@@ -87,7 +87,10 @@ const TableEntry* TranspositionTable::Probe(uint64_t key) const {
     return nullptr;
 }
 
-// Same key first, then a stale or empty way, then the shallowest entry.
+// Same key first, then a stale or empty way, then the shallowest entry. A
+// deeper result of the same position stays unless the new one is exact:
+// threads on different iterations search the same positions, and the
+// shallower one would otherwise wipe out what the deeper one found.
 void TranspositionTable::Store(uint64_t key, int score, int move, int depth, Bound bound) {
     Bucket& bucket = buckets_[key & (bucketCount_ - 1)];
     Slot* victim = nullptr;
@@ -99,7 +102,10 @@ void TranspositionTable::Store(uint64_t key, int score, int move, int depth, Bou
         entries[way] = Unpack(slotKey, data);
     }
     for (int way = 0; way < kWays && victim == nullptr; ++way) {
-        if (entries[way].key == key && entries[way].generation == generation_) victim = &bucket.slots[way];
+        const TableEntry& held = entries[way];
+        if (held.key != key || held.generation != generation_) continue;
+        if (bound != kBoundExact && held.bound != kBoundNone && held.depth > depth) return;
+        victim = &bucket.slots[way];
     }
     for (int way = 0; way < kWays && victim == nullptr; ++way) {
         if (entries[way].generation != generation_ || entries[way].bound == kBoundNone) victim = &bucket.slots[way];

@@ -109,6 +109,20 @@ public:
     }
 
 private:
+    // The line along which the stone at `four` makes its four (a four with
+    // one five cell, not an open four), its key and where the five cell lies.
+    struct FourLine {
+        int dir;
+        int key;
+        int fiveOffset;
+    };
+    FourLine LineOfFour(int four) const {
+        int dir = 0;
+        while (dir < kDirectionCount - 1 && board_.LineClassAt(attacker_, four, dir) < kLineFour) ++dir;
+        const int key = board_.LineKey(attacker_, four, dir);
+        return FourLine{dir, key, completions_[key]};
+    }
+
     // Whether the four at `four` (a four with one five cell, not an open
     // four), once blocked, leaves the attacker a further four: only then can
     // it be part of a win with `foursLeft` fours. Worked out from the line
@@ -116,11 +130,10 @@ private:
     // so that a four that leads nowhere costs neither stone on the board.
     bool LeadsOn(int foursLeft, int parentBegin, int parentCount, int four) const {
         if (foursLeft <= 1) return false;
-        // The line of the four, and its five cell, where the block goes.
-        int fourDir = 0;
-        while (fourDir < kDirectionCount - 1 && board_.LineClassAt(attacker_, four, fourDir) < kLineFour) ++fourDir;
-        const int fourKey = board_.LineKey(attacker_, four, fourDir);
-        const int fiveOffset = completions_[fourKey];
+        const FourLine line = LineOfFour(four);
+        const int fourDir = line.dir;
+        const int fourKey = line.key;
+        const int fiveOffset = line.fiveOffset;
         const int block = four + fiveOffset * kDirections[fourDir];
         // A new four through the four's stone: along its other lines one
         // shows as a three there; along its own line, once the five cell is
@@ -225,19 +238,19 @@ private:
 
         for (int i = 0; i < tryCount; ++i) {
             const int cell = moves[i].cell;
-            int length = 0;
-            board_.Play(cell, attacker_);
-            int fives[4 * 2 * kLineWindow];
-            const int fiveCount = FiveCellsThrough(board_, attacker_, cell, fives);
-            if (fiveCount >= 2) {
-                length = 2;
-            } else if (fiveCount == 1) {
-                board_.Play(fives[0], defender_);
-                const int rest = AfterBlock(foursLeft - 1, begin, count, cell, fives[0]);
-                board_.Undo(fives[0]);
-                if (rest > 0) length = rest + 1;
+            // An open four (or two fours) is a five next move whatever the
+            // answer; any other four has the one five cell its line shows.
+            int length = 2;
+            if (moves[i].ownLevel != kThreatOpenFour) {
+                const FourLine line = LineOfFour(cell);
+                const int block = cell + line.fiveOffset * kDirections[line.dir];
+                board_.Play(cell, attacker_);
+                board_.Play(block, defender_);
+                const int rest = AfterBlock(foursLeft - 1, begin, count, cell, block);
+                board_.Undo(block);
+                board_.Undo(cell);
+                length = rest > 0 ? rest + 1 : 0;
             }
-            board_.Undo(cell);
             if (length > 0) {
                 context_.table.Store(key, length, cell, foursLeft, kBoundExact);
                 if (firstMove != nullptr) *firstMove = cell;

@@ -104,6 +104,40 @@ TEST_F(ChooseCommandTest, ADecidedGameIsReportedAsLoaded) {
     EXPECT_EQ(Choose(path).out, "Player Win !\n");
 }
 
+// Several fives at once: the computer's before the player's, a row before a
+// column or a diagonal, an overline from its first corner. The lines are the
+// ones the program has always drawn and saved for these games.
+TEST_F(ChooseCommandTest, OfSeveralFivesTheFirstInItsOrderIsTheLine) {
+    const char* const kHeaders[] = {
+        "17\r\n0\r\n0\r\n0\r\nSTATUS=GAMEINPROGRESS\r\nGAMEMODE=FIRSTTOWIN\r\nYOURSIGN=O\r\nFIRSTMOVE=PLAYER\r\n"
+        "LEVEL=6\r\nTHINKING=YES\r\nSOUNDS=YES\r\n",
+        "23\r\n0\r\n0\r\n0\r\nSTATUS=GAMEINPROGRESS\r\nGAMEMODE=FIRSTTOWIN\r\nYOURSIGN=O\r\nFIRSTMOVE=PLAYER\r\n"
+        "LEVEL=6\r\nTHINKING=YES\r\nSOUNDS=YES\r\n"};
+    // E6 completes the player's column E2..E6 and diagonal I2..E6.
+    const std::string crossing = WriteGame(
+        "crossing.qgm", kHeaders[0],
+        {"001.Play (O) E-2 ", "002.Comp (X) A-12", "003.Play (O) E-3 ", "004.Comp (X) C-12", "005.Play (O) E-4 ",
+         "006.Comp (X) E-12", "007.Play (O) E-5 ", "008.Comp (X) G-12", "009.Play (O) I-2 ", "010.Comp (X) L-1 ",
+         "011.Play (O) H-3 ", "012.Comp (X) L-3 ", "013.Play (O) G-4 ", "014.Comp (X) L-5 ", "015.Play (O) F-5 ",
+         "016.Comp (X) L-7 ", "017.Play (O) E-6 "});
+    // The computer's six A10..F10 and diagonal H1..L5, the player's column B1..B5.
+    const std::string sixes = WriteGame(
+        "sixes.qgm", kHeaders[1],
+        {"001.Play (O) B-1 ", "002.Comp (X) A-10", "003.Play (O) B-2 ", "004.Comp (X) B-10", "005.Play (O) B-3 ",
+         "006.Comp (X) C-10", "007.Play (O) B-4 ", "008.Comp (X) D-10", "009.Play (O) B-5 ", "010.Comp (X) E-10",
+         "011.Play (O) D-12", "012.Comp (X) F-10", "013.Play (O) F-12", "014.Comp (X) H-1 ", "015.Play (O) H-12",
+         "016.Comp (X) I-2 ", "017.Play (O) J-12", "018.Comp (X) J-3 ", "019.Play (O) L-12", "020.Comp (X) K-4 ",
+         "021.Play (O) D-7 ", "022.Comp (X) L-5 ", "023.Play (O) G-7 "});
+    EXPECT_EQ(Choose("--json " + crossing).out,
+              "{\"status\":\"PlayerWin\",\"column\":0,\"row\":0,\"reason\":\"\",\"reasonPrefix\":\"\","
+              "\"winLine\":{\"column\":5,\"row\":2,\"direction\":1},\"engine\":\"ladder\"}\n");
+    EXPECT_EQ(Choose(crossing).out, "Player Win !\n");
+    EXPECT_EQ(Choose("--json " + sixes).out,
+              "{\"status\":\"ComputerWin\",\"column\":0,\"row\":0,\"reason\":\"\",\"reasonPrefix\":\"\","
+              "\"winLine\":{\"column\":1,\"row\":10,\"direction\":0},\"engine\":\"ladder\"}\n");
+    EXPECT_EQ(Choose(sixes).out, "Computer Win !\n");
+}
+
 TEST_F(ChooseCommandTest, ARejectedFileGivesItsMessageAndExitCodeOne) {
     const std::string tooMany = WriteGame("count.qgm", "145\r\n", {});
     for (const auto& [path, code] : {std::pair{tooMany, -11}, std::pair{folder_ + "/missing.qgm", -1}}) {

@@ -42,15 +42,7 @@ const QByteArray kTwoMoves =
     "LEVEL=6\r\nTHINKING=YES\r\nSOUNDS=YES\r\nMOVES=001.Play (O) F-6 \r\nMOVES=002.Comp (X) G-7 \r\nEND OF FILE\r\n";
 
 // Waits up to `milliseconds` for `done`, handling events meanwhile.
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000) { return QTest::qWaitFor(done, milliseconds); }
 
 QLineEdit& NameField(QWidget& dialog) {
     auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -270,7 +262,8 @@ void FileDialogsTest::typedNameAndEnterLeaveNothingOnScreen() {
     QVERIFY(messages_.isEmpty());
     QCOMPARE(window.moveList()->count(), 2);
 
-    QTest::qWait(1500);  // time for the listing to arrive
+    // A bounded wait, time for the listing to arrive: what it would bring must not come.
+    QTest::qWait(1500);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QCOMPARE(VisibleWindows(), QStringList{"Form1:talveno::MainWindow"});
 
@@ -350,18 +343,23 @@ void FileDialogsTest::detailColumnsShowWhole() {
                    QVERIFY(details != nullptr);
                    QVERIFY(details->isVisible());
                    QVERIFY(WaitFor([&] { return ListedWithTypes(dialog).size() == 3; }));
-                   QTest::qWait(50);  // the header follows the new rows
                    const QHeaderView* header = details->header();
-                   QStringList cut;
-                   for (int column = 0; column < 4; ++column) {
-                       const int needed = std::max(TextWidth(*details, column), header->sectionSizeHint(column));
-                       if (header->isSectionHidden(column) || header->sectionSize(column) < needed) {
-                           cut << QStringLiteral("%1: %2 < %3")
-                                      .arg(header->model()->headerData(column, Qt::Horizontal).toString())
-                                      .arg(header->sectionSize(column))
-                                      .arg(needed);
+                   const auto cutColumns = [&] {
+                       QStringList cut;
+                       for (int column = 0; column < 4; ++column) {
+                           const int needed = std::max(TextWidth(*details, column), header->sectionSizeHint(column));
+                           if (header->isSectionHidden(column) || header->sectionSize(column) < needed) {
+                               cut << QStringLiteral("%1: %2 < %3")
+                                          .arg(header->model()->headerData(column, Qt::Horizontal).toString())
+                                          .arg(header->sectionSize(column))
+                                          .arg(needed);
+                           }
                        }
-                   }
+                       return cut;
+                   };
+                   // The header follows the new rows a little later: until then, or a second.
+                   WaitFor([&] { return cutColumns().isEmpty(); }, 1000);
+                   const QStringList cut = cutColumns();
                    QCOMPARE(cut.join("; "), QString());
                    QVERIFY(header->sectionViewportPosition(3) + header->sectionSize(3) <= details->viewport()->width());
                    static_cast<QDialog&>(dialog).reject();
@@ -391,6 +389,7 @@ void FileDialogsTest::listingNeverOpensAFile() {
                        for (const char* name : {"link.qgm", "pipe.qgm", "game.qgm"}) {
                            NameField(dialog).selectAll();
                            Type(dialog, name);
+                           // A bounded wait: what the name sets off, and an open that must not come.
                            QTest::qWait(200);
                        }
                        names = ListedWithTypes(dialog, &types);

@@ -203,6 +203,9 @@ void PracticeWindowTest::practiseThisOpensThePlayersMistake() {
     }
     QCOMPARE(GetStatus(form->game()), ComputerWin);
     ActionOf(*form, "Master1")->trigger();
+    // As the program started with --review-nodes: the same verdicts, and
+    // the same work, however busy the machine is.
+    form->session().SetReviewNodes(20000);
     ActionOf(*form, "Review1")->trigger();
     ReviewWindow* review = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((review = form->findChild<ReviewWindow*>()) != nullptr && review->isVisible(), 60000);

@@ -42,7 +42,8 @@ constexpr qint64 kUnnoticedStallMs = 50;
 #endif
 
 // The longest stretch between two ticks of a 5 ms timer while `until` is
-// false: how long the window's event loop was kept from answering.
+// false: how long the window's event loop was kept from answering. A
+// measurement over a span of real time, not a wait for work to end.
 qint64 LongestStall(const std::function<bool()>& until, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();
@@ -145,7 +146,8 @@ void ReviewAndThinkingTest::masterThinksWithoutFreezingAndStopsAtOnce() {
     QVERIFY(!form->controller().IsThinking());
     QCOMPARE(GetMoveCount(form->game()), movesLeft);
     QVERIFY(!StatusOf(*form).contains("thinking"));
-    // Nothing of the dropped think arrives later.
+    // Nothing of the dropped think arrives later: a bounded wait, since
+    // what is looked for must not come.
     QTest::qWait(50);
     QCOMPARE(GetMoveCount(form->game()), movesLeft);
 }
@@ -177,6 +179,9 @@ void ReviewAndThinkingTest::escapeCancelsAReview() {
 void ReviewAndThinkingTest::reviewWindowShowsTheGameAndTriesAgain() {
     loseQuickly();
     const int played = GetMoveCount(form->game());
+    // As the program started with --review-nodes: the same verdicts, and
+    // the same work, however busy the machine is.
+    form->session().SetReviewNodes(20000);
     ActionOf(*form, "Review1")->trigger();
     ReviewWindow* window = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((window = form->findChild<ReviewWindow*>()) != nullptr && window->isVisible(), 60000);
@@ -395,13 +400,10 @@ ReviewWindow* ReviewAndThinkingTest::reviewQuickly() {
     review::ReviewLimits limits;
     limits.nodes = 3000;
     form->session().StartReview(limits);
-    QElapsedTimer clock;
-    clock.start();
     ReviewWindow* window = nullptr;
-    while (((window = form->findChild<ReviewWindow*>()) == nullptr || !window->isVisible()) && clock.elapsed() < 30000) {
-        QTest::qWait(10);
-    }
-    return window != nullptr && window->isVisible() ? window : nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] { return (window = form->findChild<ReviewWindow*>()) != nullptr && window->isVisible(); }, 30000);
+    return shown ? window : nullptr;
 }
 
 // A right click and Backspace are Take Back, also while Master thinks.
@@ -431,6 +433,7 @@ void ReviewAndThinkingTest::optionsOkWhileMasterThinksKeepsTheNewGame() {
     options->applyOptions();
     SetMessagePresenter({});
     QVERIFY(!form->controller().IsThinking());
+    // A bounded wait: the old think's answer, if it came at all, would come now.
     QTest::qWait(200);
     QCOMPARE(GetMoveCount(form->game()), 0);
     QCOMPARE(GetCell(form->game(), 7, 7), 0);
@@ -455,6 +458,7 @@ void ReviewAndThinkingTest::aChangedGameCancelsTheReview() {
     QVERIFY(form->session().Reviewing());
     ActionOf(*form, qPrintable(command))->trigger();
     QVERIFY(!form->session().Reviewing());
+    // A bounded wait: a window for the game that is gone must not open.
     QTest::qWait(300);
     auto* window = form->findChild<ReviewWindow*>();
     QVERIFY(window == nullptr || !window->isVisible());

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QPoint>
@@ -32,6 +34,11 @@ inline QPoint CellCentre(int column, int row) { return QPoint(32 * column + 15, 
 
 // The status line's text.
 inline QString StatusOf(MainWindow& form) { return form.findChild<QLabel*>(QStringLiteral("Panel2"))->text(); }
+
+// Handles what the window has posted for itself, its paints among them, and
+// the events those post in turn; it returns once none is left (at most
+// `limitMs` later, should a timer keep firing), waiting for no clock.
+inline void HandlePostedEvents(int limitMs = 1000) { QCoreApplication::processEvents(QEventLoop::AllEvents, limitMs); }
 
 struct WindowStart {
     // A settings file in the fixture's folder, back at the defaults at each Open.

@@ -1,6 +1,8 @@
 // Play through the real main window as it reaches the screen: clicks sent
 // through the window system, pictures read back from what the window put on
 // the screen (the offscreen platform's backing store), never from the canvas.
+// The blinks run on the fixture's clock, which moves on at each pause: the
+// window paints every step of them as it would, and none takes real time.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -142,7 +144,7 @@ private:
 void WindowPlayTest::init() {
     messages_.clear();
     RecordMessageTexts(messages_);
-    QVERIFY(window_.Open({.active = true}));
+    QVERIFY(window_.Open({.instantClock = true, .active = true}));
 }
 
 void WindowPlayTest::cleanup() {
@@ -160,20 +162,20 @@ void WindowPlayTest::SetUp(const QStringList& cells) {
         window_->AppendMoveLine(game.moveLines[game.moveCount]);
     }
     window_->DrawBoard();
-    QTest::qWait(20);
+    HandlePostedEvents();
 }
 
 // A mouse button on a cell, as the window system delivers it.
 void WindowPlayTest::Click(QPoint cell, Qt::MouseButton button) {
     const QPoint at = window_->centralWidget()->mapTo(window_.get(), QPoint(32 * cell.x() + 15, 32 * cell.y() + 15));
     QTest::mouseClick(window_->windowHandle(), button, {}, at);
-    QTest::qWait(20);
+    HandlePostedEvents();
 }
 
 void WindowPlayTest::RightClick() {
     const QPoint free = window_->centralWidget()->mapTo(window_.get(), QPoint(600, 440));
     QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {}, free);
-    QTest::qWait(20);
+    HandlePostedEvents();
 }
 
 QString WindowPlayTest::Status() { return StatusOf(*window_); }
@@ -199,7 +201,7 @@ void WindowPlayTest::blinkReachesTheScreen() {
     } else {
         Click(Cell("G-7"));
     }
-    QTest::qWait(50);
+    HandlePostedEvents();
     watch.Look();
     QVERIFY2(watch.States().size() >= 7, qPrintable(QStringLiteral("%1 states").arg(watch.States().size())));
     QCOMPARE(watch.States().back(), true);
@@ -285,7 +287,7 @@ void WindowPlayTest::moveListShowsOnlyItsSelection() {
     WhileModal([&] { window_->showAbout(); }, [](QWidget& about) { static_cast<QDialog&>(about).accept(); });
     window_->activateWindow();  // as the window manager gives it back
     QTRY_COMPARE(QApplication::activeWindow(), window_.get());
-    QTest::qWait(50);
+    HandlePostedEvents();
 
     const QImage shown = list.viewport()->grab().toImage();
     const QRgb background = BoardColour | 0xFF000000u;
