@@ -10,29 +10,33 @@ stones near the centre. After each pair the running score is printed with
 its 95 % margin and the log-likelihood ratio of a sequential probability
 ratio test (H0: Elo elo0, H1: Elo elo1; it stops at the usual bounds for
 alpha = beta = 0.05 unless --no-stop), which is how a change is judged
-during development without a fixed number of games.
+during development without a fixed number of games. Both are counted by
+pairs (A's points over the two games of an opening): an opening that one
+colour wins gives each side a win and says nothing about the brains, and
+counted pair by pair it adds nothing to the spread either.
 
     bench/brain_match.py --a build/release/src/brain/pbrain-talveno --a-ms 100 \\
         --b /work/scratch-old/build/src/brain/pbrain-talveno --b-ms 1000 --size 12 --pairs 50
 
-With --jobs K the pairs are shared out over K copies of this script, each
-with its own two brains, and the results added up at the end; --threads
-sends INFO thread_num to a brain. A brain's path may carry arguments
-("pbrain-talveno --nodes 60000" searches every move to 60,000 nodes: a
-comparison that does not depend on the machine's load).
+With --jobs K, K pairs are played at once, each by two brains of its own,
+and the test still stops the match when it is decided; --a-threads and
+--b-threads send INFO thread_num to a brain. A brain's path may carry
+arguments ("pbrain-talveno --nodes 60000" searches every move to 60,000
+nodes: a comparison that does not depend on the machine's load).
+bench/openings_12_wide.txt and openings_15_wide.txt hold 300 openings each
+for matches of more than 200 games.
 
 Standard library only.
 """
 
 import argparse
-import json
 import math
 import os
 import random
 import re
 import statistics
-import subprocess
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -97,26 +101,139 @@ def elo(score):
     return -400 * math.log10(1 / score - 1)
 
 
-def llr(wins, draws, losses, elo0, elo1):
-    """Log-likelihood ratio of the trinomial results under Elo elo1 against elo0 (normal approximation)."""
-    n = wins + draws + losses
-    if n == 0 or wins == n or losses == n:
-        return 0.0
-    score = (wins + 0.5 * draws) / n
-    variance = (wins * (1 - score) ** 2 + draws * (0.5 - score) ** 2 + losses * score ** 2) / n
-    if variance <= 0:
-        return 0.0
-    s0 = 1 / (1 + 10 ** (-elo0 / 400))
-    s1 = 1 / (1 + 10 ** (-elo1 / 400))
-    return (s1 - s0) * (2 * score - s0 - s1) * n / (2 * variance)
+def expected_score(elo_value):
+    return 1 / (1 + 10 ** (-elo_value / 400))
 
 
-def summary(wins, draws, losses):
-    n = wins + draws + losses
-    score = (wins + 0.5 * draws) / n
-    variance = (wins * (1 - score) ** 2 + draws * (0.5 - score) ** 2 + losses * score ** 2) / n
-    margin = 1.96 * math.sqrt(variance / n)
-    return score, margin
+def pair_statistics(pairs):
+    """Mean score and its variance per pair, from A's half points in each pair (0 to 4).
+
+    Each opening is played with both colours, so a lopsided opening gives one
+    win to each side: taken pair by pair, such results cancel instead of
+    adding to the spread, and the margin is narrower than game by game.
+    """
+    n = len(pairs)
+    if n == 0:
+        return 0.5, 0.0
+    scores = [half_points / 4 for half_points in pairs]
+    mean = sum(scores) / n
+    variance = sum((s - mean) ** 2 for s in scores) / n
+    return mean, variance
+
+
+def llr(pairs, elo0, elo1):
+    """Log-likelihood ratio of Elo elo1 against elo0 over the pairs' results (normal approximation)."""
+    n = len(pairs)
+    mean, variance = pair_statistics(pairs)
+    if n < 2 or variance <= 0:
+        return 0.0
+    s0, s1 = expected_score(elo0), expected_score(elo1)
+    return (s1 - s0) * (2 * mean - s0 - s1) * n / (2 * variance)
+
+
+def summary(pairs):
+    """A's score and its 95 % margin, counted by pairs."""
+    mean, variance = pair_statistics(pairs)
+    return mean, 1.96 * math.sqrt(variance / len(pairs)) if pairs else 0.0
+
+
+def play_pair(brains, args, opening, stats):
+    """The opening played twice, A Black first. Returns A's wins, draws and losses."""
+    wins = draws = losses = 0
+    for a_black in (True, False):
+        order = brains if a_black else brains[::-1]
+        times = (args.a_ms, args.b_ms) if a_black else (args.b_ms, args.a_ms)
+        winner, _ = play(order, times, opening, args.size, args.rule, args.grace_ms, stats)
+        if winner == 0:
+            draws += 1
+        elif winner == (1 if a_black else 2):
+            wins += 1
+        else:
+            losses += 1
+    return wins, draws, losses
+
+
+def start_brains(args):
+    brains = [Brain(args.a, "A"), Brain(args.b, "B")]
+    for brain, ms, threads in zip(brains, (args.a_ms, args.b_ms), (args.a_threads, args.b_threads)):
+        brain.expect_ok(f"START {args.size}", 5)
+        for key, value in (("timeout_turn", ms), ("timeout_match", 0), ("rule", args.rule),
+                           ("thread_num", threads)):
+            brain.send(f"INFO {key} {value}")
+    return brains
+
+
+def end_brains(brains):
+    for brain in brains:
+        try:
+            brain.end()
+        except ProtocolError:
+            brain.process.kill()
+
+
+class Match:
+    """The pairs of a match, handed out to --jobs players; the results in the order they end."""
+
+    def __init__(self, args, openings):
+        self.args = args
+        rng = random.Random(args.seed)
+        self.openings = [openings[pair % len(openings)] if openings else
+                         random_opening(args.size, args.random_stones, rng, args.rule)
+                         for pair in range(args.pairs)]
+        self.lock = threading.Lock()
+        self.next_pair = 0
+        self.stopped = False
+        self.failure = None
+        self.wins = self.draws = self.losses = 0
+        self.pairs = []
+        self.stats = {"A": [], "B": []}
+        self.bound = math.log((1 - 0.05) / 0.05)
+        self.started = time.monotonic()
+
+    def take_pair(self):
+        with self.lock:
+            if self.stopped or self.next_pair >= len(self.openings):
+                return None
+            self.next_pair += 1
+            return self.next_pair - 1
+
+    def player(self):
+        brains = None
+        stats = {"A": [], "B": []}
+        try:
+            brains = start_brains(self.args)
+            while (pair := self.take_pair()) is not None:
+                result = play_pair(brains, self.args, self.openings[pair], stats)
+                self.record(result)
+        except (ProtocolError, OSError) as error:
+            with self.lock:
+                self.failure = self.failure or error
+                self.stopped = True
+        finally:
+            if brains:
+                end_brains(brains)
+            with self.lock:
+                for name in stats:
+                    self.stats[name] += stats[name]
+
+    def record(self, result):
+        args = self.args
+        with self.lock:
+            wins, draws, losses = result
+            self.wins += wins
+            self.draws += draws
+            self.losses += losses
+            self.pairs.append(2 * wins + draws)
+            score, margin = summary(self.pairs)
+            ratio = llr(self.pairs, args.elo0, args.elo1)
+            print(f"pair {len(self.pairs):3d}: A +{self.wins} ={self.draws} -{self.losses}  score "
+                  f"{100 * score:5.1f} % +- {100 * margin:4.1f}  Elo {elo(score):+6.0f}  LLR {ratio:+5.2f} "
+                  f"[{-self.bound:.2f}, {self.bound:.2f}]  {time.monotonic() - self.started:6.0f} s", flush=True)
+            decided = abs(ratio) >= self.bound and len(self.pairs) >= args.min_pairs
+            if not args.no_stop and decided and not self.stopped:
+                self.stopped = True
+                print("SPRT:", "H1 accepted (A is stronger)" if ratio > 0 else "H0 accepted (A is not stronger)",
+                      flush=True)
 
 
 def main():
@@ -134,109 +251,34 @@ def main():
     parser.add_argument("--elo0", type=float, default=0.0)
     parser.add_argument("--elo1", type=float, default=30.0)
     parser.add_argument("--no-stop", action="store_true", help="play every pair whatever the test says")
+    parser.add_argument("--min-pairs", type=int, default=50,
+                        help="pairs before the test may stop the match (default 50): its normal approximation "
+                             "misleads over fewer")
     parser.add_argument("--grace-ms", type=int, default=2000)
     parser.add_argument("--a-threads", type=int, default=1, help="INFO thread_num for A (default 1)")
     parser.add_argument("--b-threads", type=int, default=1, help="INFO thread_num for B (default 1)")
-    parser.add_argument("--jobs", type=int, default=1, help="matches at once, the pairs shared out (no SPRT stop)")
-    parser.add_argument("--shard", default="0/1", help=argparse.SUPPRESS)
-    parser.add_argument("--json", action="store_true", help=argparse.SUPPRESS)
+    parser.add_argument("--jobs", type=int, default=1, help="pairs played at once, each by its own two brains")
     args = parser.parse_args()
-    if args.jobs > 1:
-        run_jobs(args)
-        return
 
     here = os.path.dirname(os.path.abspath(__file__))
     path = args.openings or os.path.join(here, f"openings_{args.size}.txt")
-    rng = random.Random(args.seed)
     openings = load_openings(path, args.size) if os.path.exists(path) else []
-    rng.shuffle(openings)
+    random.Random(args.seed).shuffle(openings)
+    if len(openings) < args.pairs and openings:
+        print(f"note: {args.pairs} pairs from {len(openings)} openings: some are played again", file=sys.stderr)
 
-    shard, shards = (int(v) for v in args.shard.split("/"))
-    brains = [Brain(args.a, "A"), Brain(args.b, "B")]
-    for brain, ms, threads in zip(brains, (args.a_ms, args.b_ms), (args.a_threads, args.b_threads)):
-        brain.expect_ok(f"START {args.size}", 5)
-        for key, value in (("timeout_turn", ms), ("timeout_match", 0), ("rule", args.rule),
-                           ("thread_num", threads)):
-            brain.send(f"INFO {key} {value}")
-    stats = {"A": [], "B": []}
-    wins = draws = losses = 0
-    bound = math.log((1 - 0.05) / 0.05)
-    started = time.monotonic()
-    try:
-        for pair in range(args.pairs):
-            if pair % shards != shard:
-                continue
-            opening = openings[pair % len(openings)] if openings else random_opening(
-                args.size, args.random_stones, rng, args.rule)
-            for a_black in (True, False):
-                order = brains if a_black else brains[::-1]
-                times = (args.a_ms, args.b_ms) if a_black else (args.b_ms, args.a_ms)
-                winner, count = play(order, times, opening, args.size, args.rule, args.grace_ms, stats)
-                a_side = 1 if a_black else 2
-                if winner == 0:
-                    draws += 1
-                elif winner == a_side:
-                    wins += 1
-                else:
-                    losses += 1
-            if args.json:
-                continue
-            score, margin = summary(wins, draws, losses)
-            ratio = llr(wins, draws, losses, args.elo0, args.elo1)
-            print(f"pair {pair + 1:3d}: A +{wins} ={draws} -{losses}  score {100 * score:5.1f} % "
-                  f"+- {100 * margin:4.1f}  Elo {elo(score):+6.0f}  LLR {ratio:+5.2f} "
-                  f"[{-bound:.2f}, {bound:.2f}]  {time.monotonic() - started:6.0f} s", flush=True)
-            if not args.no_stop and abs(ratio) >= bound:
-                print("SPRT:", "H1 accepted (A is stronger)" if ratio > 0 else "H0 accepted (A is not stronger)")
-                break
-    finally:
-        for brain in brains:
-            try:
-                brain.end()
-            except ProtocolError:
-                brain.process.kill()
-    if args.json:
-        print(json.dumps({"wins": wins, "draws": draws, "losses": losses, "stats": stats}), flush=True)
-        return
-    report(args, wins, draws, losses, stats)
+    match = Match(args, openings)
+    players = [threading.Thread(target=match.player) for _ in range(max(1, args.jobs))]
+    for player in players:
+        player.start()
+    for player in players:
+        player.join()
+    if match.failure is not None:
+        raise SystemExit(f"the match stopped: {match.failure}")
+    report(args, match.wins, match.draws, match.losses, match.pairs, match.stats)
 
 
-def run_jobs(args):
-    """The pairs shared out over args.jobs copies of this script; their results added up."""
-    command = [sys.executable, os.path.abspath(__file__)]
-    skip = False
-    for word in sys.argv[1:]:
-        if skip:
-            skip = False
-            continue
-        if word in ("--jobs", "--shard"):
-            skip = True
-            continue
-        if word.startswith("--jobs=") or word.startswith("--shard="):
-            continue
-        command.append(word)
-    started = time.monotonic()
-    workers = [subprocess.Popen(command + ["--shard", f"{i}/{args.jobs}", "--json", "--no-stop"],
-                                stdout=subprocess.PIPE, text=True) for i in range(args.jobs)]
-    wins = draws = losses = 0
-    stats = {"A": [], "B": []}
-    for worker in workers:
-        output, _ = worker.communicate()
-        lines = [line for line in output.splitlines() if line.startswith("{")]
-        if worker.returncode != 0 or not lines:
-            raise SystemExit(f"a match job failed (exit status {worker.returncode})")
-        part = json.loads(lines[-1])
-        wins += part["wins"]
-        draws += part["draws"]
-        losses += part["losses"]
-        for name in stats:
-            stats[name] += [tuple(entry) for entry in part["stats"][name]]
-    ratio = llr(wins, draws, losses, args.elo0, args.elo1)
-    print(f"{args.jobs} jobs, {time.monotonic() - started:.0f} s; LLR {ratio:+.2f}")
-    report(args, wins, draws, losses, stats)
-
-
-def report(args, wins, draws, losses, stats):
+def report(args, wins, draws, losses, pairs, stats):
     for name, ms in (("A", args.a_ms), ("B", args.b_ms)):
         searched = stats[name]
         if not searched:
@@ -250,7 +292,10 @@ def report(args, wins, draws, losses, stats):
               f"{statistics.median(speeds) if speeds else 0:.0f}; time used median {statistics.median(used)} ms; "
               f"at the manager max {max(seen):.0f} ms, over budget + 10 ms: {sum(s > ms + 10 for s in seen)}")
     n = wins + draws + losses
-    score, margin = summary(wins, draws, losses) if n else (0, 0)
+    score, margin = summary(pairs)
+    counts = [pairs.count(points) for points in range(5)]
+    print(f"pairs by A's points 0 / 0.5 / 1 / 1.5 / 2: {' / '.join(str(c) for c in counts)}; "
+          f"LLR {llr(pairs, args.elo0, args.elo1):+.2f} for Elo {args.elo0:g} against {args.elo1:g}")
     print(f"A {os.path.basename(args.a)} {args.a_ms} ms vs B {args.b_ms} ms on {args.size}x{args.size}: "
           f"{n} games, +{wins} ={draws} -{losses}, score {100 * score:.1f} % +- {100 * margin:.1f} (95 %)")
 

@@ -1,7 +1,9 @@
 #include "search/searcher.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 
 #include "search/evaluation.h"
@@ -28,15 +30,38 @@ constexpr double kNextIterationShare = 0.97;
 constexpr uint32_t kTimeReserveMs = 10;  // at most; a tenth of shorter budgets
 constexpr int kThreatExtension = 4;      // plies past the horizon spent answering open threes
 constexpr int kFreeFoursPlies = 30;      // fours and their blocks cost no depth this near the root
-// Late quiet moves (no threat made or stopped) are searched shallower first;
-// only one that then beats alpha gets the full depth. Move ordering puts
-// every threat ahead of them, so they rarely matter.
-constexpr int kReducedFromMove = 3;
-constexpr int kReducedFromDepth = 3;
 // A node this near the horizon and this far above beta (a ply's worth each)
 // is judged as it stands.
 constexpr int kStaticCutDepth = 3;
 constexpr int kStaticCutMargin = 120;
+// Off the principal line and with nothing forced, a node this near the
+// horizon searches every four and every fork (its own or the opponent's) but
+// only the first few of its other moves, open threes included; each of them
+// costs a search by fours at the horizon, and past the first few in the
+// order they hardly ever change the result.
+constexpr int kMoveCountDepth = 5;
+constexpr int MovesBesideForcingAt(int depth) { return 1 + depth * depth / 3; }
+// The other moves after the first two are searched shallower first, the more
+// so the later they come and the deeper the node; only one that then beats
+// alpha is searched again at the full depth.
+constexpr int kReducedFromMove = 2;
+constexpr int kReducedFromDepth = 2;
+constexpr int kReductionRows = 64;
+struct ReductionTable {
+    std::array<std::array<int8_t, kReductionRows>, kReductionRows> plies{};
+};
+const ReductionTable kReductions = [] {
+    ReductionTable table;
+    for (int depth = 1; depth < kReductionRows; ++depth) {
+        for (int move = 1; move < kReductionRows; ++move) {
+            table.plies[depth][move] = static_cast<int8_t>(0.5 + std::log(depth) * std::log(move) / 1.5);
+        }
+    }
+    return table;
+}();
+int ReductionAt(int depth, int moveIndex) {
+    return kReductions.plies[std::min(depth, kReductionRows - 1)][std::min(moveIndex, kReductionRows - 1)];
+}
 
 // Proven scores count plies from the root; the table keeps them from the node.
 int ScoreToTable(int score, int ply) {
@@ -62,6 +87,12 @@ int BranchLimit(int ply) {
 // stronger threat always comes first.
 constexpr int kOwnLevelWeight[] = {0, 2000, 1500, 12000, 20000, 40000, 1000000};
 constexpr int kOppLevelWeight[] = {0, 1200, 300, 8000, 15000, 30000, 500000};
+
+// A four, or a fork of either side (a double three, a four-three, an open
+// four): a move that no count of moves leaves out and no reduction shortens.
+bool IsForcing(const ScanMove& move) {
+    return move.ownFour || move.ownLevel > kThreatOpenThree || move.oppLevel > kThreatOpenThree;
+}
 
 void SortByOrder(ScanMove* moves, int count) {
     std::sort(moves, moves + count, [](const ScanMove& a, const ScanMove& b) { return a.order > b.order; });
@@ -167,14 +198,20 @@ int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
     const int newDepth = depth - 1;
     const bool foursAreFree = depth > 0 && ply < kFreeFoursPlies;
     const int alphaAtStart = alpha;
+    const bool selective = !forced && !threatened;
+    const bool countsMoves = selective && !pvNode && depth > 0 && depth <= kMoveCountDepth;
     int best = -kInfinity;
     int bestMove = -1;
+    int unforcing = 0;
     for (int i = 0; i < count; ++i) {
         const int cell = moves[i].cell;
+        const bool forcing = IsForcing(moves[i]);
+        if (!forcing) ++unforcing;
+        // Only once a move has been found that does not lose.
+        if (countsMoves && !forcing && unforcing > MovesBesideForcingAt(depth) && best > -kProvenScore) continue;
         int reduction = 0;
-        if (!forced && !threatened && i >= kReducedFromMove && depth >= kReducedFromDepth &&
-            moves[i].ownLevel == kThreatNone && moves[i].oppLevel == kThreatNone) {
-            reduction = i >= 2 * kReducedFromMove + 2 && depth >= kReducedFromDepth + 2 ? 2 : 1;
+        if (selective && !forcing && i >= kReducedFromMove && depth >= kReducedFromDepth) {
+            reduction = std::clamp(ReductionAt(depth, i) - (pvNode ? 1 : 0), 0, depth - 1);
         }
         const int childDepth = foursAreFree && (forced || moves[i].ownFour) ? depth : newDepth;
         board.Play(cell, side);

@@ -97,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Move 8, the computer's A12: a mistake; now O makes five with its next move. Better was H6, "
                   "which blocks the four."},
         // O's open three E6..G6: an open four wins in two moves; O plays L1 and X blocks.
-        ClassCase{"MissedOpenFourWin", "E6 A12 F6 A11 G6 A10 L1 H6", true, 7, MoveClass::MissedWin, "D6 H6", nullptr},
+        // X's D7, F5 and H7 hold once the three is blocked (with X's stones on
+        // the edge, A10..A12, O wins by threats even after L1).
+        ClassCase{"MissedOpenFourWin", "E6 D7 F6 F5 G6 H7 L1 H6", true, 7, MoveClass::MissedWin, "D6 H6", nullptr},
         // X's closed three C3..E3 and F4 F5 meet at F3, a four and an open
         // three at once; O plays J12 instead of taking F3.
         ClassCase{"UnstoppableForkAllowed", "C3 B3 D3 D2 E3 G6 F5 E5 F4 J12 F3", false, 10, MoveClass::Mistake, "F3",

@@ -209,7 +209,9 @@ const Fault kFaults[] = {
 class SaveFaultTest : public ::testing::TestWithParam<std::tuple<Fault, StagingFile>> {};
 
 TEST_P(SaveFaultTest, FailsAndLeavesTheOldFileAsItWas) {
-    const auto& [fault, staging] = GetParam();
+    // Named copies, not a structured binding: clang refuses to capture a binding in the lambda below.
+    const Fault& fault = std::get<0>(GetParam());
+    const StagingFile staging = std::get<1>(GetParam());
     const std::string& bytes = NewGame();  // made here: the saving process may not write it
     TempFolder root;
     Scene scene(root);
