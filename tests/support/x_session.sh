@@ -26,14 +26,27 @@ finish_x_session() {
 }
 
 # Xvfb picks a free display itself and tells us its number. The screen is
-# 1024 x 768 unless a size such as 2560x1600 is given.
+# 1024 x 768 unless a size such as 2560x1600 is given. A server that then
+# answers no client (it happened once beside other X servers starting and
+# ending on the same machine) is replaced by a new one, twice at most.
 start_x_server() {
-  exec 3<> <(:)
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  server=$!
-  local number
-  read -r -t 20 number <&3 || fail "Xvfb did not start"
-  export DISPLAY=":$number"
+  local number attempt
+  for attempt in 1 2 3; do
+    exec 3<> <(:)
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    server=$!
+    read -r -t 20 number <&3 || fail "Xvfb did not start"
+    export DISPLAY=":$number"
+    for _ in $(seq 25); do
+      xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+      kill -0 "$server" 2>/dev/null || break
+      sleep 0.2
+    done
+    echo "Xvfb on :$number answers no client (try $attempt): $(cat "$work/xvfb.log")" >&2
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+  done
+  fail "no X server that answers"
 }
 
 # Starts the program given as $1 with the arguments after it (its output in
