@@ -26,14 +26,16 @@ finish_x_session() {
 }
 
 # Xvfb picks a free display itself and tells us its number. The screen is
-# 1024 x 768 unless a size such as 2560x1600 is given. A server that then
-# answers no client (it happened once beside other X servers starting and
-# ending on the same machine) is replaced by a new one, twice at most.
+# 1024 x 768 unless a size such as 2560x1600 is given. Without -noreset the
+# server starts afresh whenever its last client leaves, and a client that
+# connects meanwhile is refused: the program, starting while xdotool looks
+# for its window, now and then ended with "could not connect to display". A
+# server that answers no client is replaced by a new one, twice at most.
 start_x_server() {
   local number attempt
   for attempt in 1 2 3; do
     exec 3<> <(:)
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     server=$!
     read -r -t 20 number <&3 || fail "Xvfb did not start"
     export DISPLAY=":$number"
