@@ -127,6 +127,23 @@ void Restore(Game& game, const Position& position) {
     game.gameSettings.status = talveno::InProgress;
 }
 
+// Stones on random empty cells until the game holds `count`: the sides
+// taking turns, or each stone's side by a coin.
+enum class Sides { ByTurn, ByCoin };
+void AddRandomStones(Game& game, std::mt19937& random, int count, Sides sides) {
+    std::uniform_int_distribution<int> cell(1, 12);
+    std::bernoulli_distribution computer(0.5);
+    while (game.moveCount < count) {
+        const int column = cell(random);
+        const int row = cell(random);
+        if (game.board[column][row] >= talveno::BorderCell) continue;
+        const int32_t stone = sides == Sides::ByTurn ? talveno::StoneOfMove(game, game.moveCount + 1)
+                              : computer(random)     ? talveno::ComputerStone
+                                                     : talveno::PlayerStone;
+        talveno::RecordMove(game, column, row, stone);
+    }
+}
+
 // Random stones over the whole board, kept only when no full-match rung
 // fires: the answer is a near match or the simple move.
 std::vector<Position> SparsePositions() {
@@ -134,17 +151,10 @@ std::vector<Position> SparsePositions() {
     auto game = std::make_unique<Game>();
     talveno::InitGame(*game);
     std::mt19937 random(2026);
-    std::uniform_int_distribution<int> cell(1, 12);
     std::uniform_int_distribution<int> stones(8, 36);
     while (positions.size() < 200) {
         talveno::ClearGame(*game);
-        const int count = stones(random);
-        while (game->moveCount < count) {
-            const int column = cell(random);
-            const int row = cell(random);
-            if (game->board[column][row] >= talveno::BorderCell) continue;
-            talveno::RecordMove(*game, column, row, talveno::StoneOfMove(*game, game->moveCount + 1));
-        }
+        AddRandomStones(*game, random, stones(random), Sides::ByTurn);
         if (game->moveBounds.maxColumn - game->moveBounds.minColumn < 8) continue;
         if (game->moveBounds.maxRow - game->moveBounds.minRow < 8) continue;
         const Position position = Capture(*game);
@@ -235,18 +245,10 @@ std::vector<Position> CrowdedPositions() {
     auto game = std::make_unique<Game>();
     talveno::InitGame(*game);
     std::mt19937 random(23);
-    std::uniform_int_distribution<int> cell(1, 12);
     std::uniform_int_distribution<int> stones(40, 90);
-    std::bernoulli_distribution computer(0.5);
     while (positions.size() < 200) {
         talveno::ClearGame(*game);
-        const int count = stones(random);
-        while (game->moveCount < count) {
-            const int column = cell(random);
-            const int row = cell(random);
-            if (game->board[column][row] >= talveno::BorderCell) continue;
-            talveno::RecordMove(*game, column, row, computer(random) ? talveno::ComputerStone : talveno::PlayerStone);
-        }
+        AddRandomStones(*game, random, stones(random), Sides::ByCoin);
         positions.push_back(Capture(*game));
     }
     return positions;
