@@ -66,10 +66,11 @@ MESSAGE_FIGURES = re.compile(r"depth (\d+), (\d+) nodes, (\d+) ms")
 
 
 def note_search(brain, stats, elapsed):
-    """Depth, nodes and milliseconds from the brain's MESSAGE, and the time seen here."""
+    """Depth, nodes and milliseconds from the brain's MESSAGE, the time seen here, and whether it was a proven win."""
     found = MESSAGE_FIGURES.search(brain.last_message)
-    if found and "win in" not in brain.last_message:
-        stats[brain.name].append((int(found.group(1)), int(found.group(2)), int(found.group(3)), elapsed))
+    if found:
+        stats[brain.name].append((int(found.group(1)), int(found.group(2)), int(found.group(3)), elapsed,
+                                  "win in" in brain.last_message))
 
 
 def play(brains, times_ms, opening, size, rule, grace_ms, stats):
@@ -313,17 +314,21 @@ def main():
 
 def report(args, wins, draws, losses, pairs, stats, timeouts):
     for name, ms in (("A", args.a_ms), ("B", args.b_ms)):
-        searched = stats[name]
+        moves = stats[name]
+        searched = [move for move in moves if not move[4]]
         if not searched:
             continue
-        depths = [d for d, _, _, _ in searched]
-        speeds = [n * 1000 / t for _, n, t, _ in searched if t > 0]
-        used = [t for _, _, t, _ in searched]
-        seen = [1000 * e for _, _, _, e in searched]
+        depths = [d for d, _, _, _, _ in searched]
+        speeds = [n * 1000 / t for _, n, t, _, _ in searched if t > 0]
+        used = [t for _, _, t, _, _ in searched]
+        # The time of every move, proven wins included: the deadline holds for all.
+        own = [t for _, _, t, _, _ in moves]
+        seen = [1000 * e for _, _, _, e, _ in moves]
         print(f"{name} ({ms} ms): {len(searched)} searched moves (proven wins left out): depth median "
               f"{statistics.median(depths)}, mean {statistics.mean(depths):.1f}; nodes/s median "
               f"{statistics.median(speeds) if speeds else 0:.0f}; time used median {statistics.median(used)} ms; "
-              f"at the manager max {max(seen):.0f} ms, over budget + 10 ms: {sum(s > ms + 10 for s in seen)}")
+              f"all {len(moves)} moves: max {max(own)} ms by its own clock, {max(seen):.0f} ms at the manager, "
+              f"over budget + 10 ms at the manager: {sum(s > ms + 10 for s in seen)}")
     n = wins + draws + losses
     score, margin = summary(pairs)
     counts = [pairs.count(points) for points in range(5)]
