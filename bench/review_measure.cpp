@@ -276,7 +276,8 @@ void Check(const Options& options) {
     auto result = std::make_unique<review::GameReview>();
     int lostGames = 0, lostWithoutMistake = 0, keptWinMoves = 0, keptWinMistakes = 0, mistakes = 0, mistakesRefuted = 0,
         missedWins = 0, inaccuracies = 0, reviewedMoves = 0, mistakesWithoutBetter = 0, classAgainstChart = 0,
-        twoVerdicts = 0, linesWanted = 0, linesGiven = 0, linesReplay = 0, lineMoves = 0, linesPlayed = 0;
+        twoVerdicts = 0, lostWithMissedWinOnly = 0, linesWanted = 0, linesGiven = 0, linesReplay = 0, lineMoves = 0,
+        linesPlayed = 0;
     review::ReviewStats stats;
     review::ReviewWorkers workers(options.workers);
     std::vector<int> noise, otherDrops;
@@ -304,12 +305,25 @@ void Check(const Options& options) {
         if (winner >= 0) {
             ++lostGames;
             bool loserMistake = false;
+            int loserMissedWin = 0;  // the loser's first missed win (from 1), 0 for none
             for (int i = 1 - winner; i < result->count; i += 2) {
                 if (result->moves[i].moveClass == review::MoveClass::Mistake) loserMistake = true;
+                if (result->moves[i].moveClass == review::MoveClass::MissedWin && loserMissedWin == 0) {
+                    loserMissedWin = i + 1;
+                }
             }
             if (!loserMistake) {
+                // A loser whose error was to miss a win of its own (the
+                // winner having let one through before) made no mistake
+                // either, but did go wrong.
                 ++lostWithoutMistake;
-                std::printf("game %zu: the loser made no mistake\n", g + 1);
+                if (loserMissedWin > 0) ++lostWithMissedWinOnly;
+                if (loserMissedWin > 0) {
+                    std::printf("game %zu: the loser made no mistake, but missed a win at move %d\n", g + 1,
+                                loserMissedWin);
+                } else {
+                    std::printf("game %zu: the loser made no mistake\n", g + 1);
+                }
             }
         }
         // Each side's moves from the last one before which it had no proven win.
@@ -393,7 +407,8 @@ void Check(const Options& options) {
     }
     std::printf("games %zu, moves reviewed %d, nodes a position %llu, verify nodes %llu\n", games.size(), reviewedMoves,
                 static_cast<unsigned long long>(options.nodes), static_cast<unsigned long long>(options.verify));
-    std::printf("lost games %d, without a mistake of the loser %d\n", lostGames, lostWithoutMistake);
+    std::printf("lost games %d, without a mistake of the loser %d (of them with a missed win of the loser %d)\n",
+                lostGames, lostWithoutMistake, lostWithMissedWinOnly);
     std::printf("moves of a side keeping a proven win to the end %d, called a mistake %d\n", keptWinMoves,
                 keptWinMistakes);
     const int named = mistakes - mistakesWithoutBetter;
