@@ -76,7 +76,7 @@ struct MoveTimes {
     uint64_t totalMs = 0;
     uint64_t moves = 0;
     uint64_t depthSum = 0;
-    uint64_t late = 0;          // past the budget plus 10 ms by the clock
+    uint64_t late = 0;           // past the budget plus 10 ms by the clock
     uint64_t lateSearching = 0;  // of them, past it by the processor time too
     void Add(const Result& result, double processorMs) {
         if (result.elapsedMs >= slowestMs) {
@@ -93,11 +93,11 @@ struct MoveTimes {
         }
     }
     void Print(const char* who) const {
-        std::printf("%s: %llu moves, mean %.1f ms, slowest %u ms (processor time %.1f ms), most processor time "
-                    "%.1f ms, mean depth %.1f",
-                    who, static_cast<unsigned long long>(moves), moves ? static_cast<double>(totalMs) / moves : 0.0,
-                    slowestMs, slowestProcessorMs, mostProcessorMs,
-                    moves ? static_cast<double>(depthSum) / moves : 0.0);
+        std::printf(
+            "%s: %llu moves, mean %.1f ms, slowest %u ms (processor time %.1f ms), most processor time "
+            "%.1f ms, mean depth %.1f",
+            who, static_cast<unsigned long long>(moves), moves ? static_cast<double>(totalMs) / moves : 0.0, slowestMs,
+            slowestProcessorMs, mostProcessorMs, moves ? static_cast<double>(depthSum) / moves : 0.0);
         if (budgetMs > 0) {
             std::printf("; past %u ms: %llu (%llu of them by the processor time)", budgetMs + 10,
                         static_cast<unsigned long long>(late), static_cast<unsigned long long>(lateSearching));

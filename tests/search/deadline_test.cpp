@@ -54,16 +54,16 @@ struct DeadlineCase {
 void PrintTo(const DeadlineCase& c, std::ostream* os) { *os << c.name; }
 
 // X wins by threats in 12 moves; the look finds it only after 340,000 nodes.
-const Rows kLongOwnThreatWin = {
-    "...............", "...............", "...............", "...............", ".......x.......",
-    ".......oo......", "...............", ".........o.....", "........o.x....", ".........xx....",
-    "...............", "...............", "...............", "...............", "..............."};
+const Rows kLongOwnThreatWin = {"...............", "...............", "...............", "...............",
+                                ".......x.......", ".......oo......", "...............", ".........o.....",
+                                "........o.x....", ".........xx....", "...............", "...............",
+                                "...............", "...............", "..............."};
 // X, were it to move, would win by threats; O has no such win. Every root
 // move of O's is looked at for X's win: 780,000 nodes in all.
-const Rows kOpponentsThreatWin = {
-    "...............", "...............", "...............", "....o..........", "....x.....o....",
-    "....x..x.......", "....x..........", ".......o.......", ".........o.....", "...............",
-    "...............", "...............", "...............", "...............", "..............."};
+const Rows kOpponentsThreatWin = {"...............", "...............", "...............", "....o..........",
+                                  "....x.....o....", "....x..x.......", "....x..........", ".......o.......",
+                                  ".........o.....", "...............", "...............", "...............",
+                                  "...............", "...............", "..............."};
 const Rows kCrowded20 = {
     "....................", "....................", "....................", "....................",
     "....................", "...o................", "....x...xo.o........", ".....o....x.........",
@@ -97,11 +97,9 @@ TEST_P(DeadlineTest, EveryStepStopsAtTheBudget) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, DeadlineTest,
     ::testing::Values(DeadlineCase{"OwnThreatWinLook", kLongOwnThreatWin, Rule::Freestyle, Stone::Black, true},
-                      DeadlineCase{"OpponentsThreatWinLook", kOpponentsThreatWin, Rule::Freestyle, Stone::White,
-                                   true},
+                      DeadlineCase{"OpponentsThreatWinLook", kOpponentsThreatWin, Rule::Freestyle, Stone::White, true},
                       DeadlineCase{"CrowdedLargeBoard", kCrowded20, Rule::Freestyle, Stone::Black, false},
-                      DeadlineCase{"CrowdedLargeBoardExactlyFive", kCrowded20, Rule::ExactlyFive, Stone::White,
-                                   false}),
+                      DeadlineCase{"CrowdedLargeBoardExactlyFive", kCrowded20, Rule::ExactlyFive, Stone::White, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // With helper threads the caller also waits for them to stop, on the wall
@@ -120,8 +118,8 @@ TEST(DeadlineThreadsTest, HelpersEndWithinTheBudget) {
             const Result result = engine.Think(Stone::White, limits);
             const auto elapsed = std::chrono::steady_clock::now() - start;
             ASSERT_GE(result.x, 0);
-            fastest = std::min(fastest, static_cast<uint32_t>(
-                                            std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+            fastest = std::min(
+                fastest, static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
         }
         EXPECT_LE(fastest, budget + kWallMarginMs) << budget << " ms";
     }
