@@ -113,15 +113,25 @@ int Searcher::OrderKey(const ScanMove& move, int side, int ply, int tableMove) c
     return key;
 }
 
+// A search by fours beyond the horizon, from the mover's fours alone.
+int Searcher::SolveVcfOfFours(int side) {
+    const ArenaMark mark(context_.arena);
+    const int begin = context_.arena.Top();
+    const int count = PushFours(context_.board, side, context_.arena);
+    return SolveVcfScanned(context_, side, kLeafVcfFours, context_.arena.At(begin), count);
+}
+
 int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
     SearchControl& control = context_.control;
     if (control.Tick()) return 0;
     Board& board = context_.board;
     const ArenaMark mark(context_.arena);
-    const Scan scan = ScanBoard(board, side, context_.arena);
+    // The totals come from the board's running sums; the moves are pushed
+    // only once the node knows it searches them.
+    Scan scan = ScanTotals(board, side);
     if (scan.ownFive >= 0) return kWinScore - (ply + 1);
     if (scan.oppFives >= 2) return -(kWinScore - (ply + 2));
-    if (scan.count == 0) return 0;  // nothing left to play near the stones: call it even
+    if (scan.candidates == 0) return 0;  // nothing left to play near the stones: call it even
     // No result here can beat a five with this stone or lose to one sooner than the next.
     alpha = std::max(alpha, -(kWinScore - (ply + 2)));
     beta = std::min(beta, kWinScore - (ply + 1));
@@ -133,9 +143,7 @@ int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
     if (depth <= 0 && !forced) {
         if (scan.ownOpenFours > 0 && scan.oppFourCells == 0) return kWinScore - (ply + 3);
         // Without a four to make there is no win by fours to look for.
-        const int vcf = scan.ownFourCells > 0
-                            ? SolveVcfScanned(context_, side, kLeafVcfFours, context_.arena.At(scan.begin), scan.count)
-                            : 0;
+        const int vcf = scan.ownFourCells > 0 ? SolveVcfOfFours(side) : 0;
         if (control.Aborted()) return 0;
         if (vcf > 0) return kWinScore - (ply + 2 * vcf - 1);
         // An open three of the opponent is answered before the position is judged.
@@ -166,9 +174,7 @@ int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
         alpha > -kProvenScore && scan.ownOpenFours == 0 && scan.ownForks == 0) {
         const int standing = Evaluate(scan);
         if (standing - kStaticCutMargin * depth >= beta) {
-            const int vcf = scan.ownFourCells > 0 ? SolveVcfScanned(context_, side, kLeafVcfFours,
-                                                                    context_.arena.At(scan.begin), scan.count)
-                                                  : 0;
+            const int vcf = scan.ownFourCells > 0 ? SolveVcfOfFours(side) : 0;
             if (control.Aborted()) return 0;
             if (vcf > 0) return kWinScore - (ply + 2 * vcf - 1);
             return standing;
@@ -178,6 +184,7 @@ int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
     // The moves: the one block of a four; against an open three only a four
     // or a stone on the three's line can help; otherwise every cell near the
     // stones, the best few.
+    PushMoves(board, side, context_.arena, scan);
     ScanMove* moves = context_.arena.At(scan.begin);
     int count = 0;
     for (int i = 0; i < scan.count; ++i) {

@@ -37,6 +37,7 @@ public:
 private:
 
     int SearchNode(int side, int depth, int alpha, int beta, int ply);
+    int SolveVcfOfFours(int side);
     int SearchRoot(int side, int depth);
     void PrepareRoot(int side, const Scan& scan, uint64_t seed);
     int FindForcedWin(int side, const Scan& scan, int& firstMove);
