@@ -137,32 +137,41 @@ void Board::UpdateLines(int cell, int side) {
             const int weight = kPowersOfThree[KeyDigit(-offset)];
             const int ownKey = ownKeys[other][dir] + kSign * weight;
             const int oppKey = oppKeys[other][dir] + kSign * 2 * weight;
-            const int ownBefore = ownPacked[other];
-            const int oppBefore = oppPacked[other];
-            const int ownAfter = (ownBefore & keep) | classes[ownKey] << shift;
-            const int oppAfter = (oppBefore & keep) | classes[oppKey] << shift;
             ownKeys[other][dir] = static_cast<uint16_t>(ownKey);
             oppKeys[other][dir] = static_cast<uint16_t>(oppKey);
-            ownPacked[other] = static_cast<uint16_t>(ownAfter);
-            oppPacked[other] = static_cast<uint16_t>(oppAfter);
             const bool near = offset >= -2 && offset <= 2;
-            const int neighboursBefore = neighbours[other];
-            if (near) neighbours[other] = static_cast<uint8_t>(neighboursBefore + kSign);
-            if constexpr (kKeepCandidates) {
+            if constexpr (!kKeepCandidates) {
+                ownPacked[other] = static_cast<uint16_t>((ownPacked[other] & keep) | classes[ownKey] << shift);
+                oppPacked[other] = static_cast<uint16_t>((oppPacked[other] & keep) | classes[oppKey] << shift);
+                if (near) neighbours[other] = static_cast<uint8_t>(neighbours[other] + kSign);
+            } else {
+                const int ownBefore = ownPacked[other];
+                const int oppBefore = oppPacked[other];
+                const int ownAfter = (ownBefore & keep) | classes[ownKey] << shift;
+                const int oppAfter = (oppBefore & keep) | classes[oppKey] << shift;
+                ownPacked[other] = static_cast<uint16_t>(ownAfter);
+                oppPacked[other] = static_cast<uint16_t>(oppAfter);
+                const int neighboursBefore = neighbours[other];
+                if (near) neighbours[other] = static_cast<uint8_t>(neighboursBefore + kSign);
                 if (cells[other] != kEmptyCell) continue;
                 // A stone only adds neighbours: an empty cell this near is a candidate now.
                 const bool wasCandidate = neighboursBefore != 0;
                 if (near && !wasCandidate) {
                     candidateRows[row + offset * kRowSteps[dir]] |= 1u << (column + offset * kColumnSteps[dir]);
                     ++candidates;
-                } else if (!wasCandidate || (ownBefore == ownAfter && oppBefore == oppAfter)) {
+                    Count<1>(own, ownAfter, other);
+                    Count<1>(opp, oppAfter, other);
                     continue;
-                } else {
-                    Count<-1>(own, ownBefore, other);
-                    Count<-1>(opp, oppBefore, other);
                 }
-                Count<1>(own, ownAfter, other);
-                Count<1>(opp, oppAfter, other);
+                if (!wasCandidate) continue;
+                if (ownBefore != ownAfter) {
+                    Count<-1>(own, ownBefore, other);
+                    Count<1>(own, ownAfter, other);
+                }
+                if (oppBefore != oppAfter) {
+                    Count<-1>(opp, oppBefore, other);
+                    Count<1>(opp, oppAfter, other);
+                }
             }
         }
     }
