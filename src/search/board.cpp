@@ -40,20 +40,39 @@ constexpr uint64_t kFourCellCount = uint64_t{1} << 32;
 constexpr uint64_t kForkCount = uint64_t{1} << 48;
 constexpr uint64_t kLevelCounts[kThreatLevelCount] = {0, 0, 0, kForkCount, kForkCount, kOpenFourCount, kFiveCount};
 
+// Each packed classes' part, worked out once by the compiler.
+struct CellPart {
+    uint64_t worths;
+    uint64_t counts;
+};
+struct CellParts {
+    CellPart parts[kPackedClassCount];
+};
+constexpr CellParts MakeCellParts() {
+    CellParts table{};
+    for (int packed = 0; packed < kPackedClassCount; ++packed) {
+        const CellThreat& threat = kThreatTable.threats[packed];
+        table.parts[packed].worths =
+            static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kMoverRole])) +
+            (static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kWaitingRole])) << 32);
+        table.parts[packed].counts = kLevelCounts[threat.level] + (threat.makesFour ? kFourCellCount : 0);
+    }
+    return table;
+}
+constexpr CellParts kCellParts = MakeCellParts();
+
 template <int kSign, typename Totals>
 inline void Count(Totals& totals, int packed, int cell) {
-    const CellThreat& threat = ThreatOfClasses(packed);
-    const uint64_t worths = static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kMoverRole])) +
-                            (static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kWaitingRole])) << 32);
-    const uint64_t counts = kLevelCounts[threat.level] + (threat.makesFour ? kFourCellCount : 0);
+    const CellPart& part = kCellParts.parts[packed];
     if constexpr (kSign > 0) {
-        totals.worths += worths;
-        totals.counts += counts;
+        totals.worths += part.worths;
+        totals.counts += part.counts;
     } else {
-        totals.worths -= worths;
-        totals.counts -= counts;
+        totals.worths -= part.worths;
+        totals.counts -= part.counts;
     }
-    if (threat.level == kThreatFive) totals.fiveCellSum += kSign * cell;
+    // The five count is the lowest field, and a cell makes at most one five.
+    totals.fiveCellSum += kSign * cell * static_cast<int>(part.counts & 1);
 }
 
 }  // namespace
