@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "search/evaluation.h"
 #include "search/mix.h"
@@ -295,12 +296,17 @@ void Searcher::PrepareRoot(int side, const Scan& scan, uint64_t seed) {
     const bool forced = scan.oppFives >= 1;
     const bool threatened = !forced && scan.oppOpenFours > 0;
     rootCount_ = 0;
+    // A table kept from the last move knows this position from two plies
+    // into that search: its best move goes first.
+    const TableEntry* entry = context_.table.Probe(context_.board.Hash() ^ kSideToMoveKeys[side]);
+    const int tableMove = entry != nullptr ? entry->move : -1;
     for (int i = 0; i < scan.count; ++i) {
         ScanMove move = moves[i];
         if (forced && move.cell != scan.oppFiveCell) continue;
         if (threatened && !move.ownFour && !move.oppFour) continue;
         move.order = OrderKey(move, side, 0, -1) * 16;
         if (seed != 0) move.order += static_cast<int>(Mix(seed ^ static_cast<uint64_t>(move.cell)) & 15);
+        if (move.cell == tableMove) move.order = std::numeric_limits<int>::max();
         rootMoves_[rootCount_++] = RootMove{move, -kInfinity};
     }
     std::sort(rootMoves_, rootMoves_ + rootCount_,
@@ -411,7 +417,7 @@ Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* 
         helpersFree = threads_->WaitIdle(timed ? control.StartTime() + std::chrono::milliseconds(limits.timeMs / 10)
                                                : SearchControl::Clock::time_point::max());
     }
-    context_.table.NewSearch();
+    context_.table.NewSearch(keepTable_ && limits.nodes == 0);
     context_.arena.Release(0);
     ClearHeuristics();
     stopsThreats_ = false;
