@@ -1,22 +1,26 @@
 // The main window as the window tests start it: made, shown and on screen,
 // with a settings file of the test's own from the defaults, the injected
 // clock so that blinks take no real time, and a practice deck in a data
-// folder of its own, each when the test asks for it. It reads like the
+// folder of its own, and message boxes answered at once with their texts
+// kept, each when the test asks for it. It reads like the
 // window it holds (form->, *form, form.get()), so the tests' bodies stay
 // as they were written against a std::unique_ptr<MainWindow>.
 #pragma once
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
+#include "dialogs_modal.h"
 #include "instant_clock.h"
 #include "ui/board/client_area.h"
 #include "ui/settings/user_settings.h"
@@ -40,6 +44,15 @@ inline QString StatusOf(MainWindow& form) { return form.findChild<QLabel*>(QStri
 // `limitMs` later, should a timer keep firing), waiting for no clock.
 inline void HandlePostedEvents(int limitMs = 1000) { QCoreApplication::processEvents(QEventLoop::AllEvents, limitMs); }
 
+// Waits until `window` has the keyboard as the widgets see it: its native
+// window can be active a moment before QApplication hears of it (as when a
+// dialog has just closed), and shortcuts and focus follow
+// QApplication::activeWindow(). False if it never came (call it in QVERIFY).
+inline bool WaitUntilActive(QWidget* window, int timeoutMs = 5000) {
+    return QTest::qWaitForWindowActive(window, timeoutMs) &&
+           QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, timeoutMs);
+}
+
 struct WindowStart {
     // A settings file in the fixture's folder, back at the defaults at each Open.
     bool ownSettings = false;
@@ -49,6 +62,9 @@ struct WindowStart {
     bool ownDataFolder = false;
     // Wait until the window has the keyboard, not only until it is seen.
     bool active = false;
+    // Every message box answered OK at once, its text added to `messages`
+    // (emptied at each Open).
+    bool recordMessages = false;
 };
 
 class WindowFixture {
@@ -59,6 +75,10 @@ public:
     // reached the screen (call it in QVERIFY).
     [[nodiscard]] bool Open(WindowStart start = {}) {
         start_ = start;
+        if (start.recordMessages) {
+            messages.clear();
+            RecordMessageTexts(messages);
+        }
         if (start.ownDataFolder) {
             data_ = std::make_unique<QTemporaryDir>();
             if (!data_->isValid()) return false;
@@ -73,7 +93,7 @@ public:
         window_->show();
         if (!start.active) return QTest::qWaitForWindowExposed(window_.get());
         window_->activateWindow();
-        return QTest::qWaitForWindowActive(window_.get());
+        return WaitUntilActive(window_.get());
     }
 
     // A new window on the same settings and clock, as at the next run; not shown.
@@ -85,6 +105,7 @@ public:
     void Close() {
         window_.reset();
         settings_.reset();
+        if (start_.recordMessages) SetMessagePresenter({});
     }
 
     // Clicks a cell and waits until Master's thread has answered, if it thinks.
@@ -102,6 +123,7 @@ public:
     QString dataFolder() const { return data_ != nullptr ? data_->path() : QString(); }
 
     InstantClock clock;
+    QStringList messages;
 
 private:
     WindowStart start_;
