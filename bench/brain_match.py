@@ -329,6 +329,11 @@ def report(args, wins, draws, losses, pairs, stats, timeouts):
               f"{statistics.median(speeds) if speeds else 0:.0f}; time used median {statistics.median(used)} ms; "
               f"all {len(moves)} moves: max {max(own)} ms by its own clock, {max(seen):.0f} ms at the manager, "
               f"over budget + 10 ms at the manager: {sum(s > ms + 10 for s in seen)}")
+        # Where the slowest moves' time went: the brain's own search, or the
+        # pipes and the machine's scheduling around it.
+        slowest = sorted(moves, key=lambda move: move[3], reverse=True)[:3]
+        print(f"  slowest at the manager: " + ", ".join(f"{1000 * e:.0f} ms (its own clock {t} ms)"
+                                                         for _, _, t, e, _ in slowest))
     n = wins + draws + losses
     score, margin = summary(pairs)
     counts = [pairs.count(points) for points in range(5)]
