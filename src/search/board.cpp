@@ -52,9 +52,8 @@ constexpr CellParts MakeCellParts() {
     CellParts table{};
     for (int packed = 0; packed < kPackedClassCount; ++packed) {
         const CellThreat& threat = kThreatTable.threats[packed];
-        table.parts[packed].worths =
-            static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kMoverRole])) +
-            (static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kWaitingRole])) << 32);
+        table.parts[packed].worths = static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kMoverRole])) +
+                                     (static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kWaitingRole])) << 32);
         table.parts[packed].counts = kLevelCounts[threat.level] + (threat.makesFour ? kFourCellCount : 0);
     }
     return table;
@@ -99,12 +98,15 @@ void Board::Reset(int size, Rule rule) {
                 const bool wall = other < 0 || other >= kCellCount || cells_[other] == kWallCell;
                 if (wall) key += kKeyBlocked * kPowersOfThree[KeyDigit(offset)];
             }
-            keys_[cell][dir] = static_cast<uint32_t>(key) << ColourShift(1) | static_cast<uint32_t>(key) << ColourShift(2);
+            const auto both = static_cast<uint32_t>(key);
+            keys_[cell][dir] = both << ColourShift(1) | both << ColourShift(2);
         }
         packed_[cell] = 0;
         for (int side = 1; side <= 2; ++side) {
             uint32_t packed = 0;
-            for (int dir = 0; dir < kDirectionCount; ++dir) packed |= classTable_[LineKey(side, cell, dir)] << (3 * dir);
+            for (int dir = 0; dir < kDirectionCount; ++dir) {
+                packed |= classTable_[LineKey(side, cell, dir)] << (3 * dir);
+            }
             packed_[cell] |= packed << ColourShift(side);
         }
     }
@@ -249,8 +251,14 @@ void Board::RecomputeCandidates() {
 void Board::Play(int cell, int side) {
     const int row = cell / kStride;
     Saved& saved = history_[historyDepth_++];
-    saved = Saved{static_cast<int8_t>(boxMinX_), static_cast<int8_t>(boxMaxX_), static_cast<int8_t>(boxMinY_),
-                  static_cast<int8_t>(boxMaxY_), true, candidateCount_, {totals_[0], totals_[1]}, {}};
+    saved = Saved{static_cast<int8_t>(boxMinX_),
+                  static_cast<int8_t>(boxMaxX_),
+                  static_cast<int8_t>(boxMinY_),
+                  static_cast<int8_t>(boxMaxY_),
+                  true,
+                  candidateCount_,
+                  {totals_[0], totals_[1]},
+                  {}};
     std::copy_n(candidateRows_ + row - 2, kRowsNear, saved.rows);
     UpdateLines<1, true>(cell, side);
     // The cell itself: its own stone changes none of its keys, only that it is no longer a candidate.
