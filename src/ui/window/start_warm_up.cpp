@@ -3,7 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QAccessible>
-#include <QFontDatabase>
+#include <QDBusConnection>
 #include <QImageReader>
 #include <QThread>
 
@@ -13,14 +13,10 @@ StartWarmUp::StartWarmUp()
     : thread_(QThread::create([this] {
           FcInit();
           applicationMade_.acquire();
-          // Qt's image readers and font database exist only with an
-          // application. The session bus is left to the main thread: Qt's bus
-          // manager deadlocks when two threads ask for it at once while it
-          // starts a bus of its own.
-          if (!withApplication_) return;
-          // The menu bar's first icon loads every image reader there is.
-          QImageReader::supportedImageFormats();
-          QFontDatabase::families();
+          // Qt's bus and image readers exist only with an application.
+          if (withApplication_) QDBusConnection::sessionBus();
+          busConnected_.release();
+          if (withApplication_) QImageReader::supportedImageFormats();
       })) {
     thread_->start();
 }
@@ -29,10 +25,17 @@ StartWarmUp::~StartWarmUp() { Wait(); }
 
 void StartWarmUp::ApplicationMade() { goOn(true); }
 
+void StartWarmUp::WaitForSessionBus() {
+    goOn(false);
+    if (busAwaited_) return;
+    busAwaited_ = true;
+    busConnected_.acquire();
+}
+
 void StartWarmUp::ConnectScreenReaderBridge() { QAccessible::isActive(); }
 
 void StartWarmUp::Wait() {
-    goOn(false);
+    WaitForSessionBus();
     thread_->wait();
 }
 
