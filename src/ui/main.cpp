@@ -42,8 +42,7 @@ int main(int argc, char* argv[]) {
     talveno::UseLanguage(application, settings.Language(), QString::fromLatin1(talveno::kTranslationsFolder));
     // Up to here nothing asks for the session bus, which the warm-up is
     // connecting; the first widget does, through the screen-reader bridge.
-    talveno::MainWindow::PrepareFirstPicture();
-    warmUp.WaitForSessionBus();
+    warmUp.UntilSessionBus(talveno::MainWindow::FirstPictureSteps());
     talveno::StartWarmUp::ConnectScreenReaderBridge();
     talveno::MainWindow form(nullptr, &settings);
     form.session().SetReviewNodes(commandLine.reviewNodes);

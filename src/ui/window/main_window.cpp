@@ -134,10 +134,12 @@ MainWindow::MainWindow(QWidget* parent, UserSettings* settings, WaitClock* clock
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::PrepareFirstPicture() {
-    QFontMetrics(WindowFont()).horizontalAdvance(tr("&Game"));
-    QFontMetrics(TitleFont()).horizontalAdvance(tr("List of Played Moves"));
-    PrepareBoardLabels(WindowFont());
+std::vector<std::function<void()>> MainWindow::FirstPictureSteps() {
+    return {
+        [] { QFontMetrics(WindowFont()).horizontalAdvance(tr("&Game")); },
+        [] { QFontMetrics(TitleFont()).horizontalAdvance(tr("List of Played Moves")); },
+        [] { PrepareBoardLabels(WindowFont()); },
+    };
 }
 
 // The Game and its catalogue exist before any window is shown.
