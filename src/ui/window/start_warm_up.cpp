@@ -37,7 +37,7 @@ void StartWarmUp::UntilSessionBus(const std::vector<std::function<void()>>& step
     size_t next = 0;
     QMutexLocker lock(&mutex_);
     while (!busConnected_) {
-        if (fontsListed_ && next < steps.size()) {
+        if (withApplication_ && fontsListed_ && next < steps.size()) {
             lock.unlock();
             steps[next++]();
             lock.relock();

@@ -44,7 +44,8 @@ public:
     // Runs `steps` in turn on the calling thread, each once the fonts are
     // listed, as long as the session bus is not connected; returns once it
     // is, or once the thread has found that there is none, with the steps
-    // not reached left undone.
+    // not reached left undone. Without ApplicationMade first, it runs no
+    // step and the threads stop.
     void UntilSessionBus(const std::vector<std::function<void()>>& steps);
     // Makes Qt's screen-reader bridge on the calling thread, the main one.
     // It connects to the session bus: call it after UntilSessionBus.
