@@ -39,7 +39,11 @@ search::Rule RuleOf(int64_t bits) {
 }  // namespace
 
 Session::Session(search::Engine& engine, ReplySink& replies, const std::atomic<bool>& stop)
-    : engine_(engine), replies_(replies), stop_(stop) {}
+    : engine_(engine), replies_(replies), stop_(stop) {
+    // Each move of a game builds on the table of the last: the position after
+    // the opponent's answer was searched then. A node limit still repeats.
+    engine_.KeepTable(true);
+}
 
 std::size_t Session::HashBytesFor(int64_t maxMemory, int threads) {
     if (maxMemory <= 0) return kDefaultHashBytes;
@@ -167,6 +171,7 @@ void Session::Restart() {
         Reply("ERROR no board yet: send START first");
         return;
     }
+    engine_.ClearHash();
     if (!engine_.NewGame(size_, RuleOf(ruleBits_))) {
         size_ = 0;
         Reply("ERROR the engine cannot start a game on this board");

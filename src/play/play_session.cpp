@@ -102,6 +102,8 @@ search::Engine& PlaySession::MasterEngine() {
     if (!master_) {
         master_ = std::make_unique<search::Engine>();
         master_->SetThreads(MasterThreadCount(), /*yieldToOthers=*/true);
+        // Each answer and hint of a game builds on what the last ones found.
+        master_->KeepTable(true);
     }
     return *master_;
 }
@@ -120,6 +122,7 @@ void PlaySession::BeforeChange() {
 void PlaySession::BeginAnotherGame() {
     ClearHint();
     BeforeChange();
+    if (master_) master_->ClearHash();
     controller_.ForgetRedo();
     ++gameGeneration_;
 }

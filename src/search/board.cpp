@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "search/mix.h"
+#include "search/threat.h"
 
 namespace talveno::search {
 
@@ -25,6 +26,34 @@ struct ZobristKeys {
 const ZobristKeys& Zobrist() {
     static const ZobristKeys keys;
     return keys;
+}
+
+// The steps of kDirections in columns and rows.
+constexpr int kColumnSteps[kDirectionCount] = {1, 0, 1, -1};
+constexpr int kRowSteps[kDirectionCount] = {0, 1, 1, 1};
+
+// A candidate cell's part in one colour's totals (its four classes packed),
+// added (kSign 1) or taken away (-1), in the fields of Board::RunningTotals.
+constexpr uint64_t kFiveCount = 1;
+constexpr uint64_t kOpenFourCount = uint64_t{1} << 16;
+constexpr uint64_t kFourCellCount = uint64_t{1} << 32;
+constexpr uint64_t kForkCount = uint64_t{1} << 48;
+constexpr uint64_t kLevelCounts[kThreatLevelCount] = {0, 0, 0, kForkCount, kForkCount, kOpenFourCount, kFiveCount};
+
+template <int kSign, typename Totals>
+inline void Count(Totals& totals, int packed, int cell) {
+    const CellThreat& threat = ThreatOfClasses(packed);
+    const uint64_t worths = static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kMoverRole])) +
+                            (static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kWaitingRole])) << 32);
+    const uint64_t counts = kLevelCounts[threat.level] + (threat.makesFour ? kFourCellCount : 0);
+    if constexpr (kSign > 0) {
+        totals.worths += worths;
+        totals.counts += counts;
+    } else {
+        totals.worths -= worths;
+        totals.counts -= counts;
+    }
+    if (threat.level == kThreatFive) totals.fiveCellSum += kSign * cell;
 }
 
 }  // namespace
@@ -62,35 +91,38 @@ void Board::Reset(int size, Rule rule) {
     }
     hash_ = 0;
     stoneCount_ = 0;
-    boxDepth_ = 0;
+    historyDepth_ = 0;
     RecomputeBox();
+    RecomputeCandidates();
 }
 
 // Placing turns the cell from empty into own (digit 1) for `side` and into
 // blocked (digit 2) for the other colour, in the keys of the ten cells that
 // see it along each line; taking it back reverses both. The classes of those
-// keys follow, so that a scan reads each cell's four at once.
-void Board::Update(int cell, int side, bool placing) {
-    if (placing) {
-        UpdateLines<1>(cell, side);
-    } else {
-        UpdateLines<-1>(cell, side);
-    }
-    hash_ ^= StoneKey(cell, side);
-    stoneCount_ += placing ? 1 : -1;
-    cells_[cell] = placing ? static_cast<uint8_t>(side) : kEmptyCell;
-}
-
-// Local pointers, since the neighbour counts are bytes, which may alias anything,
-// and would otherwise make every pointer to be read again after each store.
-template <int kSign>
+// keys follow, so that a scan reads each cell's four at once. With
+// kKeepCandidates (a Play) so do the candidate rows and the totals: each
+// cell along the lines whose classes or candidacy change gives up its old
+// part and adds its new one. Undo puts the saved ones back instead, Put and
+// Take count them afresh.
+template <int kSign, bool kKeepCandidates>
 void Board::UpdateLines(int cell, int side) {
+    static_assert(kSign > 0 || !kKeepCandidates);
+    // Local pointers and totals, since the neighbour counts are bytes, which
+    // may alias anything, and would otherwise make every pointer and sum to
+    // be read again after each store.
     uint16_t(*const ownKeys)[kDirectionCount] = keys_[side - 1];
     uint16_t(*const oppKeys)[kDirectionCount] = keys_[2 - side];
     uint16_t* const ownPacked = packed_[side - 1];
     uint16_t* const oppPacked = packed_[2 - side];
     uint8_t* const neighbours = neighbours_;
+    const uint8_t* const cells = cells_;
+    uint32_t* const candidateRows = candidateRows_;
     const uint8_t* const classes = classTable_;
+    RunningTotals own = totals_[side - 1];
+    RunningTotals opp = totals_[2 - side];
+    int candidates = candidateCount_;
+    const int column = cell % kStride;
+    const int row = cell / kStride;
     // Unrolled, every step, weight and shift is a constant.
 #pragma GCC unroll 4
     for (int dir = 0; dir < kDirectionCount; ++dir) {
@@ -105,13 +137,46 @@ void Board::UpdateLines(int cell, int side) {
             const int weight = kPowersOfThree[KeyDigit(-offset)];
             const int ownKey = ownKeys[other][dir] + kSign * weight;
             const int oppKey = oppKeys[other][dir] + kSign * 2 * weight;
+            const int ownBefore = ownPacked[other];
+            const int oppBefore = oppPacked[other];
+            const int ownAfter = (ownBefore & keep) | classes[ownKey] << shift;
+            const int oppAfter = (oppBefore & keep) | classes[oppKey] << shift;
             ownKeys[other][dir] = static_cast<uint16_t>(ownKey);
             oppKeys[other][dir] = static_cast<uint16_t>(oppKey);
-            ownPacked[other] = static_cast<uint16_t>((ownPacked[other] & keep) | classes[ownKey] << shift);
-            oppPacked[other] = static_cast<uint16_t>((oppPacked[other] & keep) | classes[oppKey] << shift);
-            if (offset >= -2 && offset <= 2) neighbours[other] = static_cast<uint8_t>(neighbours[other] + kSign);
+            ownPacked[other] = static_cast<uint16_t>(ownAfter);
+            oppPacked[other] = static_cast<uint16_t>(oppAfter);
+            const bool near = offset >= -2 && offset <= 2;
+            const int neighboursBefore = neighbours[other];
+            if (near) neighbours[other] = static_cast<uint8_t>(neighboursBefore + kSign);
+            if constexpr (kKeepCandidates) {
+                if (cells[other] != kEmptyCell) continue;
+                // A stone only adds neighbours: an empty cell this near is a candidate now.
+                const bool wasCandidate = neighboursBefore != 0;
+                if (near && !wasCandidate) {
+                    candidateRows[row + offset * kRowSteps[dir]] |= 1u << (column + offset * kColumnSteps[dir]);
+                    ++candidates;
+                } else if (!wasCandidate || (ownBefore == ownAfter && oppBefore == oppAfter)) {
+                    continue;
+                } else {
+                    Count<-1>(own, ownBefore, other);
+                    Count<-1>(opp, oppBefore, other);
+                }
+                Count<1>(own, ownAfter, other);
+                Count<1>(opp, oppAfter, other);
+            }
         }
     }
+    if constexpr (kKeepCandidates) {
+        totals_[side - 1] = own;
+        totals_[2 - side] = opp;
+        candidateCount_ = candidates;
+    }
+}
+
+void Board::UpdateStone(int cell, int side, bool placing) {
+    hash_ ^= StoneKey(cell, side);
+    stoneCount_ += placing ? 1 : -1;
+    cells_[cell] = placing ? static_cast<uint8_t>(side) : kEmptyCell;
 }
 
 void Board::WidenBox(int cell) {
@@ -140,10 +205,54 @@ void Board::RecomputeBox() {
     }
 }
 
+void Board::RecomputeCandidates() {
+    std::fill(std::begin(candidateRows_), std::end(candidateRows_), uint32_t{0});
+    totals_[0] = RunningTotals{};
+    totals_[1] = RunningTotals{};
+    candidateCount_ = 0;
+    for (int y = 0; y < size_; ++y) {
+        for (int x = 0; x < size_; ++x) {
+            const int cell = Index(x, y);
+            if (!IsCandidate(cell)) continue;
+            candidateRows_[y + kPad] |= 1u << (x + kPad);
+            ++candidateCount_;
+            Count<1>(totals_[0], packed_[0][cell], cell);
+            Count<1>(totals_[1], packed_[1][cell], cell);
+        }
+    }
+}
+
 void Board::Play(int cell, int side) {
-    boxHistory_[boxDepth_++] = Box{static_cast<int8_t>(boxMinX_), static_cast<int8_t>(boxMaxX_),
-                                   static_cast<int8_t>(boxMinY_), static_cast<int8_t>(boxMaxY_)};
-    Update(cell, side, true);
+    const int row = cell / kStride;
+    Saved& saved = history_[historyDepth_++];
+    saved = Saved{static_cast<int8_t>(boxMinX_), static_cast<int8_t>(boxMaxX_), static_cast<int8_t>(boxMinY_),
+                  static_cast<int8_t>(boxMaxY_), true, candidateCount_, {totals_[0], totals_[1]}, {}};
+    std::copy_n(candidateRows_ + row - 2, kRowsNear, saved.rows);
+    UpdateLines<1, true>(cell, side);
+    // The cell itself: its own stone changes none of its keys, only that it is no longer a candidate.
+    if (neighbours_[cell] != 0) {
+        candidateRows_[row] &= ~(1u << (cell % kStride));
+        --candidateCount_;
+        Count<-1>(totals_[0], packed_[0][cell], cell);
+        Count<-1>(totals_[1], packed_[1][cell], cell);
+    }
+    UpdateStone(cell, side, true);
+    if (boxMaxX_ < 0) {
+        boxMinX_ = size_;
+        boxMinY_ = size_;
+    }
+    WidenBox(cell);
+}
+
+void Board::PlayLinesOnly(int cell, int side) {
+    Saved& saved = history_[historyDepth_++];
+    saved.minX = static_cast<int8_t>(boxMinX_);
+    saved.maxX = static_cast<int8_t>(boxMaxX_);
+    saved.minY = static_cast<int8_t>(boxMinY_);
+    saved.maxY = static_cast<int8_t>(boxMaxY_);
+    saved.candidatesKept = false;
+    UpdateLines<1, false>(cell, side);
+    UpdateStone(cell, side, true);
     if (boxMaxX_ < 0) {
         boxMinX_ = size_;
         boxMinY_ = size_;
@@ -152,24 +261,34 @@ void Board::Play(int cell, int side) {
 }
 
 void Board::Undo(int cell) {
-    Update(cell, cells_[cell], false);
-    const Box& box = boxHistory_[--boxDepth_];
-    boxMinX_ = box.minX;
-    boxMaxX_ = box.maxX;
-    boxMinY_ = box.minY;
-    boxMaxY_ = box.maxY;
+    UpdateLines<-1, false>(cell, cells_[cell]);
+    UpdateStone(cell, cells_[cell], false);
+    const Saved& saved = history_[--historyDepth_];
+    boxMinX_ = saved.minX;
+    boxMaxX_ = saved.maxX;
+    boxMinY_ = saved.minY;
+    boxMaxY_ = saved.maxY;
+    if (!saved.candidatesKept) return;
+    candidateCount_ = saved.candidateCount;
+    totals_[0] = saved.totals[0];
+    totals_[1] = saved.totals[1];
+    std::copy_n(saved.rows, kRowsNear, candidateRows_ + cell / kStride - 2);
 }
 
 void Board::Put(int cell, int side) {
-    Update(cell, side, true);
-    boxDepth_ = 0;
+    UpdateLines<1, false>(cell, side);
+    UpdateStone(cell, side, true);
+    historyDepth_ = 0;
     RecomputeBox();
+    RecomputeCandidates();
 }
 
 void Board::Take(int cell) {
-    Update(cell, cells_[cell], false);
-    boxDepth_ = 0;
+    UpdateLines<-1, false>(cell, cells_[cell]);
+    UpdateStone(cell, cells_[cell], false);
+    historyDepth_ = 0;
     RecomputeBox();
+    RecomputeCandidates();
 }
 
 }  // namespace talveno::search

@@ -2,8 +2,10 @@
 // cells wide, so that looking five cells along any line never leaves the
 // array. Kept up to date with every stone: the Zobrist hash, each cell's line
 // keys for both colours (see line_patterns.h), the line classes they give,
-// and how many stones lie within two cells along its four lines (the search
-// only looks at such cells).
+// how many stones lie within two cells along its four lines (the search only
+// looks at such cells, the candidates), and what the candidates add up to
+// for each colour, so that a node learns its threats and its evaluation
+// without a pass over the board.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +32,19 @@ constexpr int Other(int side) { return 3 - side; }
 // A cell's four line classes for one colour, 3 bits each, direction 0 lowest.
 inline constexpr int kPackedClassCount = 1 << (3 * kDirectionCount);
 
+// The sums over the candidate cells of what a stone of one colour would make
+// there (threat.h's CellThreat): the worth of each cell in both roles of the
+// evaluation, and how many cells make each kind of threat.
+struct ThreatTotals {
+    int worth[2];     // kMoverRole, kWaitingRole
+    int fives;        // cells that complete a five
+    int openFours;    // cells that make an open four or two fours
+    int fourCells;    // cells that make any four (or better)
+    int forks;        // cells that make a double three or a four-three
+    int fiveCellSum;  // the five cells' indices added up: the one five cell when there is one
+    bool operator==(const ThreatTotals&) const = default;
+};
+
 class Board {
 public:
     void Reset(int size, Rule rule);
@@ -47,6 +62,14 @@ public:
     bool IsFull() const { return stoneCount_ == size_ * size_; }
     uint64_t Hash() const { return hash_; }
     int Neighbours(int cell) const { return neighbours_[cell]; }
+    // Whether the search looks at the cell: empty, with a stone within two
+    // cells along one of its lines.
+    bool IsCandidate(int cell) const { return cells_[cell] == kEmptyCell && neighbours_[cell] != 0; }
+    // The candidate cells of row y as bits, bit x for column x.
+    uint32_t CandidateRow(int y) const { return candidateRows_[y + kPad] >> kPad; }
+    int CandidateCount() const { return candidateCount_; }
+    // What the candidate cells add up to for stones of `side`.
+    ThreatTotals Totals(int side) const;
 
     // What a stone of `side` at the empty `cell` makes along direction `dir`.
     uint8_t LineClassAt(int side, int cell, int dir) const { return classTable_[keys_[side - 1][cell][dir]]; }
@@ -64,16 +87,33 @@ public:
     // Stones in search order: Undo takes back the latest Play.
     void Play(int cell, int side);
     void Undo(int cell);
+    // A Play that keeps the keys, classes, neighbour counts, hash and box but
+    // not the candidates and totals, which stay as they were until it is
+    // undone: for the search by fours, which reads only the former and plays
+    // two stones a node.
+    void PlayLinesOnly(int cell, int side);
 
     // Stones in any order, as the engine's users set up positions.
     void Put(int cell, int side);
     void Take(int cell);
 
 private:
-    void Update(int cell, int side, bool placing);
-    template <int kSign>
+    // The running sums of ThreatTotals, packed so that a cell's part is two
+    // additions: the two worths as 32-bit fields and the four counts as
+    // 16-bit fields (a sum never leaves its field, so no carry crosses one).
+    struct RunningTotals {
+        uint64_t worths = 0;
+        uint64_t counts = 0;
+        int fiveCellSum = 0;
+    };
+    // The candidate rows a stone can change: its own and two either side.
+    static constexpr int kRowsNear = 5;
+
+    void UpdateStone(int cell, int side, bool placing);
+    template <int kSign, bool kKeepCandidates>
     void UpdateLines(int cell, int side);
     void RecomputeBox();
+    void RecomputeCandidates();
     void WidenBox(int cell);
 
     int size_ = 0;
@@ -83,15 +123,32 @@ private:
     uint16_t keys_[2][kCellCount][kDirectionCount];
     uint16_t packed_[2][kCellCount];  // classTable_ of each key, packed as PackedClasses
     uint8_t neighbours_[kCellCount];
+    uint32_t candidateRows_[kStride];  // by padded row, bit = padded column
+    RunningTotals totals_[2];
+    int candidateCount_ = 0;
     uint64_t hash_ = 0;
     int stoneCount_ = 0;
     int boxMinX_ = 0, boxMaxX_ = -1, boxMinY_ = 0, boxMaxY_ = -1;
-    struct Box {
+    // What Undo puts back as it was before the Play it takes back.
+    struct Saved {
         int8_t minX, maxX, minY, maxY;
+        bool candidatesKept;  // false after PlayLinesOnly
+        int candidateCount;
+        RunningTotals totals[2];
+        uint32_t rows[kRowsNear];
     };
-    Box boxHistory_[kMaxStones + 1];
-    int boxDepth_ = 0;
+    Saved history_[kMaxStones + 1];
+    int historyDepth_ = 0;
 };
+
+inline ThreatTotals Board::Totals(int side) const {
+    const RunningTotals& sums = totals_[side - 1];
+    const auto mover = static_cast<int32_t>(static_cast<uint32_t>(sums.worths));
+    const auto waiting = static_cast<int32_t>(
+        static_cast<uint32_t>((sums.worths - static_cast<uint64_t>(static_cast<int64_t>(mover))) >> 32));
+    const auto field = [&sums](int index) { return static_cast<int>(sums.counts >> (16 * index) & 0xFFFF); };
+    return ThreatTotals{{mover, waiting}, field(0), field(1), field(2), field(3), sums.fiveCellSum};
+}
 
 // The Zobrist key of a stone of `side` (1 or 2) at `cell`.
 uint64_t StoneKey(int cell, int side);

@@ -47,9 +47,18 @@ bool Engine::SetThreads(int count, bool yieldToOthers) {
 
 int Engine::Threads() const { return state_ ? state_->threads.Helpers() + 1 : 1; }
 
+void Engine::KeepTable(bool keep) {
+    if (state_) state_->searcher.KeepTable(keep);
+}
+
+void Engine::ClearHash() {
+    if (state_) state_->context.table.Forget();
+}
+
 bool Engine::NewGame(int size, Rule rule) {
     if (!state_ || size < kMinBoardSize || size > kMaxBoardSize) return false;
     if (rule != Rule::Freestyle && rule != Rule::ExactlyFive) return false;
+    if (size != state_->context.board.Size() || rule != state_->context.board.GetRule()) ClearHash();
     state_->context.board.Reset(size, rule);
     return true;
 }

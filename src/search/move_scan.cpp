@@ -1,40 +1,103 @@
 #include "search/move_scan.h"
 
+#include <bit>
+
 #include "search/evaluation_weights.h"
 
 namespace talveno::search {
 
+namespace {
+
+ScanMove MoveAt(int cell, const CellThreat& own, const CellThreat& opp) {
+    return ScanMove{static_cast<int16_t>(cell), own.level, opp.level, own.makesFour, opp.makesFour,
+                    own.value, opp.value, 0};
+}
+
+// Calls visit(cell) for every candidate cell, row by row, in the order of the cells.
+template <typename Visit>
+void ForEachCandidate(const Board& board, Visit visit) {
+    for (int y = board.FirstY(); y <= board.LastY(); ++y) {
+        const int rowStart = board.Index(0, y);
+        for (uint32_t row = board.CandidateRow(y); row != 0; row &= row - 1) visit(rowStart + std::countr_zero(row));
+    }
+}
+
+// The first (or the last) cell where `side` completes a five; -1 if none.
+int FiveCell(const Board& board, int side, bool last) {
+    int found = -1;
+    ForEachCandidate(board, [&](int cell) {
+        if ((found < 0 || last) && ThreatAt(board, side, cell).level == kThreatFive) found = cell;
+    });
+    return found;
+}
+
+}  // namespace
+
 Scan ScanBoard(const Board& board, int side, MoveArena& arena) {
     Scan scan;
     scan.begin = arena.Top();
-    const int widthOfBox = board.LastX() - board.FirstX() + 1;
-    const int heightOfBox = board.LastY() - board.FirstY() + 1;
-    if (widthOfBox <= 0 || heightOfBox <= 0 || !arena.HasRoom(widthOfBox * heightOfBox)) return scan;
+    scan.candidates = board.CandidateCount();
+    if (scan.candidates == 0 || !arena.HasRoom(scan.candidates)) return scan;
     const int other = Other(side);
-    for (int y = board.FirstY(); y <= board.LastY(); ++y) {
-        for (int x = board.FirstX(); x <= board.LastX(); ++x) {
-            const int cell = board.Index(x, y);
-            if (!board.IsEmpty(cell) || board.Neighbours(cell) == 0) continue;
-            const CellThreat& own = ThreatAt(board, side, cell);
-            const CellThreat& opp = ThreatAt(board, other, cell);
-            if (own.level == kThreatFive && scan.ownFive < 0) scan.ownFive = cell;
-            if (opp.level == kThreatFive) {
-                ++scan.oppFives;
-                scan.oppFiveCell = cell;
-            }
-            if (own.level == kThreatOpenFour) ++scan.ownOpenFours;
-            if (opp.level == kThreatOpenFour) ++scan.oppOpenFours;
-            if (own.makesFour) ++scan.ownFourCells;
-            if (own.level == kThreatDoubleThree || own.level == kThreatFourThree) ++scan.ownForks;
-            if (opp.makesFour) ++scan.oppFourCells;
-            scan.ownSum += own.worth[kMoverRole];
-            scan.oppSum += opp.worth[kWaitingRole];
-            arena.Push(ScanMove{static_cast<int16_t>(cell), own.level, opp.level, own.makesFour, opp.makesFour,
-                                own.value, opp.value, 0});
-            ++scan.count;
+    ForEachCandidate(board, [&](int cell) {
+        const CellThreat& own = ThreatAt(board, side, cell);
+        const CellThreat& opp = ThreatAt(board, other, cell);
+        if (own.level == kThreatFive && scan.ownFive < 0) scan.ownFive = cell;
+        if (opp.level == kThreatFive) {
+            ++scan.oppFives;
+            scan.oppFiveCell = cell;
         }
-    }
+        if (own.level == kThreatOpenFour) ++scan.ownOpenFours;
+        if (opp.level == kThreatOpenFour) ++scan.oppOpenFours;
+        if (own.makesFour) ++scan.ownFourCells;
+        if (own.level == kThreatDoubleThree || own.level == kThreatFourThree) ++scan.ownForks;
+        if (opp.makesFour) ++scan.oppFourCells;
+        scan.ownSum += own.worth[kMoverRole];
+        scan.oppSum += opp.worth[kWaitingRole];
+        arena.Push(MoveAt(cell, own, opp));
+        ++scan.count;
+    });
     return scan;
+}
+
+Scan ScanTotals(const Board& board, int side) {
+    const ThreatTotals& own = board.Totals(side);
+    const ThreatTotals& opp = board.Totals(Other(side));
+    Scan scan;
+    scan.candidates = board.CandidateCount();
+    scan.ownFive = own.fives == 0 ? -1 : own.fives == 1 ? own.fiveCellSum : FiveCell(board, side, false);
+    scan.oppFives = opp.fives;
+    scan.oppFiveCell = opp.fives == 0 ? -1 : opp.fives == 1 ? opp.fiveCellSum : FiveCell(board, Other(side), true);
+    scan.ownOpenFours = own.openFours;
+    scan.oppOpenFours = opp.openFours;
+    scan.ownFourCells = own.fourCells;
+    scan.oppFourCells = opp.fourCells;
+    scan.ownForks = own.forks;
+    scan.ownSum = own.worth[kMoverRole];
+    scan.oppSum = opp.worth[kWaitingRole];
+    return scan;
+}
+
+void PushMoves(const Board& board, int side, MoveArena& arena, Scan& scan) {
+    scan.begin = arena.Top();
+    scan.count = 0;
+    if (scan.candidates == 0 || !arena.HasRoom(scan.candidates)) return;
+    const int other = Other(side);
+    ForEachCandidate(board, [&](int cell) {
+        arena.Push(MoveAt(cell, ThreatAt(board, side, cell), ThreatAt(board, other, cell)));
+    });
+    scan.count = scan.candidates;
+}
+
+int PushFours(const Board& board, int side, MoveArena& arena) {
+    int count = 0;
+    ForEachCandidate(board, [&](int cell) {
+        const CellThreat& own = ThreatAt(board, side, cell);
+        if (!own.makesFour || !arena.HasRoom(1)) return;
+        arena.Push(MoveAt(cell, own, ThreatAt(board, Other(side), cell)));
+        ++count;
+    });
+    return count;
 }
 
 }  // namespace talveno::search

@@ -41,6 +41,7 @@ private:
 struct Scan {
     int begin = 0;  // the moves are arena[begin .. begin + count)
     int count = 0;
+    int candidates = 0;  // the cells worth a stone: count, when the moves are pushed
     int ownFive = -1;  // a cell where the side to move completes five
     int oppFives = 0;  // cells where the opponent completes five
     int oppFiveCell = -1;
@@ -56,5 +57,19 @@ struct Scan {
 // Pushes the candidate cells onto the arena (the caller releases them) and
 // fills the totals. With no room left in the arena no moves are pushed.
 Scan ScanBoard(const Board& board, int side, MoveArena& arena);
+
+// The same totals from the board's running sums, with no moves: what a node
+// decides on before it knows whether it needs its moves. Equal to
+// ScanBoard's, its five cells included (the first of the mover's, the last of
+// the opponent's, in the order of the cells).
+Scan ScanTotals(const Board& board, int side);
+
+// Pushes the moves of `scan` (made by ScanTotals) onto the arena, as
+// ScanBoard would; with no room, none.
+void PushMoves(const Board& board, int side, MoveArena& arena, Scan& scan);
+
+// Pushes only the cells where `side` makes a four (or better), as ScanBoard
+// would push them, for a search by fours; returns how many.
+int PushFours(const Board& board, int side, MoveArena& arena);
 
 }  // namespace talveno::search

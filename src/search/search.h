@@ -76,7 +76,19 @@ public:
     // system allows it): a window thinking on all its cores stays live.
     bool SetThreads(int count, bool yieldToOthers = false);
     int Threads() const;
+    // Between searches. With `keep`, each search not limited by nodes reads
+    // what the earlier ones stored in the table, as the moves of one game
+    // against the clock want: the position after the opponent's answer was
+    // already searched two plies deep in the last move's search. The oldest
+    // entries are overwritten first. A node-limited search still starts from
+    // a clean table, so that it repeats exactly. Off in a new Engine.
+    void KeepTable(bool keep);
+    // Between searches: the next search starts from a clean table, as at
+    // the start of another game.
+    void ClearHash();
     // An empty board; false (and nothing changed) if size is outside 5..20.
+    // Another size or rule also clears the table: the hash covers the
+    // stones alone, and the same stones are then another position.
     bool NewGame(int size, Rule rule);
     bool Place(int x, int y, Stone stone);  // false if off the board, occupied or Empty
     bool Remove(int x, int y);              // false if off the board or empty
@@ -87,8 +99,10 @@ public:
     // The best move for `side`. Returns when a limit is reached or *stop becomes
     // true (both looked at every 64 nodes); the best move found so far is always
     // returned, a legal one whenever a cell is empty. A five is always taken; a
-    // lost position gets the longest defence. Nothing of an earlier search is
-    // used, so the result depends only on the position, `side` and `limits`.
+    // lost position gets the longest defence. Unless the table is kept
+    // (KeepTable), nothing of an earlier search is used, so the result
+    // depends only on the position, `side` and `limits`; a search limited by
+    // nodes never uses one.
     // One Think at a time per Engine; `stop` may be set from another thread.
     Result Think(Stone side, const Limits& limits, const std::atomic<bool>* stop = nullptr);
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "search/evaluation.h"
 #include "search/mix.h"
@@ -113,15 +114,25 @@ int Searcher::OrderKey(const ScanMove& move, int side, int ply, int tableMove) c
     return key;
 }
 
+// A search by fours beyond the horizon, from the mover's fours alone.
+int Searcher::SolveVcfOfFours(int side) {
+    const ArenaMark mark(context_.arena);
+    const int begin = context_.arena.Top();
+    const int count = PushFours(context_.board, side, context_.arena);
+    return SolveVcfScanned(context_, side, kLeafVcfFours, context_.arena.At(begin), count);
+}
+
 int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
     SearchControl& control = context_.control;
     if (control.Tick()) return 0;
     Board& board = context_.board;
     const ArenaMark mark(context_.arena);
-    const Scan scan = ScanBoard(board, side, context_.arena);
+    // The totals come from the board's running sums; the moves are pushed
+    // only once the node knows it searches them.
+    Scan scan = ScanTotals(board, side);
     if (scan.ownFive >= 0) return kWinScore - (ply + 1);
     if (scan.oppFives >= 2) return -(kWinScore - (ply + 2));
-    if (scan.count == 0) return 0;  // nothing left to play near the stones: call it even
+    if (scan.candidates == 0) return 0;  // nothing left to play near the stones: call it even
     // No result here can beat a five with this stone or lose to one sooner than the next.
     alpha = std::max(alpha, -(kWinScore - (ply + 2)));
     beta = std::min(beta, kWinScore - (ply + 1));
@@ -133,9 +144,7 @@ int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
     if (depth <= 0 && !forced) {
         if (scan.ownOpenFours > 0 && scan.oppFourCells == 0) return kWinScore - (ply + 3);
         // Without a four to make there is no win by fours to look for.
-        const int vcf = scan.ownFourCells > 0
-                            ? SolveVcfScanned(context_, side, kLeafVcfFours, context_.arena.At(scan.begin), scan.count)
-                            : 0;
+        const int vcf = scan.ownFourCells > 0 ? SolveVcfOfFours(side) : 0;
         if (control.Aborted()) return 0;
         if (vcf > 0) return kWinScore - (ply + 2 * vcf - 1);
         // An open three of the opponent is answered before the position is judged.
@@ -166,9 +175,7 @@ int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
         alpha > -kProvenScore && scan.ownOpenFours == 0 && scan.ownForks == 0) {
         const int standing = Evaluate(scan);
         if (standing - kStaticCutMargin * depth >= beta) {
-            const int vcf = scan.ownFourCells > 0 ? SolveVcfScanned(context_, side, kLeafVcfFours,
-                                                                    context_.arena.At(scan.begin), scan.count)
-                                                  : 0;
+            const int vcf = scan.ownFourCells > 0 ? SolveVcfOfFours(side) : 0;
             if (control.Aborted()) return 0;
             if (vcf > 0) return kWinScore - (ply + 2 * vcf - 1);
             return standing;
@@ -178,6 +185,7 @@ int Searcher::SearchNode(int side, int depth, int alpha, int beta, int ply) {
     // The moves: the one block of a four; against an open three only a four
     // or a stone on the three's line can help; otherwise every cell near the
     // stones, the best few.
+    PushMoves(board, side, context_.arena, scan);
     ScanMove* moves = context_.arena.At(scan.begin);
     int count = 0;
     for (int i = 0; i < scan.count; ++i) {
@@ -288,12 +296,17 @@ void Searcher::PrepareRoot(int side, const Scan& scan, uint64_t seed) {
     const bool forced = scan.oppFives >= 1;
     const bool threatened = !forced && scan.oppOpenFours > 0;
     rootCount_ = 0;
+    // A table kept from the last move knows this position from two plies
+    // into that search: its best move goes first.
+    const TableEntry* entry = context_.table.Probe(context_.board.Hash() ^ kSideToMoveKeys[side]);
+    const int tableMove = entry != nullptr ? entry->move : -1;
     for (int i = 0; i < scan.count; ++i) {
         ScanMove move = moves[i];
         if (forced && move.cell != scan.oppFiveCell) continue;
         if (threatened && !move.ownFour && !move.oppFour) continue;
         move.order = OrderKey(move, side, 0, -1) * 16;
         if (seed != 0) move.order += static_cast<int>(Mix(seed ^ static_cast<uint64_t>(move.cell)) & 15);
+        if (move.cell == tableMove) move.order = std::numeric_limits<int>::max();
         rootMoves_[rootCount_++] = RootMove{move, -kInfinity};
     }
     std::sort(rootMoves_, rootMoves_ + rootCount_,
@@ -404,7 +417,7 @@ Result Searcher::Think(int side, const Limits& limits, const std::atomic<bool>* 
         helpersFree = threads_->WaitIdle(timed ? control.StartTime() + std::chrono::milliseconds(limits.timeMs / 10)
                                                : SearchControl::Clock::time_point::max());
     }
-    context_.table.NewSearch();
+    context_.table.NewSearch(keepTable_ && limits.nodes == 0);
     context_.arena.Release(0);
     ClearHeuristics();
     stopsThreats_ = false;

@@ -25,6 +25,10 @@ public:
     // With `threads`, the alpha-beta search runs on them too (not when the
     // limits count nodes: that stays on one thread and repeats exactly).
     void UseThreads(SearchThreads* threads) { threads_ = threads; }
+    // With `keep`, a search not limited by nodes reads what the earlier ones
+    // stored in the table since it was last cleared (the moves of one game);
+    // a node-limited search always starts from a clean table, so it repeats.
+    void KeepTable(bool keep) { keepTable_ = keep; }
     Result Think(int side, const Limits& limits, const std::atomic<bool>* stop);
     // A helper thread's part: the root moves to search, copied before it
     // starts; then iterative deepening over them until `stop` or the budget.
@@ -37,6 +41,7 @@ public:
 private:
 
     int SearchNode(int side, int depth, int alpha, int beta, int ply);
+    int SolveVcfOfFours(int side);
     int SearchRoot(int side, int depth);
     void PrepareRoot(int side, const Scan& scan, uint64_t seed);
     int FindForcedWin(int side, const Scan& scan, int& firstMove);
@@ -51,6 +56,7 @@ private:
 
     SearchContext& context_;
     SearchThreads* threads_ = nullptr;
+    bool keepTable_ = false;
     DepthShare* depths_ = nullptr;  // while other threads search beside this one
     int history_[2][kCellCount] = {};
     int16_t killers_[kMaxPly][2] = {};

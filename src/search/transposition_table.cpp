@@ -28,7 +28,8 @@ bool TranspositionTable::Allocate(size_t bytes) {
     const size_t oldCount = bucketCount_;
     buckets_.reset();
     bucketCount_ = 0;
-    generation_ = 0;
+    window_.store(0, std::memory_order_relaxed);
+    forget_ = false;
     if (MakeBuckets(power)) return true;
     // Refused: the old size again, which was just given back.
     if (oldCount != 0) MakeBuckets(oldCount);
@@ -48,13 +49,18 @@ bool TranspositionTable::MakeBuckets(size_t count) {
     return true;
 }
 
-void TranspositionTable::NewSearch() {
-    ++generation_;
-    if (generation_ == 0) {
+void TranspositionTable::NewSearch(bool keepEarlier) {
+    const Window window = LoadWindow();
+    uint16_t current = static_cast<uint16_t>(window.current + 1);
+    uint16_t span = keepEarlier && !forget_ ? static_cast<uint16_t>(window.span + 1) : 0;
+    forget_ = false;
+    if (current == 0) {
         // After 65535 searches the numbers come round again: forget everything once.
         std::memset(static_cast<void*>(buckets_.get()), 0, bucketCount_ * sizeof(Bucket));
-        generation_ = 1;
+        current = 1;
+        span = 0;
     }
+    window_.store(PackWindow(current, span), std::memory_order_relaxed);
 }
 
 uint64_t TranspositionTable::Pack(const TableEntry& entry) {
@@ -77,21 +83,25 @@ TableEntry TranspositionTable::Unpack(uint64_t key, uint64_t data) {
 const TableEntry* TranspositionTable::Probe(uint64_t key) const {
     // Each thread reads into its own copy: another thread may overwrite the slot meanwhile.
     thread_local TableEntry found;
+    const Window window = LoadWindow();
     const Bucket& bucket = buckets_[key & (bucketCount_ - 1)];
     for (const Slot& slot : bucket.slots) {
         const uint64_t data = slot.data.load(std::memory_order_relaxed);
         if ((slot.keyAndData.load(std::memory_order_relaxed) ^ data) != key) continue;
         found = Unpack(key, data);
-        if (found.generation == generation_ && found.bound != kBoundNone) return &found;
+        if (window.Reads(found.generation) && found.bound != kBoundNone) return &found;
     }
     return nullptr;
 }
 
-// Same key first, then a stale or empty way, then the shallowest entry. A
-// deeper result of the same position stays unless the new one is exact:
-// threads on different iterations search the same positions, and the
-// shallower one would otherwise wipe out what the deeper one found.
+// Same key first, then an empty way or one no search reads any more, then
+// the entry of the oldest search, the shallowest among equally old ones. A
+// deeper result of the same position from this search stays unless the new
+// one is exact: threads on different iterations search the same positions,
+// and the shallower one would otherwise wipe out what the deeper one found.
+// One of an earlier search gives way to this search's.
 void TranspositionTable::Store(uint64_t key, int score, int move, int depth, Bound bound) {
+    const Window window = LoadWindow();
     Bucket& bucket = buckets_[key & (bucketCount_ - 1)];
     Slot* victim = nullptr;
     TableEntry entries[kWays];
@@ -101,21 +111,29 @@ void TranspositionTable::Store(uint64_t key, int score, int move, int depth, Bou
         const uint64_t slotKey = slot.keyAndData.load(std::memory_order_relaxed) ^ data;
         entries[way] = Unpack(slotKey, data);
     }
+    const auto readable = [&window](const TableEntry& held) {
+        return held.bound != kBoundNone && window.Reads(held.generation);
+    };
     for (int way = 0; way < kWays && victim == nullptr; ++way) {
         const TableEntry& held = entries[way];
-        if (held.key != key || held.generation != generation_) continue;
-        if (bound != kBoundExact && held.bound != kBoundNone && held.depth > depth) return;
+        if (held.key != key || !readable(held)) continue;
+        if (held.generation == window.current && bound != kBoundExact && held.depth > depth) return;
         victim = &bucket.slots[way];
     }
     for (int way = 0; way < kWays && victim == nullptr; ++way) {
-        if (entries[way].generation != generation_ || entries[way].bound == kBoundNone) victim = &bucket.slots[way];
+        if (!readable(entries[way])) victim = &bucket.slots[way];
     }
     if (victim == nullptr) {
-        int shallowest = 0;
+        const auto age = [&window](const TableEntry& held) {
+            return static_cast<uint16_t>(window.current - held.generation);
+        };
+        int chosen = 0;
         for (int way = 1; way < kWays; ++way) {
-            if (entries[way].depth < entries[shallowest].depth) shallowest = way;
+            const TableEntry& held = entries[way];
+            const TableEntry& best = entries[chosen];
+            if (age(held) > age(best) || (age(held) == age(best) && held.depth < best.depth)) chosen = way;
         }
-        victim = &bucket.slots[shallowest];
+        victim = &bucket.slots[chosen];
     }
     TableEntry entry;
     entry.key = key;
@@ -123,7 +141,7 @@ void TranspositionTable::Store(uint64_t key, int score, int move, int depth, Bou
     entry.move = static_cast<int16_t>(move);
     entry.depth = static_cast<uint8_t>(std::clamp(depth, 0, 255));
     entry.bound = bound;
-    entry.generation = generation_;
+    entry.generation = window.current;
     const uint64_t data = Pack(entry);
     victim->keyAndData.store(key ^ data, std::memory_order_relaxed);
     victim->data.store(data, std::memory_order_relaxed);

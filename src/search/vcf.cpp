@@ -244,8 +244,10 @@ private:
             if (moves[i].ownLevel != kThreatOpenFour) {
                 const FourLine line = LineOfFour(cell);
                 const int block = cell + line.fiveOffset * kDirections[line.dir];
-                board_.Play(cell, attacker_);
-                board_.Play(block, defender_);
+                // Nothing below reads the candidates or totals, which the
+                // two stones would cost the most of their time to keep.
+                board_.PlayLinesOnly(cell, attacker_);
+                board_.PlayLinesOnly(block, defender_);
                 const int rest = AfterBlock(foursLeft - 1, begin, count, cell, block);
                 board_.Undo(block);
                 board_.Undo(cell);

@@ -10,21 +10,14 @@ program="$(realpath "$1")"
 here="$(cd "$(dirname "$0")" && pwd)"
 # The system's Python: pyatspi is a Debian package, not a pip one.
 python=/usr/bin/python3
-for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher "$python"; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; run scripts/install-deps.sh"; exit 1; }
-done
-"$python" -c 'import pyatspi' || { echo "FAIL: pyatspi is missing; run scripts/install-deps.sh"; exit 1; }
-
-if [ -z "${TALVENO_ATSPI_INNER:-}" ]; then
-  # Everything below runs again inside a private session bus, which ends with it.
-  # shellcheck source=../support/x_session.sh
-  . "$here/../support/x_session.sh"
-  rerun_inside_private_bus TALVENO_ATSPI_INNER "$0" "$@"
-fi
-
-work="$(mktemp -d)"
 # shellcheck source=../support/x_session.sh
 . "$here/../support/x_session.sh"
+need_screen_reader_tools "$python" Xvfb xdotool
+
+# Everything below runs again inside a private session bus, which ends with it.
+[ -n "${TALVENO_ATSPI_INNER:-}" ] || rerun_inside_private_bus TALVENO_ATSPI_INNER "$0" "$@"
+
+work="$(mktemp -d)"
 trap finish_x_session EXIT
 
 fail() {
@@ -47,14 +40,6 @@ TALVENO_WINDOW="$window" "$python" "$here/read_board.py" || fail "the screen rea
 
 # Ctrl+Q ends the program, which keeps its window size on the way out.
 xdotool key --clearmodifiers ctrl+q
-for _ in $(seq 50); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$game" 2>/dev/null && fail "talveno is still running after Ctrl+Q"
-status=0
-wait "$game" || status=$?
-game=""
-[ "$status" = 0 ] || fail "talveno exited with $status"
+expect_exit "Ctrl+Q"
 grep -q '^\[Window\]' "$XDG_CONFIG_HOME/talveno/talveno.ini" || fail "the settings file holds no window size"
 echo "PASS"

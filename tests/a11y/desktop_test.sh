@@ -9,7 +9,8 @@
 #   atspi: read_review.py reads the Review window through AT-SPI, its focus
 #          events and states, where Orca is not needed.
 # The program's and Orca's settings go to a temporary folder, never the user's.
-# Usage: desktop_test.sh orca|atspi path/to/talveno  (ORCA_LOG=file keeps Orca's log)
+# Usage: desktop_test.sh orca|atspi path/to/talveno  (ORCA_LOG=file keeps Orca's log,
+# REVIEW_NODES=N the review's budget a position)
 set -euo pipefail
 
 mode="$1"
@@ -21,21 +22,14 @@ case "$mode" in
   atspi) driver="$here/read_review.py" ;;
   *) echo "FAIL: unknown mode $mode"; exit 1 ;;
 esac
-for tool in Xvfb openbox orca xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher "$python"; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; run scripts/install-deps.sh"; exit 1; }
-done
-"$python" -c 'import pyatspi' || { echo "FAIL: pyatspi is missing; run scripts/install-deps.sh"; exit 1; }
-
-if [ -z "${TALVENO_DESKTOP_INNER:-}" ]; then
-  # Everything below runs again inside a private session bus, which ends with it.
-  # shellcheck source=../support/x_session.sh
-  . "$here/../support/x_session.sh"
-  rerun_inside_private_bus TALVENO_DESKTOP_INNER "$0" "$@"
-fi
-
-work="$(mktemp -d)"
 # shellcheck source=../support/x_session.sh
 . "$here/../support/x_session.sh"
+need_screen_reader_tools "$python" Xvfb openbox orca xdotool
+
+# Everything below runs again inside a private session bus, which ends with it.
+[ -n "${TALVENO_DESKTOP_INNER:-}" ] || rerun_inside_private_bus TALVENO_DESKTOP_INNER "$0" "$@"
+
+work="$(mktemp -d)"
 manager=""
 reader=""
 finish() {
@@ -94,8 +88,10 @@ fi
 
 # Qt speaks AT-SPI only when asked to; a desktop asks through its settings.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# A loaded machine may take long to show the window.
-start_tries=300 start_talveno "$program"
+# A loaded machine may take long to show the window. The review searches
+# each position to a node budget, not for a time: the same verdicts, and so
+# the same sentences to read, however busy the machine is.
+start_tries=300 start_talveno "$program" --review-nodes "${REVIEW_NODES:-20000}"
 
 # The registry answers again once the program's and Orca's first calls are done.
 reach_registry || fail "the accessibility registry does not answer"

@@ -15,15 +15,11 @@ python=/usr/bin/python3
 # The session bus and the accessibility bus it starts keep their sockets in
 # one private runtime folder (rerun_inside_private_bus), from the first
 # language to the last.
-if [ -z "${TALVENO_ATSPI_INNER:-}" ]; then
-  # shellcheck source=../support/x_session.sh
-  . "$here/../support/x_session.sh"
-  rerun_inside_private_bus TALVENO_ATSPI_INNER "$0" "$@"
-fi
-runtime="$XDG_RUNTIME_DIR"
-work=""
 # shellcheck source=../support/x_session.sh
 . "$here/../support/x_session.sh"
+[ -n "${TALVENO_ATSPI_INNER:-}" ] || rerun_inside_private_bus TALVENO_ATSPI_INNER "$0" "$@"
+runtime="$XDG_RUNTIME_DIR"
+work=""
 trap 'finish_x_session; rm -rf "$runtime"' EXIT
 failures=0
 # Twenty-three X servers one after the other: another test's server, started

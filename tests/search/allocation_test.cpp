@@ -17,6 +17,7 @@ struct AllocationCase {
     test::Rows rows;
     Limits limits;
     int threads = 1;
+    bool keepTable = false;  // the second side's search reads the first one's entries
 };
 
 // Neither side has a forced win here: the whole search runs.
@@ -30,6 +31,7 @@ TEST_P(SearchAllocationTest, ThinkingAllocatesNothing) {
     const AllocationCase& c = GetParam();
     Engine engine(size_t{2} << 20);
     ASSERT_TRUE(engine.SetThreads(c.threads));
+    engine.KeepTable(c.keepTable);
     test::SetUpEngine(engine, c.rows);
     for (const Stone side : {Stone::Black, Stone::White}) {
         const long before = talveno::test::AllocationCount();
@@ -63,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AllocationCase{"MiddleGame", kMiddleGame, Nodes(20000)},
                       AllocationCase{"MiddleGameOnTheClock", kMiddleGame, Milliseconds(20)},
                       AllocationCase{"MiddleGameOnFourThreads", kMiddleGame, Milliseconds(20), 4},
+                      AllocationCase{"MiddleGameWithAKeptTable", kMiddleGame, Milliseconds(20), 4, true},
                       AllocationCase{"ForcedWin",
                                      {".........", ".........", ".oxxx....", ".........", ".....x...", ".....x...",
                                       ".....x...", ".....o...", "........o"},

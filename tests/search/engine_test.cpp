@@ -20,6 +20,7 @@
 #include <sys/resource.h>
 #endif
 
+#include "search/five.h"
 #include "search/search.h"
 #include "search_diagram.h"
 #include "support/reason_words.h"
@@ -438,6 +439,132 @@ TEST(EngineSearchTest, AStopSetBeforehandStillGivesAMove) {
     const Result result = engine.Think(Stone::White, Limits{}, &stop);
     ASSERT_GE(result.x, 0);
     EXPECT_EQ(engine.At(result.x, result.y), Stone::Empty);
+}
+
+
+// A table kept between searches: depth-limited ones, which repeat, so that
+// their node counts compare. The second search of a position costs far fewer
+// nodes when the first one's entries are read, and exactly as many when
+// something between made the table start clean.
+struct KeptTableCase {
+    const char* name;
+    void (*between)(Engine& engine);
+    bool warm;
+};
+
+void PrintTo(const KeptTableCase& c, std::ostream* os) { *os << c.name; }
+
+class EngineKeptTableTest : public ::testing::TestWithParam<KeptTableCase> {};
+
+Limits ToDepth(int depth) {
+    Limits limits;
+    limits.depth = depth;
+    limits.seed = 7;
+    return limits;
+}
+
+TEST_P(EngineKeptTableTest, TheSecondSearchOfAPosition) {
+    const KeptTableCase& c = GetParam();
+    Engine engine(size_t{4} << 20);
+    engine.KeepTable(true);
+    test::SetUpEngine(engine, kMiddleGame);
+    const Result first = engine.Think(Stone::Black, ToDepth(4));
+    c.between(engine);
+    const Result second = engine.Think(Stone::Black, ToDepth(4));
+    EXPECT_EQ(second.depth, first.depth);
+    if (c.warm) {
+        EXPECT_LT(second.nodes * 2, first.nodes);
+    } else {
+        EXPECT_EQ(second.nodes, first.nodes);
+        EXPECT_EQ(CellName(second.x, second.y), CellName(first.x, first.y));
+        EXPECT_EQ(second.score, first.score);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Between, EngineKeptTableTest,
+    ::testing::Values(KeptTableCase{"Nothing", [](Engine&) {}, true},
+                      KeptTableCase{"AStoneTakenBackAndPlayedAgain",
+                                    [](Engine& e) {
+                                        ASSERT_TRUE(e.Remove(9, 5));
+                                        ASSERT_TRUE(e.Place(9, 5, Stone::Black));
+                                    },
+                                    true},
+                      KeptTableCase{"ASearchForTheOtherSide", [](Engine& e) { e.Think(Stone::White, ToDepth(3)); },
+                                    true},
+                      KeptTableCase{"ANewGameOnTheSameBoard", [](Engine& e) { test::SetUpEngine(e, kMiddleGame); },
+                                    true},
+                      KeptTableCase{"ClearHash", [](Engine& e) { e.ClearHash(); }, false},
+                      KeptTableCase{"TheTableNoLongerKept", [](Engine& e) { e.KeepTable(false); }, false},
+                      KeptTableCase{"AnotherBoardSizeAndBack",
+                                    [](Engine& e) {
+                                        ASSERT_TRUE(e.NewGame(13, Rule::Freestyle));
+                                        test::SetUpEngine(e, kMiddleGame);
+                                    },
+                                    false},
+                      KeptTableCase{"AnotherRuleAndBack",
+                                    [](Engine& e) {
+                                        test::SetUpEngine(e, kMiddleGame, Rule::ExactlyFive);
+                                        test::SetUpEngine(e, kMiddleGame);
+                                    },
+                                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// With the table kept, a node-limited search still gives exactly what it
+// gives on a new engine, whatever was searched before it.
+TEST(EngineSearchTest, NodeLimitedSearchesRepeatWithAKeptTable) {
+    Engine fresh(size_t{4} << 20);
+    test::SetUpEngine(fresh, kMiddleGame);
+    Engine kept(size_t{4} << 20);
+    kept.KeepTable(true);
+    test::SetUpEngine(kept, kMiddleGame);
+    Limits limits;
+    limits.nodes = 20000;
+    limits.seed = 3;
+    const Result expected = fresh.Think(Stone::Black, limits);
+    Limits timed;
+    timed.timeMs = 30;
+    kept.Think(Stone::Black, timed);
+    kept.Think(Stone::White, ToDepth(3));
+    const Result result = kept.Think(Stone::Black, limits);
+    EXPECT_EQ(CellName(result.x, result.y), CellName(expected.x, expected.y));
+    EXPECT_EQ(result.score, expected.score);
+    EXPECT_EQ(result.depth, expected.depth);
+    EXPECT_EQ(result.nodes, expected.nodes);
+}
+
+// Proven scores are kept counted from their own position, not from the root
+// of the search that found them: a win found with a table kept over a game's
+// moves still comes true in the moves it said, each later search of the
+// winner still proving it, while the loser defends with the same table.
+TEST(EngineSearchTest, AWinFoundWithAKeptTableComesTrue) {
+    Engine engine(size_t{4} << 20);
+    engine.KeepTable(true);
+    // White's twos d4-e4 and f5-f6 meet at f4: White wins by threats.
+    const Rows rows = {"x..........", "...........", "..x........", "...oo......", ".....o.....", "...x.o.....",
+                       "...........", "...........", "...........", "...........", "..........."};
+    test::SetUpEngine(engine, rows);
+    int announced = -1;
+    int movesLeft = -1;
+    Stone mover = Stone::White;
+    for (int ply = 0; ply < 40; ++ply) {
+        const Result result = engine.Think(mover, ToDepth(5));
+        ASSERT_GE(result.x, 0);
+        if (mover == Stone::White) {
+            ASSERT_GT(result.winIn, 0) << "move " << ply << ": " << result.reason;
+            if (announced < 0) announced = movesLeft = result.winIn;
+            EXPECT_LE(result.winIn, movesLeft) << "move " << ply;
+            movesLeft = result.winIn - 1;
+        }
+        ASSERT_TRUE(engine.Place(result.x, result.y, mover));
+        if (HasFive(engine)) {
+            EXPECT_EQ(mover, Stone::White);
+            EXPECT_EQ(movesLeft, 0) << "announced " << announced;
+            return;
+        }
+        mover = mover == Stone::White ? Stone::Black : Stone::White;
+    }
+    FAIL() << "no five after 40 moves";
 }
 
 }  // namespace

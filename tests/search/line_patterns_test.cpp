@@ -1,6 +1,7 @@
 // What a stone makes along a line, checked on the board itself in all four
 // directions, in the open and against the edge, for both colours and both
-// rules; and the board's incremental keys against keys built from scratch.
+// rules; and the board's incremental keys, candidates and totals against
+// ones built from scratch, with the scans the search makes from them.
 #include "search/line_patterns.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,10 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "search/board.h"
+#include "search/move_scan.h"
 #include "search/threat.h"
 #include "search_diagram.h"
 
@@ -180,66 +183,178 @@ INSTANTIATE_TEST_SUITE_P(Crossings, ThreatLevelTest,
                                                       kThreatFive}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A scan the plain way: every cell of the board in order, empty with a
+// neighbour, its threats read one by one.
+struct ReferenceScan {
+    Scan totals;
+    std::vector<ScanMove> moves;
+};
+ReferenceScan ScanFromScratch(const Board& board, int side) {
+    ReferenceScan reference;
+    Scan& scan = reference.totals;
+    for (int y = 0; y < board.Size(); ++y) {
+        for (int x = 0; x < board.Size(); ++x) {
+            const int cell = board.Index(x, y);
+            if (!board.IsEmpty(cell) || board.Neighbours(cell) == 0) continue;
+            const CellThreat& own = ThreatAt(board, side, cell);
+            const CellThreat& opp = ThreatAt(board, Other(side), cell);
+            if (own.level == kThreatFive && scan.ownFive < 0) scan.ownFive = cell;
+            if (opp.level == kThreatFive) {
+                ++scan.oppFives;
+                scan.oppFiveCell = cell;
+            }
+            scan.ownOpenFours += own.level == kThreatOpenFour;
+            scan.oppOpenFours += opp.level == kThreatOpenFour;
+            scan.ownFourCells += own.makesFour;
+            scan.oppFourCells += opp.makesFour;
+            scan.ownForks += own.level == kThreatDoubleThree || own.level == kThreatFourThree;
+            scan.ownSum += own.worth[kMoverRole];
+            scan.oppSum += opp.worth[kWaitingRole];
+            ++scan.candidates;
+            reference.moves.push_back(ScanMove{static_cast<int16_t>(cell), own.level, opp.level, own.makesFour,
+                                               opp.makesFour, own.value, opp.value, 0});
+        }
+    }
+    return reference;
+}
+
+void ExpectSameTotals(const Scan& expected, const Scan& actual, const std::string& where) {
+    EXPECT_EQ(actual.candidates, expected.candidates) << where;
+    EXPECT_EQ(actual.ownFive, expected.ownFive) << where;
+    EXPECT_EQ(actual.oppFives, expected.oppFives) << where;
+    EXPECT_EQ(actual.oppFiveCell, expected.oppFiveCell) << where;
+    EXPECT_EQ(actual.ownOpenFours, expected.ownOpenFours) << where;
+    EXPECT_EQ(actual.oppOpenFours, expected.oppOpenFours) << where;
+    EXPECT_EQ(actual.ownFourCells, expected.ownFourCells) << where;
+    EXPECT_EQ(actual.oppFourCells, expected.oppFourCells) << where;
+    EXPECT_EQ(actual.ownForks, expected.ownForks) << where;
+    EXPECT_EQ(actual.ownSum, expected.ownSum) << where;
+    EXPECT_EQ(actual.oppSum, expected.oppSum) << where;
+}
+
+void ExpectSameMoves(const std::vector<ScanMove>& expected, const ScanMove* actual, int count,
+                     const std::string& where) {
+    ASSERT_EQ(count, static_cast<int>(expected.size())) << where;
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(actual[i].cell, expected[i].cell) << where << " move " << i;
+        EXPECT_EQ(actual[i].ownLevel, expected[i].ownLevel) << where << " move " << i;
+        EXPECT_EQ(actual[i].oppLevel, expected[i].oppLevel) << where << " move " << i;
+        EXPECT_EQ(actual[i].ownFour, expected[i].ownFour) << where << " move " << i;
+        EXPECT_EQ(actual[i].oppFour, expected[i].oppFour) << where << " move " << i;
+        EXPECT_EQ(actual[i].ownValue, expected[i].ownValue) << where << " move " << i;
+        EXPECT_EQ(actual[i].oppValue, expected[i].oppValue) << where << " move " << i;
+    }
+}
+
+// The scans a node makes from the board's running state, against the plain
+// scan: the totals, the moves in the same order, the fours alone.
+void ExpectScansAsFromScratch(const Board& board, MoveArena* arena, const std::string& where) {
+    for (int side = 1; side <= 2; ++side) {
+        const std::string of = where + " side " + std::to_string(side);
+        const ReferenceScan reference = ScanFromScratch(board, side);
+        const Scan scanned = ScanBoard(board, side, *arena);
+        ExpectSameTotals(reference.totals, scanned, of + " ScanBoard");
+        ExpectSameMoves(reference.moves, arena->At(scanned.begin), scanned.count, of + " ScanBoard");
+        Scan totals = ScanTotals(board, side);
+        ExpectSameTotals(reference.totals, totals, of + " ScanTotals");
+        PushMoves(board, side, *arena, totals);
+        ExpectSameMoves(reference.moves, arena->At(totals.begin), totals.count, of + " PushMoves");
+        std::vector<ScanMove> fours;
+        for (const ScanMove& move : reference.moves) {
+            if (move.ownFour) fours.push_back(move);
+        }
+        const int begin = arena->Top();
+        const int fourCount = PushFours(board, side, *arena);
+        ExpectSameMoves(fours, arena->At(begin), fourCount, of + " PushFours");
+        arena->Release(0);
+    }
+}
+
 // Playing, undoing, putting and taking stones in any order leaves the same
-// keys, line classes, neighbour counts, hash and search box as a board built afresh.
+// keys, line classes, neighbour counts, hash, search box, candidates and
+// totals as a board built afresh, on every size and under both rules; so do
+// the stones of a search by fours (PlayLinesOnly) once they are undone.
 TEST(BoardTest, IncrementalStateMatchesAFreshBoard) {
     std::mt19937 random(2024);
-    for (const int size : {5, 12, 20}) {
-        auto board = std::make_unique<Board>();
-        auto fresh = std::make_unique<Board>();
-        board->Reset(size, Rule::ExactlyFive);
-        int played[kMaxStones];
-        int playedCount = 0;
-        for (int step = 0; step < 400; ++step) {
-            const int x = static_cast<int>(random() % size);
-            const int y = static_cast<int>(random() % size);
-            const int cell = board->Index(x, y);
-            const int action = static_cast<int>(random() % 4);
-            if (board->IsEmpty(cell) && action < 2) {
-                board->Play(cell, 1 + static_cast<int>(random() % 2));
-                played[playedCount++] = cell;
-            } else if (action == 2 && playedCount > 0) {
-                board->Undo(played[--playedCount]);
-            } else if (board->IsEmpty(cell)) {
-                // Out of search order: the played stones become permanent.
-                board->Put(cell, 1 + static_cast<int>(random() % 2));
-                playedCount = 0;
-            } else if (action == 3) {
-                board->Take(cell);
-                playedCount = 0;
-            }
-            fresh->Reset(size, Rule::ExactlyFive);
-            for (int yy = 0; yy < size; ++yy) {
-                for (int xx = 0; xx < size; ++xx) {
-                    const int c = board->Index(xx, yy);
-                    if (!board->IsEmpty(c)) fresh->Put(c, board->At(c));
+    auto arena = std::make_unique<MoveArena>();
+    for (const Rule rule : {Rule::Freestyle, Rule::ExactlyFive}) {
+        for (int size = kMinBoardSize; size <= kMaxBoardSize; ++size) {
+            auto board = std::make_unique<Board>();
+            auto fresh = std::make_unique<Board>();
+            board->Reset(size, rule);
+            int played[kMaxStones];
+            int playedCount = 0;
+            int linesOnly = 0;  // stones of PlayLinesOnly among the played, all on top
+            for (int step = 0; step < 300; ++step) {
+                const int x = static_cast<int>(random() % size);
+                const int y = static_cast<int>(random() % size);
+                const int cell = board->Index(x, y);
+                const int action = static_cast<int>(random() % 5);
+                const int side = 1 + static_cast<int>(random() % 2);
+                if (board->IsEmpty(cell) && action < 2 && linesOnly == 0) {
+                    board->Play(cell, side);
+                    played[playedCount++] = cell;
+                } else if (board->IsEmpty(cell) && action == 4) {
+                    board->PlayLinesOnly(cell, side);
+                    played[playedCount++] = cell;
+                    ++linesOnly;
+                } else if (action == 2 && playedCount > 0) {
+                    board->Undo(played[--playedCount]);
+                    if (linesOnly > 0) --linesOnly;
+                } else if (board->IsEmpty(cell) && linesOnly == 0) {
+                    // Out of search order: the played stones become permanent.
+                    board->Put(cell, side);
+                    playedCount = 0;
+                } else if (action == 3 && !board->IsEmpty(cell) && linesOnly == 0) {
+                    board->Take(cell);
+                    playedCount = 0;
                 }
-            }
-            ASSERT_EQ(board->Hash(), fresh->Hash()) << "size " << size << " step " << step;
-            ASSERT_EQ(board->StoneCount(), fresh->StoneCount());
-            ASSERT_EQ(board->FirstX(), fresh->FirstX());
-            ASSERT_EQ(board->LastX(), fresh->LastX());
-            ASSERT_EQ(board->FirstY(), fresh->FirstY());
-            ASSERT_EQ(board->LastY(), fresh->LastY());
-            for (int yy = 0; yy < size; ++yy) {
-                for (int xx = 0; xx < size; ++xx) {
-                    const int c = board->Index(xx, yy);
-                    ASSERT_EQ(board->Neighbours(c), fresh->Neighbours(c)) << test::CellName(xx, yy);
-                    for (int dir = 0; dir < kDirectionCount; ++dir) {
-                        for (int side = 1; side <= 2; ++side) {
-                            ASSERT_EQ(board->LineKey(side, c, dir), fresh->LineKey(side, c, dir))
-                                << test::CellName(xx, yy) << " direction " << dir << " side " << side;
-                        }
+                fresh->Reset(size, rule);
+                for (int yy = 0; yy < size; ++yy) {
+                    for (int xx = 0; xx < size; ++xx) {
+                        const int c = board->Index(xx, yy);
+                        if (!board->IsEmpty(c)) fresh->Put(c, board->At(c));
                     }
-                    // The packed classes the scans read follow the keys.
-                    for (int side = 1; side <= 2; ++side) {
-                        int packed = 0;
+                }
+                const std::string where = "size " + std::to_string(size) + " step " + std::to_string(step);
+                ASSERT_EQ(board->Hash(), fresh->Hash()) << where;
+                ASSERT_EQ(board->StoneCount(), fresh->StoneCount());
+                ASSERT_EQ(board->FirstX(), fresh->FirstX());
+                ASSERT_EQ(board->LastX(), fresh->LastX());
+                ASSERT_EQ(board->FirstY(), fresh->FirstY());
+                ASSERT_EQ(board->LastY(), fresh->LastY());
+                for (int yy = 0; yy < size; ++yy) {
+                    for (int xx = 0; xx < size; ++xx) {
+                        const int c = board->Index(xx, yy);
+                        ASSERT_EQ(board->Neighbours(c), fresh->Neighbours(c)) << test::CellName(xx, yy);
                         for (int dir = 0; dir < kDirectionCount; ++dir) {
-                            packed |= board->LineClassAt(side, c, dir) << (3 * dir);
+                            for (int s = 1; s <= 2; ++s) {
+                                ASSERT_EQ(board->LineKey(s, c, dir), fresh->LineKey(s, c, dir))
+                                    << test::CellName(xx, yy) << " direction " << dir << " side " << s;
+                            }
                         }
-                        ASSERT_EQ(board->PackedClasses(side, c), packed) << test::CellName(xx, yy) << " side " << side;
+                        // The packed classes the scans read follow the keys.
+                        for (int s = 1; s <= 2; ++s) {
+                            int packed = 0;
+                            for (int dir = 0; dir < kDirectionCount; ++dir) {
+                                packed |= board->LineClassAt(s, c, dir) << (3 * dir);
+                            }
+                            ASSERT_EQ(board->PackedClasses(s, c), packed) << test::CellName(xx, yy) << " side " << s;
+                        }
                     }
                 }
+                if (linesOnly > 0) continue;  // the candidates and totals wait for the undo
+                for (int yy = 0; yy < size; ++yy) {
+                    const uint32_t row = board->CandidateRow(yy);
+                    for (int xx = 0; xx < size; ++xx) {
+                        ASSERT_EQ((row >> xx & 1) != 0, board->IsCandidate(board->Index(xx, yy)))
+                            << where << " " << test::CellName(xx, yy);
+                    }
+                    ASSERT_EQ(row >> size, 0u) << where << " row " << yy;
+                }
+                for (int s = 1; s <= 2; ++s) ASSERT_EQ(board->Totals(s), fresh->Totals(s)) << where << " side " << s;
+                ExpectScansAsFromScratch(*board, arena.get(), where);
+                if (::testing::Test::HasFailure()) return;
             }
         }
     }

@@ -16,6 +16,7 @@
 #include "search/reference/exhaustive_vcf.h"
 #include "search/reference/threat_proof_check.h"
 #include "search_diagram.h"
+#include "support/random_rows.h"
 
 namespace talveno::search {
 namespace {
@@ -107,25 +108,11 @@ TEST(ProofSearchRandomTest, ProofsHoldAndWinsByFoursAreFound) {
     std::vector<double> proofMs;
     for (int round = 0; round < 80; ++round) {
         const Rule rule = round % 3 == 0 ? Rule::ExactlyFive : Rule::Freestyle;
-        test::Rows rows(12, std::string(12, '.'));
-        const int stones = 10 + static_cast<int>(random() % 18);
-        for (int i = 0; i < stones; ++i) {
-            const int x = 3 + static_cast<int>(random() % 6);
-            const int y = 3 + static_cast<int>(random() % 6);
-            rows[y][x] = i % 2 == 0 ? 'x' : 'o';
-        }
+        // Up to a few dozen stones in the board's middle 6 x 6, the sides in turn.
+        const test::Rows rows = testing::DropStones(random, 12, {3, 8}, 10 + static_cast<int>(random() % 18));
         test::PlainPosition plain = test::PlainFromRows(rows, rule);
-        bool decided = false;
-        for (int y = 0; y < 12 && !decided; ++y) {
-            for (int x = 0; x < 12 && !decided; ++x) {
-                const uint8_t stone = plain.At(x, y);
-                if (stone == 0) continue;
-                plain.Set(x, y, 0);
-                decided = test::MakesFive(plain, x, y, stone);
-                plain.Set(x, y, stone);
-            }
-        }
-        if (decided) continue;
+        // Positions where either side already has five are of no interest.
+        if (test::EitherSideHasFive(plain)) continue;
         auto context = ContextFor(rows, rule);
         const auto start = std::chrono::steady_clock::now();
         const ProofResult proof = ProveThreatWin(*context, 1, 2000000);

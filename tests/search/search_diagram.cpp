@@ -42,6 +42,20 @@ void SetUpBoard(Board& board, const Rows& rows, Rule rule) {
     ForEachStone(rows, [&](int x, int y, Stone stone) { board.Put(board.Index(x, y), static_cast<int>(stone)); });
 }
 
+bool EitherSideHasFive(PlainPosition& position) {
+    for (int y = 0; y < position.size; ++y) {
+        for (int x = 0; x < position.size; ++x) {
+            const uint8_t stone = position.At(x, y);
+            if (stone == 0) continue;
+            position.Set(x, y, 0);
+            const bool five = MakesFive(position, x, y, stone);
+            position.Set(x, y, stone);
+            if (five) return true;
+        }
+    }
+    return false;
+}
+
 std::string CellName(int x, int y) {
     char name[16];
     std::snprintf(name, sizeof name, "%c%d", static_cast<char>('a' + x), y + 1);

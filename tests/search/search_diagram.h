@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "search/board.h"
+#include "search/reference/exhaustive_vcf.h"
 #include "search/search.h"
 
 namespace talveno::search::test {
@@ -23,6 +24,10 @@ void SetUpEngine(Engine& engine, const Rows& rows, Rule rule = Rule::Freestyle);
 
 // The same for the engine's internal board.
 void SetUpBoard(Board& board, const Rows& rows, Rule rule = Rule::Freestyle);
+
+// Does either side already have five in a row? Each stone is lifted and
+// asked whether it would make one, under the position's rule.
+bool EitherSideHasFive(PlainPosition& position);
 
 // "h8" for (7, 7): a letter for the column from 'a', the row from 1.
 std::string CellName(int x, int y);

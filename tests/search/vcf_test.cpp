@@ -12,6 +12,7 @@
 #include "search/search_context.h"
 #include "search/vct.h"
 #include "search_diagram.h"
+#include "support/random_rows.h"
 
 namespace talveno::search {
 namespace {
@@ -120,26 +121,11 @@ TEST(VcfTest, AgreesWithTheExhaustiveSearchOnRandomPositions) {
     int wins = 0;
     for (int round = 0; round < 60; ++round) {
         const Rule rule = round % 3 == 0 ? Rule::ExactlyFive : Rule::Freestyle;
-        test::Rows rows(12, std::string(12, '.'));
-        const int stones = 14 + static_cast<int>(random() % 20);
-        for (int i = 0; i < stones; ++i) {
-            const int x = 3 + static_cast<int>(random() % 6);
-            const int y = 3 + static_cast<int>(random() % 6);
-            rows[y][x] = i % 2 == 0 ? 'x' : 'o';
-        }
+        // Up to a few dozen stones in the board's middle 6 x 6, the sides in turn.
+        const test::Rows rows = testing::DropStones(random, 12, {3, 8}, 14 + static_cast<int>(random() % 20));
         test::PlainPosition plain = test::PlainFromRows(rows, rule);
         // Positions where either side already has five are of no interest.
-        bool decided = false;
-        for (int y = 0; y < 12 && !decided; ++y) {
-            for (int x = 0; x < 12 && !decided; ++x) {
-                const uint8_t stone = plain.At(x, y);
-                if (stone == 0) continue;
-                plain.Set(x, y, 0);
-                decided = test::MakesFive(plain, x, y, stone);
-                plain.Set(x, y, stone);
-            }
-        }
-        if (decided) continue;
+        if (test::EitherSideHasFive(plain)) continue;
         constexpr int kFours = 6;
         auto context = ContextFor(rows, rule);
         int move = -1;

@@ -8,23 +8,11 @@
 # Usage: labels_test.sh path/to/talveno
 set -euo pipefail
 
-program="$(realpath "$1")"
-for tool in Xvfb xdotool import convert python3; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-measure="$(dirname "$0")/label_offsets.py"
-
-work="$(mktemp -d)"
 # shellcheck source=../support/x_session.sh
 . "$(dirname "$0")/../support/x_session.sh"
-trap finish_x_session EXIT
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/shot.png" ] && cp "$work/shot.png" /tmp/talveno-labels-failure.png &&
-    echo "last screenshot: /tmp/talveno-labels-failure.png"
-  exit 1
-}
+begin_x_test "$1" Xvfb xdotool import convert python3
+failure_shot=/tmp/talveno-labels-failure.png
+measure="$(dirname "$0")/label_offsets.py"
 
 # Every offset of the measurement within 2 pixels either way.
 check_labels() {
@@ -36,28 +24,15 @@ check_labels() {
     fail "$what: a label is off its cell's middle"
 }
 
-end_program() {
-  kill "$game"
-  wait "$game" 2>/dev/null || true
-  game=""
-}
-
 start_x_server 1920x1200
 
 QT_SCALE_FACTOR=2 start_talveno "$program"
 sleep 0.5
 check_labels "display scale 2"
-end_program
+end_talveno
 
 QT_SCALE_FACTOR=1 start_talveno "$program"
-xdotool windowmove --sync "$window" 0 0
-xdotool windowsize --sync "$window" 1920 1200
-for _ in $(seq 25); do
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  [ "$WIDTH" = 1920 ] && break
-  sleep 0.2
-done
-sleep 0.5
+fill_screen 1920 1200
 check_labels "scale 1 filling the screen"
-end_program
+end_talveno
 echo "PASS"

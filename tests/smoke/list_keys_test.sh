@@ -7,31 +7,16 @@
 # Usage: list_keys_test.sh path/to/talveno
 set -euo pipefail
 
-program="$(realpath "$1")"
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work="$(mktemp -d)"
 # shellcheck source=../support/x_session.sh
 . "$(dirname "$0")/../support/x_session.sh"
 # shellcheck source=../support/board_shot.sh
 . "$(dirname "$0")/../support/board_shot.sh"
-trap finish_x_session EXIT
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/shot.png" ] && cp "$work/shot.png" "${SMOKE_SHOT:-/tmp/talveno-list-keys-failure.png}" &&
-    echo "last screenshot: ${SMOKE_SHOT:-/tmp/talveno-list-keys-failure.png}"
-  exit 1
-}
+begin_x_test "$1" Xvfb xdotool import convert
+failure_shot="${SMOKE_SHOT:-/tmp/talveno-list-keys-failure.png}"
 
 start_x_server
 start_talveno "$program"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-menu=$((HEIGHT - 465))
-left=$X
-top=$((Y + menu))
+locate_board
 xdotool windowfocus --sync "$window"
 
 # Waits until the board and the list show "red white lines", or fails.

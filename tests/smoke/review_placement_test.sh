@@ -8,22 +8,13 @@
 # Usage: review_placement_test.sh path/to/talveno
 set -euo pipefail
 
-program="$(realpath "$1")"
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work="$(mktemp -d)"
 # shellcheck source=../support/x_session.sh
 . "$(dirname "$0")/../support/x_session.sh"
-trap finish_x_session EXIT
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/shot.png" ] && cp "$work/shot.png" /tmp/talveno-review-placement-failure.png &&
-    echo "last screenshot: /tmp/talveno-review-placement-failure.png"
-  exit 1
-}
+begin_x_test "$1" Xvfb xdotool import convert
+failure_shot=/tmp/talveno-review-placement-failure.png
+# The review searches each position to a node budget, not for a time, so a
+# busy machine shows the Review window as soon as an idle one.
+review_nodes=(--review-nodes "${REVIEW_NODES:-20000}")
 
 # The board's cells on the screen, "left top width height", from the black
 # pixels of the window's picture below its menu bar, before the first move.
@@ -70,33 +61,19 @@ check_review_placement() {
   awk -v s="$share" 'BEGIN { exit !(s <= 10) }' || { import -window root "$work/shot.png"; fail "$what: the Review window covers the board"; }
 }
 
-end_program() {
-  kill "$game"
-  wait "$game" 2>/dev/null || true
-  game=""
-}
-
 start_x_server 2560x1600
 
 # The menu bar's height: the window at its first size is the 465 pixels of
 # its picture, scaled, and the menu bar.
-QT_SCALE_FACTOR=2 start_talveno "$program"
+QT_SCALE_FACTOR=2 start_talveno "$program" "${review_nodes[@]}"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 check_review_placement "display scale 2" $((HEIGHT - 2 * 465))
-end_program
+end_talveno
 
-QT_SCALE_FACTOR=1 start_talveno "$program"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-menu=$((HEIGHT - 465))
-xdotool windowmove --sync "$window" 0 0
-xdotool windowsize --sync "$window" 2560 1600
-for _ in $(seq 25); do
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  [ "$WIDTH" = 2560 ] && break
-  sleep 0.2
-done
-sleep 0.5
+QT_SCALE_FACTOR=1 start_talveno "$program" "${review_nodes[@]}"
+locate_board
+fill_screen 2560 1600
 check_review_placement "scale 1 filling the screen" "$menu"
-end_program
+end_talveno
 echo "PASS"

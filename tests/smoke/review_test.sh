@@ -9,29 +9,14 @@
 # Usage: review_test.sh path/to/talveno  (REVIEW_SHOT=file keeps a screenshot)
 set -euo pipefail
 
-program="$(realpath "$1")"
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work="$(mktemp -d)"
 # shellcheck source=../support/x_session.sh
 . "$(dirname "$0")/../support/x_session.sh"
-trap finish_x_session EXIT
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/shot.png" ] && cp "$work/shot.png" /tmp/talveno-review-failure.png &&
-    echo "last screenshot: /tmp/talveno-review-failure.png"
-  exit 1
-}
+begin_x_test "$1" Xvfb xdotool import convert
+failure_shot=/tmp/talveno-review-failure.png
 
 start_x_server
 start_talveno "$program" --review-nodes "${REVIEW_NODES:-20000}"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-menu=$((HEIGHT - 465))
-left=$X
-top=$((Y + menu))
+locate_board
 
 shoot() { import -window root "$work/shot.png"; }
 # The list alone, which is all the moves are counted from (and, on a
@@ -126,7 +111,5 @@ echo "after Try again: $after moves"
 [ "$after" -lt "$lines" ] || fail "Try again took nothing back"
 
 # Exit! itself is smoke_test.sh's; here the program is simply ended.
-kill "$game"
-wait "$game" 2>/dev/null || true
-game=""
+end_talveno
 echo "PASS"

@@ -5,34 +5,19 @@
 # Usage: smoke_test.sh path/to/talveno
 set -euo pipefail
 
-program="$(realpath "$1")"
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work="$(mktemp -d)"
 # shellcheck source=../support/x_session.sh
 . "$(dirname "$0")/../support/x_session.sh"
 # shellcheck source=../support/board_shot.sh
 . "$(dirname "$0")/../support/board_shot.sh"
-trap finish_x_session EXIT
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/shot.png" ] && cp "$work/shot.png" "${SMOKE_SHOT:-/tmp/talveno-smoke-failure.png}" &&
-    echo "last screenshot: ${SMOKE_SHOT:-/tmp/talveno-smoke-failure.png}"
-  exit 1
-}
+begin_x_test "$1" Xvfb xdotool import convert
+failure_shot="${SMOKE_SHOT:-/tmp/talveno-smoke-failure.png}"
 
 start_x_server
 echo "X server on $DISPLAY"
 start_talveno "$program"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+locate_board
 echo "window $WIDTH x $HEIGHT at $X, $Y"
-menu=$((HEIGHT - 465))
 ((WIDTH >= 625 && HEIGHT - menu >= 457 && menu > 0 && menu < 60)) || fail "unexpected window size $WIDTH x $HEIGHT"
-left=$X
-top=$((Y + menu))  # client pixel (0, 0)
 
 shoot
 read -r _ red white _ lines < <(analyse)
@@ -62,13 +47,5 @@ done
 [ -n "$popup" ] || fail "the Game menu did not open"
 sleep 0.2
 xdotool key Up Return
-for _ in $(seq 50); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$game" 2>/dev/null && fail "talveno is still running after Exit!"
-status=0
-wait "$game" || status=$?
-game=""
-[ "$status" = 0 ] || fail "talveno exited with $status: $(cat "$work/talveno.log")"
+expect_exit "Exit!"
 echo "PASS"

@@ -1,11 +1,52 @@
 # Sourced by the tests that drive the real program on a private X server.
-# The caller defines fail() and sets work to a temporary folder; these
-# functions set server, game and window, and finish_x_session ends whatever
-# was started and removes the folder (meant for an EXIT trap).
+# The caller sets work to a temporary folder (begin_x_test does) and may
+# define a fail() of its own after sourcing; these functions set server,
+# game and window, and finish_x_session ends whatever was started and
+# removes the folder (meant for an EXIT trap).
 
 server=""
 game=""
 window=""
+# The program keeps its settings and practice deck in folders of the test's
+# own (start_talveno), never in the user's, whatever the caller's
+# environment named.
+unset XDG_CONFIG_HOME XDG_DATA_HOME
+
+# The opening of a test of the real program ($1, made absolute as $program):
+# it is skipped (exit 77) unless each tool named after it is installed, gets
+# a temporary folder $work, and ends what it started and removes the folder
+# on exit.
+begin_x_test() {
+  program="$(realpath "$1")"
+  shift
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  done
+  work="$(mktemp -d)"
+  trap finish_x_session EXIT
+}
+
+# The reason, and for the tests that judge by screenshots the last one
+# ($work/shot.png) kept as $failure_shot for whoever looks into it.
+fail() {
+  echo "FAIL: $*"
+  [ -n "${failure_shot:-}" ] && [ -f "$work/shot.png" ] && cp "$work/shot.png" "$failure_shot" &&
+    echo "last screenshot: $failure_shot"
+  exit 1
+}
+
+# The tests that read the program as a screen reader does fail, not skip,
+# when a tool of theirs is missing: the session bus, the accessibility bus,
+# pyatspi for the Python given first, and each tool named after it.
+need_screen_reader_tools() {
+  local python="$1" tool
+  shift
+  for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher "$python" "$@"; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; run scripts/install-deps.sh"; exit 1; }
+  done
+  "$python" -c 'import pyatspi' || { echo "FAIL: pyatspi is missing; run scripts/install-deps.sh"; exit 1; }
+}
 
 # Runs the calling script ($0 with its arguments) again inside a private
 # session bus, with $1 set to 1 so that it knows it is inside. The bus starts
@@ -59,7 +100,7 @@ start_x_server() {
 # seconds (default 100).
 start_talveno() {
   export XDG_CONFIG_HOME="$work/config"
-  # The practice deck too, unless the test has a data folder of its own.
+  # The practice deck too, unless the test has set a data folder of its own.
   export XDG_DATA_HOME="${XDG_DATA_HOME:-$work/data}"
   QT_QPA_PLATFORM=xcb "$@" >"$work/talveno.log" 2>&1 &
   game=$!
@@ -70,4 +111,48 @@ start_talveno() {
     sleep 0.2
   done
   fail "no window appeared"
+}
+
+# The window's place and size (X, Y, WIDTH, HEIGHT), the menu bar's height
+# $menu (the window at its first size is the menu bar over the 465 pixels of
+# its picture) and $left, $top: the screen position of client pixel (0, 0).
+locate_board() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  menu=$((HEIGHT - 465))
+  left=$X
+  top=$((Y + menu))
+}
+
+# The window at the screen's top left corner, $1 x $2 pixels, as when
+# maximised, once the window manager (or its absence) has let it grow.
+fill_screen() {
+  xdotool windowmove --sync "$window" 0 0
+  xdotool windowsize --sync "$window" "$1" "$2"
+  for _ in $(seq 25); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" = "$1" ] && break
+    sleep 0.2
+  done
+  sleep 0.5
+}
+
+# Ends the program without asking it.
+end_talveno() {
+  kill "$game"
+  wait "$game" 2>/dev/null || true
+  game=""
+}
+
+# After the program was asked to quit by $1: it ends within 10 seconds, with
+# exit status 0.
+expect_exit() {
+  for _ in $(seq 50); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill -0 "$game" 2>/dev/null && fail "talveno is still running after $1"
+  local status=0
+  wait "$game" || status=$?
+  game=""
+  [ "$status" = 0 ] || fail "talveno exited with $status: $(cat "$work/talveno.log")"
 }

@@ -342,6 +342,8 @@ private slots:
                 // Review window cannot, which the player is told. The
                 // pseudo-translation stays, so the change is sent as Qt sends it.
                 form.session().Press(MouseButton::Left, 7, 7);
+                // A node budget, not a time: the same review on a busy machine.
+                form.session().SetReviewNodes(20000);
                 form.reviewGame();
                 QTRY_VERIFY_WITH_TIMEOUT(form.findChild<ReviewWindow*>() != nullptr &&
                                              form.findChild<ReviewWindow*>()->isVisible(),
