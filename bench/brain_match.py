@@ -26,6 +26,12 @@ nodes: a comparison that does not depend on the machine's load).
 bench/openings_12_wide.txt and openings_15_wide.txt hold 300 openings each
 for matches of more than 200 games.
 
+A brain that gives no move within its budget plus --grace-ms loses that
+game on time: it is ended (with anything it started) and started afresh for
+the next game, the loss counts as any other, and the report says how many
+games each brain lost on time. A brain stuck in one turn costs the match
+one game and the grace, never the match.
+
 Standard library only.
 """
 
@@ -40,7 +46,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from brain_selfplay import Brain, ProtocolError, board_lines, makes_five, random_opening  # noqa: E402
+from brain_selfplay import Brain, ProtocolError, TimedOut, board_lines, makes_five, random_opening  # noqa: E402
 
 
 def load_openings(path, size):
@@ -60,14 +66,20 @@ MESSAGE_FIGURES = re.compile(r"depth (\d+), (\d+) nodes, (\d+) ms")
 
 
 def note_search(brain, stats, elapsed):
-    """Depth, nodes and milliseconds from the brain's MESSAGE, and the time seen here."""
+    """Depth, nodes and milliseconds from the brain's MESSAGE, the time seen here, and whether it was a proven win."""
     found = MESSAGE_FIGURES.search(brain.last_message)
-    if found and "win in" not in brain.last_message:
-        stats[brain.name].append((int(found.group(1)), int(found.group(2)), int(found.group(3)), elapsed))
+    if found:
+        stats[brain.name].append((int(found.group(1)), int(found.group(2)), int(found.group(3)), elapsed,
+                                  "win in" in brain.last_message))
 
 
 def play(brains, times_ms, opening, size, rule, grace_ms, stats):
-    """brains[0] plays Black. Returns 1 (Black won), 2 (White) or 0 (full board), and the move count."""
+    """brains[0] plays Black. Returns 1 (Black won), 2 (White) or 0 (full board), the move count, and the
+    brain that lost on time (None when none did).
+
+    A brain that gives no move within its budget plus the grace loses the
+    game on time: it is ended at once, so that a brain stuck in one turn
+    never holds up the match."""
     moves = list(opening)
     board = [[0] * size for _ in range(size)]
     for i, (x, y) in enumerate(moves):
@@ -84,16 +96,22 @@ def play(brains, times_ms, opening, size, rule, grace_ms, stats):
             lines = board_lines(moves, mover)
             told[mover - 1] = True
         brain.last_message = ""
-        (x, y), elapsed = brain.ask_move(lines, (times_ms[mover - 1] + grace_ms) / 1000.0)
+        try:
+            (x, y), elapsed = brain.ask_move(lines, (times_ms[mover - 1] + grace_ms) / 1000.0)
+        except TimedOut as error:
+            print(f"lost on time: {error} (budget {times_ms[mover - 1]} ms + grace {grace_ms} ms, "
+                  f"move {len(moves) + 1})", flush=True)
+            brain.kill()
+            return 3 - mover, len(moves), brain
         note_search(brain, stats, elapsed)
         if not (0 <= x < size and 0 <= y < size) or board[x][y] != 0:
             raise ProtocolError(f"{brain.name}: illegal move {x},{y}")
         board[x][y] = mover
         moves.append((x, y))
         if makes_five(board, size, x, y, rule):
-            return mover, len(moves)
+            return mover, len(moves), None
         if len(moves) == size * size:
-            return 0, len(moves)
+            return 0, len(moves), None
 
 
 def elo(score):
@@ -137,13 +155,20 @@ def summary(pairs):
     return mean, 1.96 * math.sqrt(variance / len(pairs)) if pairs else 0.0
 
 
-def play_pair(brains, args, opening, stats):
-    """The opening played twice, A Black first. Returns A's wins, draws and losses."""
+def play_pair(brains, args, opening, stats, timeouts):
+    """The opening played twice, A Black first. Returns A's wins, draws and losses.
+
+    A brain that lost a game on time is started afresh in `brains` (A, B)
+    and counted in `timeouts`."""
     wins = draws = losses = 0
     for a_black in (True, False):
         order = brains if a_black else brains[::-1]
         times = (args.a_ms, args.b_ms) if a_black else (args.b_ms, args.a_ms)
-        winner, _ = play(order, times, opening, args.size, args.rule, args.grace_ms, stats)
+        winner, _, late = play(order, times, opening, args.size, args.rule, args.grace_ms, stats)
+        if late is not None:
+            timeouts[late.name] += 1
+            index = brains.index(late)
+            brains[index] = start_brain(args, index)
         if winner == 0:
             draws += 1
         elif winner == (1 if a_black else 2):
@@ -153,14 +178,18 @@ def play_pair(brains, args, opening, stats):
     return wins, draws, losses
 
 
+def start_brain(args, index):
+    """Brain A (index 0) or B (1), started and told the board and its limits."""
+    path, name, ms, threads = ((args.a, "A", args.a_ms, args.a_threads), (args.b, "B", args.b_ms, args.b_threads))[index]
+    brain = Brain(path, name)
+    brain.expect_ok(f"START {args.size}", 5)
+    for key, value in (("timeout_turn", ms), ("timeout_match", 0), ("rule", args.rule), ("thread_num", threads)):
+        brain.send(f"INFO {key} {value}")
+    return brain
+
+
 def start_brains(args):
-    brains = [Brain(args.a, "A"), Brain(args.b, "B")]
-    for brain, ms, threads in zip(brains, (args.a_ms, args.b_ms), (args.a_threads, args.b_threads)):
-        brain.expect_ok(f"START {args.size}", 5)
-        for key, value in (("timeout_turn", ms), ("timeout_match", 0), ("rule", args.rule),
-                           ("thread_num", threads)):
-            brain.send(f"INFO {key} {value}")
-    return brains
+    return [start_brain(args, 0), start_brain(args, 1)]
 
 
 def end_brains(brains):
@@ -168,7 +197,7 @@ def end_brains(brains):
         try:
             brain.end()
         except ProtocolError:
-            brain.process.kill()
+            brain.kill()
 
 
 class Match:
@@ -187,6 +216,7 @@ class Match:
         self.wins = self.draws = self.losses = 0
         self.pairs = []
         self.stats = {"A": [], "B": []}
+        self.timeouts = {"A": 0, "B": 0}
         self.bound = math.log((1 - 0.05) / 0.05)
         self.started = time.monotonic()
 
@@ -200,10 +230,11 @@ class Match:
     def player(self):
         brains = None
         stats = {"A": [], "B": []}
+        timeouts = {"A": 0, "B": 0}
         try:
             brains = start_brains(self.args)
             while (pair := self.take_pair()) is not None:
-                result = play_pair(brains, self.args, self.openings[pair], stats)
+                result = play_pair(brains, self.args, self.openings[pair], stats, timeouts)
                 self.record(result)
         except (ProtocolError, OSError) as error:
             with self.lock:
@@ -215,6 +246,7 @@ class Match:
             with self.lock:
                 for name in stats:
                     self.stats[name] += stats[name]
+                    self.timeouts[name] += timeouts[name]
 
     def record(self, result):
         args = self.args
@@ -254,7 +286,9 @@ def main():
     parser.add_argument("--min-pairs", type=int, default=50,
                         help="pairs before the test may stop the match (default 50): its normal approximation "
                              "misleads over fewer")
-    parser.add_argument("--grace-ms", type=int, default=2000)
+    parser.add_argument("--grace-ms", type=int, default=2000,
+                        help="how long past its budget a brain may take for a move before it loses the game on "
+                             "time and is started afresh (default 2000)")
     parser.add_argument("--a-threads", type=int, default=1, help="INFO thread_num for A (default 1)")
     parser.add_argument("--b-threads", type=int, default=1, help="INFO thread_num for B (default 1)")
     parser.add_argument("--jobs", type=int, default=1, help="pairs played at once, each by its own two brains")
@@ -275,27 +309,38 @@ def main():
         player.join()
     if match.failure is not None:
         raise SystemExit(f"the match stopped: {match.failure}")
-    report(args, match.wins, match.draws, match.losses, match.pairs, match.stats)
+    report(args, match.wins, match.draws, match.losses, match.pairs, match.stats, match.timeouts)
 
 
-def report(args, wins, draws, losses, pairs, stats):
+def report(args, wins, draws, losses, pairs, stats, timeouts):
     for name, ms in (("A", args.a_ms), ("B", args.b_ms)):
-        searched = stats[name]
+        moves = stats[name]
+        searched = [move for move in moves if not move[4]]
         if not searched:
             continue
-        depths = [d for d, _, _, _ in searched]
-        speeds = [n * 1000 / t for _, n, t, _ in searched if t > 0]
-        used = [t for _, _, t, _ in searched]
-        seen = [1000 * e for _, _, _, e in searched]
+        depths = [d for d, _, _, _, _ in searched]
+        speeds = [n * 1000 / t for _, n, t, _, _ in searched if t > 0]
+        used = [t for _, _, t, _, _ in searched]
+        # The time of every move, proven wins included: the deadline holds for all.
+        own = [t for _, _, t, _, _ in moves]
+        seen = [1000 * e for _, _, _, e, _ in moves]
         print(f"{name} ({ms} ms): {len(searched)} searched moves (proven wins left out): depth median "
               f"{statistics.median(depths)}, mean {statistics.mean(depths):.1f}; nodes/s median "
               f"{statistics.median(speeds) if speeds else 0:.0f}; time used median {statistics.median(used)} ms; "
-              f"at the manager max {max(seen):.0f} ms, over budget + 10 ms: {sum(s > ms + 10 for s in seen)}")
+              f"all {len(moves)} moves: max {max(own)} ms by its own clock, {max(seen):.0f} ms at the manager, "
+              f"over budget + 10 ms at the manager: {sum(s > ms + 10 for s in seen)}")
+        # Where the slowest moves' time went: the brain's own search, or the
+        # pipes and the machine's scheduling around it.
+        slowest = sorted(moves, key=lambda move: move[3], reverse=True)[:3]
+        print(f"  slowest at the manager: " + ", ".join(f"{1000 * e:.0f} ms (its own clock {t} ms)"
+                                                         for _, _, t, e, _ in slowest))
     n = wins + draws + losses
     score, margin = summary(pairs)
     counts = [pairs.count(points) for points in range(5)]
     print(f"pairs by A's points 0 / 0.5 / 1 / 1.5 / 2: {' / '.join(str(c) for c in counts)}; "
           f"LLR {llr(pairs, args.elo0, args.elo1):+.2f} for Elo {args.elo0:g} against {args.elo1:g}")
+    print(f"games lost on time (no move within the budget + {args.grace_ms} ms): A {timeouts['A']}, "
+          f"B {timeouts['B']}")
     print(f"A {os.path.basename(args.a)} {args.a_ms} ms vs B {args.b_ms} ms on {args.size}x{args.size}: "
           f"{n} games, +{wins} ={draws} -{losses}, score {100 * score:.1f} % +- {100 * margin:.1f} (95 %)")
 

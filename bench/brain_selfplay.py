@@ -17,10 +17,12 @@ broken (illegal move, ERROR, no answer in time, overstepped turn time).
 """
 
 import argparse
+import atexit
 import os
 import random
 import select
 import shlex
+import signal
 import statistics
 import subprocess
 import sys
@@ -33,13 +35,31 @@ class ProtocolError(Exception):
     pass
 
 
+class TimedOut(ProtocolError):
+    """A brain gave no move within the time allowed: the game is lost on time."""
+
+
+# Every brain still running, ended when the manager leaves: a brain has a
+# session of its own and would not see the terminal's Ctrl-C.
+_running = set()
+
+
+@atexit.register
+def _kill_running():
+    for brain in list(_running):
+        brain.kill()
+
+
 class Brain:
     """One brain process, spoken to line by line."""
 
     def __init__(self, path, name):
         self.name = name
-        # A path may carry arguments: "pbrain-talveno --nodes 60000".
-        self.process = subprocess.Popen(shlex.split(path), stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
+        # A path may carry arguments: "pbrain-talveno --nodes 60000". A session
+        # of its own, so that kill() also ends what a wrapper script started.
+        self.process = subprocess.Popen(shlex.split(path), stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0,
+                                        start_new_session=True)
+        _running.add(self)
         self.pending = b""
         self.last_message = ""
 
@@ -57,7 +77,7 @@ class Brain:
                 continue
             left = deadline - time.monotonic()
             if left <= 0:
-                raise ProtocolError(f"{self.name}: no answer within {timeout:.1f} s")
+                raise TimedOut(f"{self.name}: no answer within {timeout:.1f} s")
             ready, _, _ = select.select([self.process.stdout], [], [], left)
             if ready:
                 chunk = os.read(self.process.stdout.fileno(), 4096)
@@ -72,12 +92,21 @@ class Brain:
             raise ProtocolError(f"{self.name}: {command} answered {reply!r}")
 
     def ask_move(self, lines, timeout):
-        """Sends the lines; returns the move and the seconds until it came."""
+        """Sends the lines; returns the move and the seconds until it came.
+
+        TimedOut when no move came within `timeout` seconds, however many
+        other lines the brain wrote meanwhile."""
         start = time.monotonic()
         for line in lines:
             self.send(line)
         while True:
-            reply = self.read_line(timeout - (time.monotonic() - start))
+            left = timeout - (time.monotonic() - start)
+            if left <= 0:
+                raise TimedOut(f"{self.name}: no move within {timeout:.2f} s")
+            try:
+                reply = self.read_line(left)
+            except TimedOut:
+                raise TimedOut(f"{self.name}: no move within {timeout:.2f} s") from None
             if reply.startswith("MESSAGE "):
                 self.last_message = reply[len("MESSAGE "):]
                 continue
@@ -89,6 +118,15 @@ class Brain:
                 raise ProtocolError(f"{self.name}: {lines[-1]} answered {reply!r}")
             return (int(parts[0]), int(parts[1])), elapsed
 
+    def kill(self):
+        """Ends the brain at once, with whatever it started, and waits for it."""
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        self.process.wait()
+        _running.discard(self)
+
     def end(self, timeout=2.0):
         """END, and the seconds the process took to leave."""
         start = time.monotonic()
@@ -97,8 +135,9 @@ class Brain:
             self.process.stdin.close()
             self.process.wait(timeout)
         except (subprocess.TimeoutExpired, BrokenPipeError) as error:
-            self.process.kill()
+            self.kill()
             raise ProtocolError(f"{self.name}: did not exit after END") from error
+        _running.discard(self)
         if self.process.returncode != 0:
             raise ProtocolError(f"{self.name}: exit status {self.process.returncode}")
         return time.monotonic() - start
@@ -215,7 +254,7 @@ def run_size(path, size, args, rng):
         exits = [brain.end() for brain in brains]
     except ProtocolError:
         for brain in brains:
-            brain.process.kill()
+            brain.kill()
         raise
     return results, exits
 

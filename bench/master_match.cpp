@@ -10,12 +10,14 @@
 //       games; the first --opening stones are random cells near the centre
 //       (seeded by the game number), so that the games differ.
 //
-// Both print Master's slowest move against its budget.
+// Both print Master's slowest move against its budget, with the processor
+// time it had (less than its time on the clock when it waited for a processor).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -57,16 +59,50 @@ struct Tally {
     double Points() const { return wins + 0.5 * draws; }
 };
 
+// The processor time of the calling thread, which the search runs on: a
+// move past its budget by the clock but not by this was waiting for a
+// processor, not searching.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 struct MoveTimes {
+    uint32_t budgetMs = 0;
     uint32_t slowestMs = 0;
+    double slowestProcessorMs = 0;  // of the slowest move
+    double mostProcessorMs = 0;     // of any move
     uint64_t totalMs = 0;
     uint64_t moves = 0;
     uint64_t depthSum = 0;
-    void Add(const Result& result) {
-        slowestMs = std::max(slowestMs, result.elapsedMs);
+    uint64_t late = 0;           // past the budget plus 10 ms by the clock
+    uint64_t lateSearching = 0;  // of them, past it by the processor time too
+    void Add(const Result& result, double processorMs) {
+        if (result.elapsedMs >= slowestMs) {
+            slowestMs = result.elapsedMs;
+            slowestProcessorMs = processorMs;
+        }
+        mostProcessorMs = std::max(mostProcessorMs, processorMs);
         totalMs += result.elapsedMs;
         depthSum += static_cast<uint64_t>(result.depth);
         ++moves;
+        if (budgetMs > 0 && result.elapsedMs > budgetMs + 10) {
+            ++late;
+            if (processorMs > budgetMs + 10) ++lateSearching;
+        }
+    }
+    void Print(const char* who) const {
+        std::printf(
+            "%s: %llu moves, mean %.1f ms, slowest %u ms (processor time %.1f ms), most processor time "
+            "%.1f ms, mean depth %.1f",
+            who, static_cast<unsigned long long>(moves), moves ? static_cast<double>(totalMs) / moves : 0.0, slowestMs,
+            slowestProcessorMs, mostProcessorMs, moves ? static_cast<double>(depthSum) / moves : 0.0);
+        if (budgetMs > 0) {
+            std::printf("; past %u ms: %llu (%llu of them by the processor time)", budgetMs + 10,
+                        static_cast<unsigned long long>(late), static_cast<unsigned long long>(lateSearching));
+        }
+        std::printf("\n");
     }
 };
 
@@ -96,8 +132,9 @@ int PlayAgainstLadder(talveno::Game& game, Engine& engine, bool masterFirst, int
     for (;;) {
         if (IsPlayerToMove(game)) {
             MasterHint hint;
+            const double before = ThreadMilliseconds();
             if (!FindMasterHint(game, engine, limits, hint)) return 0;
-            times.Add(Result{0, 0, hint.info.depth, 0, 0, 0, hint.info.elapsedMs, {}});
+            times.Add(Result{0, 0, hint.info.depth, 0, 0, 0, hint.info.elapsedMs, {}}, ThreadMilliseconds() - before);
             if (GetCell(game, hint.column, hint.row) >= BorderCell) {
                 std::fprintf(stderr, "game %d: Master chose an occupied cell\n", gameNumber);
                 std::exit(1);
@@ -134,6 +171,7 @@ void RunLadder(const Options& options) {
     Engine engine;
     Tally first, second;
     MoveTimes times;
+    times.budgetMs = options.nodes == 0 ? options.timeMs : 0;
     for (int g = options.firstGame; g < options.firstGame + options.games; ++g) {
         const bool masterFirst = g % 2 == 0;
         const int outcome = PlayAgainstLadder(*game, engine, masterFirst, g, options, times);
@@ -163,10 +201,7 @@ void RunLadder(const Options& options) {
     PrintRow("Master starts", first);
     PrintRow("ladder starts", second);
     PrintRow("all games", total);
-    std::printf("Master's moves: %llu, mean %.1f ms, slowest %u ms, mean depth %.1f\n",
-                static_cast<unsigned long long>(times.moves),
-                times.moves ? static_cast<double>(times.totalMs) / times.moves : 0.0, times.slowestMs,
-                times.moves ? static_cast<double>(times.depthSum) / times.moves : 0.0);
+    times.Print("Master");
 }
 
 // A plain board for judging Master's own games: five or more in a row wins.
@@ -214,8 +249,9 @@ int PlayMasterGame(Engine& engineA, Engine& engineB, bool aFirst, int gameNumber
             Limits limits;
             limits.timeMs = aToMove ? options.timeMs : options.timeMsB;
             limits.seed = static_cast<uint64_t>(gameNumber + 1);
+            const double before = ThreadMilliseconds();
             const Result result = (aToMove ? engineA : engineB).Think(stone, limits);
-            (aToMove ? timesA : timesB).Add(result);
+            (aToMove ? timesA : timesB).Add(result, ThreadMilliseconds() - before);
             x = result.x;
             y = result.y;
             if (x < 0 || board.cells[x][y] != 0) {
@@ -235,6 +271,8 @@ void RunMaster(const Options& options) {
     Engine engineA, engineB;
     Tally first, second;
     MoveTimes timesA, timesB;
+    timesA.budgetMs = options.timeMs;
+    timesB.budgetMs = options.timeMsB;
     for (int g = 0; g < options.games; ++g) {
         const bool aFirst = g % 2 == 0;
         const int outcome = PlayMasterGame(engineA, engineB, aFirst, g, options, timesA, timesB);
@@ -258,10 +296,9 @@ void RunMaster(const Options& options) {
     std::snprintf(row, sizeof row, "all (for %u ms)", options.timeMs);
     PrintRow(row, total);
     for (const auto& [ms, times] : {std::pair{options.timeMs, &timesA}, std::pair{options.timeMsB, &timesB}}) {
-        std::printf("Master %u ms: %llu moves, mean %.1f ms, slowest %u ms, mean depth %.1f\n", ms,
-                    static_cast<unsigned long long>(times->moves),
-                    times->moves ? static_cast<double>(times->totalMs) / times->moves : 0.0, times->slowestMs,
-                    times->moves ? static_cast<double>(times->depthSum) / times->moves : 0.0);
+        char who[32];
+        std::snprintf(who, sizeof who, "Master %u ms", ms);
+        times->Print(who);
     }
 }
 

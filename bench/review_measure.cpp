@@ -9,8 +9,8 @@
 //       then --ladder games of the ladder at "100 %" against Master at --weak
 //       nodes, and writes one game a line: "master|ladder <first mover is the
 //       player: 0/1> <cells...>". In the ladder games Master is the player.
-//   review_measure check --in games.txt [--nodes 100000] [--verify 2000000] [--workers 1]
-//       Reviews every game at --nodes per position on --workers engines and counts:
+//   review_measure check --in games.txt [--nodes 100000] [--verify 2000000] [--workers 1] [--game G]
+//       Reviews every game (or only game G, from 1) at --nodes per position on --workers engines and counts:
 //       - lost games in which the loser made no mistake (should be none);
 //       - moves called a mistake although their side kept a proven win to the
 //         end of the game (should be none);
@@ -60,6 +60,7 @@ namespace review = talveno::review;
 struct Options {
     std::string mode, in, out;
     int games = 50, ladderGames = 25, moves = 40, first = 0;
+    int game = 0;  // check: only this game of the file (from 1), 0 for all
     uint64_t weak = 20000, strong = 300000, nodes = 100000, verify = 2000000;
     uint32_t timeMs = 200;
     int workers = 1;
@@ -275,11 +276,13 @@ void Check(const Options& options) {
     auto result = std::make_unique<review::GameReview>();
     int lostGames = 0, lostWithoutMistake = 0, keptWinMoves = 0, keptWinMistakes = 0, mistakes = 0, mistakesRefuted = 0,
         missedWins = 0, inaccuracies = 0, reviewedMoves = 0, mistakesWithoutBetter = 0, classAgainstChart = 0,
-        twoVerdicts = 0, linesWanted = 0, linesGiven = 0, linesReplay = 0, lineMoves = 0, linesPlayed = 0;
+        twoVerdicts = 0, lostWithMissedWinOnly = 0, linesWanted = 0, linesGiven = 0, linesReplay = 0, lineMoves = 0,
+        linesPlayed = 0;
     review::ReviewStats stats;
     review::ReviewWorkers workers(options.workers);
     std::vector<int> noise, otherDrops;
     for (size_t g = 0; g < games.size(); ++g) {
+        if (options.game > 0 && static_cast<int>(g) + 1 != options.game) continue;
         const review::GameMoves moves = MovesOf(games[g], 144);
         review::ReviewGame(moves, workers, review::ReviewLimits{0, options.nodes}, *result);
         reviewedMoves += result->count;
@@ -287,16 +290,40 @@ void Check(const Options& options) {
         stats.carried += result->stats.carried;
         stats.contradicted += result->stats.contradicted;
         stats.longerSearches += result->stats.longerSearches;
+        if (options.game > 0) {
+            // One game asked for: every move's class and verdicts.
+            for (int i = 0; i < result->count; ++i) {
+                const review::ReviewedMove& move = result->moves[i];
+                std::printf("move %d %c%d: class %d, before win %d loss %d score %d, after win %d loss %d, better %c%d, "
+                            "line %d\n",
+                            i + 1, 'A' + move.column - 1, move.row, static_cast<int>(move.moveClass), move.before.winIn,
+                            move.before.lossIn, move.before.score, move.after.winIn, move.after.lossIn,
+                            move.bestColumn > 0 ? 'A' + move.bestColumn - 1 : '-', move.bestRow, move.line.count);
+            }
+        }
         const int winner = Winner(games[g]);
         if (winner >= 0) {
             ++lostGames;
             bool loserMistake = false;
+            int loserMissedWin = 0;  // the loser's first missed win (from 1), 0 for none
             for (int i = 1 - winner; i < result->count; i += 2) {
                 if (result->moves[i].moveClass == review::MoveClass::Mistake) loserMistake = true;
+                if (result->moves[i].moveClass == review::MoveClass::MissedWin && loserMissedWin == 0) {
+                    loserMissedWin = i + 1;
+                }
             }
             if (!loserMistake) {
+                // A loser whose error was to miss a win of its own (the
+                // winner having let one through before) made no mistake
+                // either, but did go wrong.
                 ++lostWithoutMistake;
-                std::printf("game %zu: the loser made no mistake\n", g + 1);
+                if (loserMissedWin > 0) ++lostWithMissedWinOnly;
+                if (loserMissedWin > 0) {
+                    std::printf("game %zu: the loser made no mistake, but missed a win at move %d\n", g + 1,
+                                loserMissedWin);
+                } else {
+                    std::printf("game %zu: the loser made no mistake\n", g + 1);
+                }
             }
         }
         // Each side's moves from the last one before which it had no proven win.
@@ -320,7 +347,14 @@ void Check(const Options& options) {
                 std::printf("game %zu move %d: the class %d does not follow from the chart\n", g + 1, i + 1,
                             static_cast<int>(move.moveClass));
             }
-            if (i + 1 < result->count && TwoVerdicts(move, result->moves[i + 1])) ++twoVerdicts;
+            if (i + 1 < result->count && TwoVerdicts(move, result->moves[i + 1])) {
+                ++twoVerdicts;
+                const review::Verdict& next = result->moves[i + 1].before;
+                std::printf("game %zu move %d: two verdicts, after it win %d loss %d (class %d, line %d moves%s), "
+                            "before the next win %d loss %d\n",
+                            g + 1, i + 1, move.after.winIn, move.after.lossIn, static_cast<int>(move.moveClass),
+                            move.line.count, move.line.played ? ", the game's" : "", next.winIn, next.lossIn);
+            }
             if (move.moveClass == review::MoveClass::MissedWin || move.moveClass == review::MoveClass::Mistake) {
                 ++linesWanted;
                 if (move.line.count > 0) {
@@ -373,7 +407,8 @@ void Check(const Options& options) {
     }
     std::printf("games %zu, moves reviewed %d, nodes a position %llu, verify nodes %llu\n", games.size(), reviewedMoves,
                 static_cast<unsigned long long>(options.nodes), static_cast<unsigned long long>(options.verify));
-    std::printf("lost games %d, without a mistake of the loser %d\n", lostGames, lostWithoutMistake);
+    std::printf("lost games %d, without a mistake of the loser %d (of them with a missed win of the loser %d)\n",
+                lostGames, lostWithoutMistake, lostWithMissedWinOnly);
     std::printf("moves of a side keeping a proven win to the end %d, called a mistake %d\n", keptWinMoves,
                 keptWinMistakes);
     const int named = mistakes - mistakesWithoutBetter;
@@ -435,6 +470,8 @@ int main(int argc, char** argv) {
             options.in = value;
         else if (name == "--games")
             options.games = std::atoi(value);
+        else if (name == "--game")
+            options.game = std::atoi(value);
         else if (name == "--first")
             options.first = std::atoi(value);
         else if (name == "--ladder")

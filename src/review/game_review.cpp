@@ -107,6 +107,9 @@ struct Position {
     bool ownProof = false;       // its own search proved the verdict
     bool carriedCounted = false;  // counted once in the stats
     bool searchedLonger = false;  // for a proof move or against a win that seemed gone
+    // Proven by looking back from a later loss, its length counted from that
+    // loss: a guess, which the replayed line of the mistake before it replaces.
+    bool guessedLength = false;
     reason::Reason reason{};
 };
 
@@ -417,6 +420,7 @@ bool Review::ResolveLoss(int index) {
         for (int p = at + 1; p <= index; ++p) {
             Position& position = positions_[p];
             if (Proven(position.verdict)) continue;
+            position.guessedLength = true;
             if ((p - at) % 2 == 0) {
                 position.verdict = LossVerdict(lossIn + (index - p) / 2);
             } else {
@@ -569,12 +573,22 @@ void Review::BuildLines() {
         // A loss settled by looking back (every move of the side lost) counts
         // its moves from the later loss, which is only a guess: the line
         // replayed by the search is the win as shown, so its length is what
-        // the sentence says.
-        if (!missed && move.line.count > 0 && !move.line.played) {
+        // the sentence says. A loss the position's own search (or a
+        // neighbour's) proved keeps the proof's length, whatever the line.
+        if (!missed && move.line.count > 0 && !move.line.played && start.guessedLength) {
             move.after = LossVerdict((move.line.count + 1) / 2);
         }
     };
     engines_.ForEach(count, build);
+    // The position after such a mistake is the one before the next move:
+    // it has the one verdict.
+    for (int task = 0; task < count; ++task) {
+        const int i = wanted[task];
+        const ReviewedMove& move = review_.moves[i];
+        if (move.moveClass != MoveClass::Mistake || i + 1 >= count_ || !positions_[i + 1].guessedLength) continue;
+        positions_[i + 1].verdict = Flipped(move.after);
+        review_.moves[i + 1].before = positions_[i + 1].verdict;
+    }
 }
 
 // The game's own moves from position `from` to its end, when the side to

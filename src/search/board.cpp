@@ -40,20 +40,39 @@ constexpr uint64_t kFourCellCount = uint64_t{1} << 32;
 constexpr uint64_t kForkCount = uint64_t{1} << 48;
 constexpr uint64_t kLevelCounts[kThreatLevelCount] = {0, 0, 0, kForkCount, kForkCount, kOpenFourCount, kFiveCount};
 
+// Each packed classes' part, worked out once by the compiler.
+struct CellPart {
+    uint64_t worths;
+    uint64_t counts;
+};
+struct CellParts {
+    CellPart parts[kPackedClassCount];
+};
+constexpr CellParts MakeCellParts() {
+    CellParts table{};
+    for (int packed = 0; packed < kPackedClassCount; ++packed) {
+        const CellThreat& threat = kThreatTable.threats[packed];
+        table.parts[packed].worths =
+            static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kMoverRole])) +
+            (static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kWaitingRole])) << 32);
+        table.parts[packed].counts = kLevelCounts[threat.level] + (threat.makesFour ? kFourCellCount : 0);
+    }
+    return table;
+}
+constexpr CellParts kCellParts = MakeCellParts();
+
 template <int kSign, typename Totals>
 inline void Count(Totals& totals, int packed, int cell) {
-    const CellThreat& threat = ThreatOfClasses(packed);
-    const uint64_t worths = static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kMoverRole])) +
-                            (static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kWaitingRole])) << 32);
-    const uint64_t counts = kLevelCounts[threat.level] + (threat.makesFour ? kFourCellCount : 0);
+    const CellPart& part = kCellParts.parts[packed];
     if constexpr (kSign > 0) {
-        totals.worths += worths;
-        totals.counts += counts;
+        totals.worths += part.worths;
+        totals.counts += part.counts;
     } else {
-        totals.worths -= worths;
-        totals.counts -= counts;
+        totals.worths -= part.worths;
+        totals.counts -= part.counts;
     }
-    if (threat.level == kThreatFive) totals.fiveCellSum += kSign * cell;
+    // The five count is the lowest field, and a cell makes at most one five.
+    totals.fiveCellSum += kSign * cell * static_cast<int>(part.counts & 1);
 }
 
 }  // namespace
@@ -137,32 +156,41 @@ void Board::UpdateLines(int cell, int side) {
             const int weight = kPowersOfThree[KeyDigit(-offset)];
             const int ownKey = ownKeys[other][dir] + kSign * weight;
             const int oppKey = oppKeys[other][dir] + kSign * 2 * weight;
-            const int ownBefore = ownPacked[other];
-            const int oppBefore = oppPacked[other];
-            const int ownAfter = (ownBefore & keep) | classes[ownKey] << shift;
-            const int oppAfter = (oppBefore & keep) | classes[oppKey] << shift;
             ownKeys[other][dir] = static_cast<uint16_t>(ownKey);
             oppKeys[other][dir] = static_cast<uint16_t>(oppKey);
-            ownPacked[other] = static_cast<uint16_t>(ownAfter);
-            oppPacked[other] = static_cast<uint16_t>(oppAfter);
             const bool near = offset >= -2 && offset <= 2;
-            const int neighboursBefore = neighbours[other];
-            if (near) neighbours[other] = static_cast<uint8_t>(neighboursBefore + kSign);
-            if constexpr (kKeepCandidates) {
+            if constexpr (!kKeepCandidates) {
+                ownPacked[other] = static_cast<uint16_t>((ownPacked[other] & keep) | classes[ownKey] << shift);
+                oppPacked[other] = static_cast<uint16_t>((oppPacked[other] & keep) | classes[oppKey] << shift);
+                if (near) neighbours[other] = static_cast<uint8_t>(neighbours[other] + kSign);
+            } else {
+                const int ownBefore = ownPacked[other];
+                const int oppBefore = oppPacked[other];
+                const int ownAfter = (ownBefore & keep) | classes[ownKey] << shift;
+                const int oppAfter = (oppBefore & keep) | classes[oppKey] << shift;
+                ownPacked[other] = static_cast<uint16_t>(ownAfter);
+                oppPacked[other] = static_cast<uint16_t>(oppAfter);
+                const int neighboursBefore = neighbours[other];
+                if (near) neighbours[other] = static_cast<uint8_t>(neighboursBefore + kSign);
                 if (cells[other] != kEmptyCell) continue;
                 // A stone only adds neighbours: an empty cell this near is a candidate now.
                 const bool wasCandidate = neighboursBefore != 0;
                 if (near && !wasCandidate) {
                     candidateRows[row + offset * kRowSteps[dir]] |= 1u << (column + offset * kColumnSteps[dir]);
                     ++candidates;
-                } else if (!wasCandidate || (ownBefore == ownAfter && oppBefore == oppAfter)) {
+                    Count<1>(own, ownAfter, other);
+                    Count<1>(opp, oppAfter, other);
                     continue;
-                } else {
-                    Count<-1>(own, ownBefore, other);
-                    Count<-1>(opp, oppBefore, other);
                 }
-                Count<1>(own, ownAfter, other);
-                Count<1>(opp, oppAfter, other);
+                if (!wasCandidate) continue;
+                if (ownBefore != ownAfter) {
+                    Count<-1>(own, ownBefore, other);
+                    Count<1>(own, ownAfter, other);
+                }
+                if (oppBefore != oppAfter) {
+                    Count<-1>(opp, oppBefore, other);
+                    Count<1>(opp, oppAfter, other);
+                }
             }
         }
     }

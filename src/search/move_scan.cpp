@@ -33,33 +33,6 @@ int FiveCell(const Board& board, int side, bool last) {
 
 }  // namespace
 
-Scan ScanBoard(const Board& board, int side, MoveArena& arena) {
-    Scan scan;
-    scan.begin = arena.Top();
-    scan.candidates = board.CandidateCount();
-    if (scan.candidates == 0 || !arena.HasRoom(scan.candidates)) return scan;
-    const int other = Other(side);
-    ForEachCandidate(board, [&](int cell) {
-        const CellThreat& own = ThreatAt(board, side, cell);
-        const CellThreat& opp = ThreatAt(board, other, cell);
-        if (own.level == kThreatFive && scan.ownFive < 0) scan.ownFive = cell;
-        if (opp.level == kThreatFive) {
-            ++scan.oppFives;
-            scan.oppFiveCell = cell;
-        }
-        if (own.level == kThreatOpenFour) ++scan.ownOpenFours;
-        if (opp.level == kThreatOpenFour) ++scan.oppOpenFours;
-        if (own.makesFour) ++scan.ownFourCells;
-        if (own.level == kThreatDoubleThree || own.level == kThreatFourThree) ++scan.ownForks;
-        if (opp.makesFour) ++scan.oppFourCells;
-        scan.ownSum += own.worth[kMoverRole];
-        scan.oppSum += opp.worth[kWaitingRole];
-        arena.Push(MoveAt(cell, own, opp));
-        ++scan.count;
-    });
-    return scan;
-}
-
 Scan ScanTotals(const Board& board, int side) {
     const ThreatTotals& own = board.Totals(side);
     const ThreatTotals& opp = board.Totals(Other(side));
@@ -87,6 +60,12 @@ void PushMoves(const Board& board, int side, MoveArena& arena, Scan& scan) {
         arena.Push(MoveAt(cell, ThreatAt(board, side, cell), ThreatAt(board, other, cell)));
     });
     scan.count = scan.candidates;
+}
+
+Scan ScanBoard(const Board& board, int side, MoveArena& arena) {
+    Scan scan = ScanTotals(board, side);
+    PushMoves(board, side, arena, scan);
+    return scan;
 }
 
 int PushFours(const Board& board, int side, MoveArena& arena) {

@@ -167,6 +167,28 @@ TEST(ReviewLineTest, EveryLineReplaysToTheWinnersFive) {
     EXPECT_GE(longest, 5);  // the fork: a four and a three, a block, the open four, a block, the five
 }
 
+// A position has one verdict, whichever move it is looked at from: after
+// the mistake it is the one before the winner's next move. In this game
+// (Master against itself) the line replayed after move 8 wins in 7 moves,
+// while the proof of the position after it takes 9: the sentence once said
+// the line's 7 and the next move's verdict 9.
+TEST(ReviewLineTest, TheLineDoesNotGiveThePositionASecondVerdict) {
+    auto engine = std::make_unique<search::Engine>();
+    auto review = std::make_unique<GameReview>();
+    const GameMoves moves = MovesOf("H7 F7 G8 F9 G6 I8 H6 G9 F6 I6 H4 H5 G5 E7 F4 I7 G4 G7 E4 I4 D4", false);
+    ReviewGame(moves, *engine, kNodes, *review);
+    ASSERT_TRUE(review->complete);
+    int mistakes = 0;
+    for (int i = 0; i + 1 < review->count; ++i) {
+        const ReviewedMove& move = review->moves[i];
+        const ReviewedMove& next = review->moves[i + 1];
+        EXPECT_EQ(move.after.lossIn, next.before.winIn) << "move " << i + 1 << ": " << Text(move);
+        EXPECT_EQ(move.after.winIn, next.before.lossIn) << "move " << i + 1 << ": " << Text(move);
+        if (move.moveClass == MoveClass::Mistake && move.line.count > 0) ++mistakes;
+    }
+    EXPECT_GE(mistakes, 1);
+}
+
 // The words of each step: what the attacker's stone makes and how the defender must answer.
 TEST(ReviewLineTest, StepsSayTheThreatAndTheForcedReply) {
     WinningLine line;
