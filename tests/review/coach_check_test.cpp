@@ -8,6 +8,7 @@
 
 #include "review/coach_check.h"
 #include "moves_of.h"
+#include "support/run_queue_wait.h"
 
 namespace talveno::review {
 namespace {
@@ -30,12 +31,19 @@ TEST(CoachCheckTest, WarnsOnlyOnProofsAndWithinItsTime) {
         // The five itself.
         {"D6 C6 E6 J10 F6 J11 G6 A12 H6", CoachWarning::None, -1, ""},
     };
+    // One thread searches, the calling one: the time it stood ready while the
+    // processors ran other programs is no overrun of the check's, and is left
+    // out of its time.
     auto engine = std::make_unique<search::Engine>();
     for (const CoachCase& c : cases) {
         CoachCheck check;
         const auto start = std::chrono::steady_clock::now();
+        const int64_t readyBefore = talveno::testing::RunQueueWaitNs();
         ASSERT_TRUE(CheckPlayerMove(MovesOf(c.cells), *engine, check)) << c.cells;
-        EXPECT_LE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kCoachCheckMs + 50)) << c.cells;
+        const std::chrono::nanoseconds ready(testing::RunQueueWaitNs() - readyBefore);
+        EXPECT_LE(std::chrono::steady_clock::now() - start - ready, std::chrono::milliseconds(kCoachCheckMs + 50))
+            << c.cells << ", " << std::chrono::duration_cast<std::chrono::milliseconds>(ready).count()
+            << " ms of it ready to run";
         EXPECT_EQ(check.warning, c.warning) << c.cells;
         EXPECT_EQ(check.winIn, c.winIn) << c.cells;
         if (c.better[0] != '\0') {

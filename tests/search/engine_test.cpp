@@ -24,6 +24,7 @@
 #include "search/search.h"
 #include "search_diagram.h"
 #include "support/reason_words.h"
+#include "support/run_queue_wait.h"
 
 namespace talveno::search {
 namespace {
@@ -279,6 +280,10 @@ uint32_t MillisecondsOf(Think think) {
 constexpr int kTries = 3;
 constexpr uint32_t kMarginMs = 25;
 
+// One thread searches here, the calling one: the time it stood ready while
+// the processors ran other programs is no overrun of the engine's, and is
+// left out of both clocks. What the engine does past its budget, searching
+// or waiting, still counts whole.
 TEST(EngineSearchTest, ReturnsWithinItsTimeBudget) {
     Engine engine;
     test::SetUpEngine(engine, kMiddleGame);
@@ -287,9 +292,13 @@ TEST(EngineSearchTest, ReturnsWithinItsTimeBudget) {
     uint32_t fastest = UINT32_MAX;
     for (int attempt = 0; attempt < kTries; ++attempt) {
         Result result;
-        fastest = std::min(fastest, MillisecondsOf([&] { result = engine.Think(Stone::Black, limits); }));
+        const int64_t readyBefore = talveno::testing::RunQueueWaitNs();
+        const uint32_t wall = MillisecondsOf([&] { result = engine.Think(Stone::Black, limits); });
+        const auto ready = static_cast<uint32_t>((talveno::testing::RunQueueWaitNs() - readyBefore) / 1000000);
+        fastest = std::min(fastest, wall - std::min(wall, ready));
         EXPECT_GE(result.x, 0);
-        EXPECT_LE(result.elapsedMs, limits.timeMs + kMarginMs);
+        EXPECT_LE(result.elapsedMs - std::min(result.elapsedMs, ready), limits.timeMs + kMarginMs)
+            << result.elapsedMs << " ms in real time, " << ready << " ms of them ready to run";
     }
     EXPECT_LE(fastest, limits.timeMs + kMarginMs);
 }

@@ -4,15 +4,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QtTest>
 #include <memory>
 #include <vector>
 
-#include "dialogs_modal.h"
 #include "game/game.h"
 #include "ui/board/client_area.h"
-#include "ui/dialogs/message_boxes.h"
 #include "ui/look/colours.h"
 #include "window_fixture.h"
 
@@ -50,16 +47,9 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        messages.clear();
-        RecordMessageTexts(messages);
-        QVERIFY(form.Open({.instantClock = true, .active = true}));
-    }
+    void init() { QVERIFY(form.Open({.instantClock = true, .active = true, .recordMessages = true})); }
 
-    void cleanup() {
-        form.Close();
-        SetMessagePresenter({});
-    }
+    void cleanup() { form.Close(); }
 
     void boardHasTheKeyboardAtStartWithTheCursorHidden() {
         QCOMPARE(QApplication::focusWidget(), form->client());
@@ -350,7 +340,7 @@ private:
     // The blinks take no real time; the clock says how long they waited.
     WindowFixture form;
     InstantClock& clock = form.clock;
-    QStringList messages;
+    QStringList& messages = form.messages;
 };
 
 QTEST_MAIN(KeyboardTest)

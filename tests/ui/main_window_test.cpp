@@ -7,15 +7,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScrollBar>
 #include <QtTest>
 #include <memory>
 
-#include "dialogs_modal.h"
 #include "game/game.h"
 #include "ui/board/client_area.h"
-#include "ui/dialogs/message_boxes.h"
 #include "ui/look/colours.h"
 
 using namespace talveno;
@@ -24,16 +21,9 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        messages.clear();
-        RecordMessageTexts(messages);
-        QVERIFY(form.Open());
-    }
+    void init() { QVERIFY(form.Open({.recordMessages = true})); }
 
-    void cleanup() {
-        form.Close();
-        SetMessagePresenter({});
-    }
+    void cleanup() { form.Close(); }
 
     void windowHasItsCaptionClientSizeAndEmptyStart() {
         QCOMPARE(form->objectName(), QStringLiteral("Form1"));
@@ -210,7 +200,7 @@ private slots:
 
 private:
     WindowFixture form;
-    QStringList messages;
+    QStringList& messages = form.messages;
 };
 
 QTEST_MAIN(MainWindowTest)

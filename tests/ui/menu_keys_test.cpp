@@ -35,16 +35,13 @@ private slots:
     }
 
     void init() {
-        messages.clear();
-        RecordMessageTexts(messages);
         // Every file dialog is cancelled at once.
         SetFileNameProvider([](QFileDialog&) { return std::optional<QString>(); });
-        QVERIFY(form.Open({.active = true}));
+        QVERIFY(form.Open({.active = true, .recordMessages = true}));
     }
 
     void cleanup() {
         form.Close();
-        SetMessagePresenter({});
         SetFileNameProvider({});
     }
 
@@ -236,7 +233,7 @@ private slots:
             QTest::keyClick(game, Qt::Key_E);
         };
         const std::function<void()> ways[] = {byKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier),
-                                               byKey(Qt::Key_Y, Qt::ControlModifier), byLetter};
+                                              byKey(Qt::Key_Y, Qt::ControlModifier), byLetter};
         for (const auto& way : ways) {
             form->client()->setFocus();
             form->findChild<QAction*>("TakeBack1")->trigger();
@@ -261,7 +258,7 @@ private slots:
 private:
     QTemporaryDir home;
     WindowFixture form;
-    QStringList messages;
+    QStringList& messages = form.messages;
 };
 
 QTEST_MAIN(MenuKeysTest)

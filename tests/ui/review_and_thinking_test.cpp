@@ -21,6 +21,7 @@
 #include "game/game.h"
 #include "review/game_review.h"
 #include "review/review_words.h"
+#include "support/run_queue_wait.h"
 #include "ui/board/client_area.h"
 #include "ui/dialogs/message_boxes.h"
 #include "ui/dialogs/options_dialog.h"
@@ -41,19 +42,33 @@ constexpr qint64 kUnnoticedStallMs = 150;
 constexpr qint64 kUnnoticedStallMs = 50;
 #endif
 
+struct Stall {
+    qint64 own = 0;   // the window's thread running or waiting on something
+    qint64 real = 0;  // the same stretch in real time
+};
+
 // The longest stretch between two ticks of a 5 ms timer while `until` is
 // false: how long the window's event loop was kept from answering. A
-// measurement over a span of real time, not a wait for work to end.
-qint64 LongestStall(const std::function<bool()>& until, int timeoutMs) {
+// measurement over a span of real time, not a wait for work to end. The
+// window's own share leaves out the time its thread stood ready while the
+// processors ran other threads: on a busy machine another program's, which
+// says nothing of the window. What the window does wrong (Master's work on
+// its thread, a wait for Master's thread) is all in its own share.
+Stall LongestStall(const std::function<bool()>& until, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0;
-    qint64 longest = 0;
+    int64_t lastWaitNs = talveno::testing::RunQueueWaitNs();
+    Stall longest;
     QTimer heartbeat;
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
-        longest = std::max(longest, now - last);
+        const int64_t waitNs = talveno::testing::RunQueueWaitNs();
+        const qint64 own = now - last - static_cast<qint64>((waitNs - lastWaitNs) / 1000000);
+        longest.own = std::max(longest.own, own);
+        longest.real = std::max(longest.real, now - last);
         last = now;
+        lastWaitNs = waitNs;
     });
     heartbeat.start(5);
     while (!until() && clock.elapsed() < timeoutMs) QTest::qWait(1);
@@ -132,9 +147,10 @@ void ReviewAndThinkingTest::masterThinksWithoutFreezingAndStopsAtOnce() {
 
     QElapsedTimer think;
     think.start();
-    const qint64 stall = LongestStall([] { return false; }, 1500);
-    qInfo("longest stall while Master thinks: %lld ms", stall);
-    QVERIFY2(stall < kUnnoticedStallMs, qPrintable(QString::number(stall)));
+    const Stall stall = LongestStall([] { return false; }, 1500);
+    qInfo("longest stall while Master thinks: %lld ms of the window's own, %lld ms in real time", stall.own,
+          stall.real);
+    QVERIFY2(stall.own < kUnnoticedStallMs, qPrintable(QString::number(stall.own)));
     QVERIFY(form->controller().IsThinking());
 
     QElapsedTimer stop;
@@ -167,9 +183,9 @@ void ReviewAndThinkingTest::escapeCancelsAReview() {
     ActionOf(*form, "Review1")->trigger();
     QVERIFY2(StatusOf(*form).startsWith("Reviewing: move "), qPrintable(StatusOf(*form)));
     // The positions are judged side by side, 200 ms each: Escape comes before the first are done.
-    const qint64 stall = LongestStall([] { return false; }, 150);
-    qInfo("longest stall while reviewing: %lld ms", stall);
-    QVERIFY2(stall < kUnnoticedStallMs, qPrintable(QString::number(stall)));
+    const Stall stall = LongestStall([] { return false; }, 150);
+    qInfo("longest stall while reviewing: %lld ms of the window's own, %lld ms in real time", stall.own, stall.real);
+    QVERIFY2(stall.own < kUnnoticedStallMs, qPrintable(QString::number(stall.own)));
     QVERIFY2(StatusOf(*form).startsWith("Reviewing: move "), qPrintable(StatusOf(*form)));
     QTest::keyClick(form.get(), Qt::Key_Escape);
     QTRY_COMPARE_WITH_TIMEOUT(StatusOf(*form), QStringLiteral("Review cancelled."), 2000);

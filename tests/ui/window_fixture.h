@@ -1,7 +1,8 @@
 // The main window as the window tests start it: made, shown and on screen,
 // with a settings file of the test's own from the defaults, the injected
 // clock so that blinks take no real time, and a practice deck in a data
-// folder of its own, each when the test asks for it. It reads like the
+// folder of its own, and message boxes answered at once with their texts
+// kept, each when the test asks for it. It reads like the
 // window it holds (form->, *form, form.get()), so the tests' bodies stay
 // as they were written against a std::unique_ptr<MainWindow>.
 #pragma once
@@ -13,10 +14,12 @@
 #include <QLabel>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
+#include "dialogs_modal.h"
 #include "instant_clock.h"
 #include "ui/board/client_area.h"
 #include "ui/settings/user_settings.h"
@@ -49,6 +52,9 @@ struct WindowStart {
     bool ownDataFolder = false;
     // Wait until the window has the keyboard, not only until it is seen.
     bool active = false;
+    // Every message box answered OK at once, its text added to `messages`
+    // (emptied at each Open).
+    bool recordMessages = false;
 };
 
 class WindowFixture {
@@ -59,6 +65,10 @@ public:
     // reached the screen (call it in QVERIFY).
     [[nodiscard]] bool Open(WindowStart start = {}) {
         start_ = start;
+        if (start.recordMessages) {
+            messages.clear();
+            RecordMessageTexts(messages);
+        }
         if (start.ownDataFolder) {
             data_ = std::make_unique<QTemporaryDir>();
             if (!data_->isValid()) return false;
@@ -85,6 +95,7 @@ public:
     void Close() {
         window_.reset();
         settings_.reset();
+        if (start_.recordMessages) SetMessagePresenter({});
     }
 
     // Clicks a cell and waits until Master's thread has answered, if it thinks.
@@ -102,6 +113,7 @@ public:
     QString dataFolder() const { return data_ != nullptr ? data_->path() : QString(); }
 
     InstantClock clock;
+    QStringList messages;
 
 private:
     WindowStart start_;

@@ -6,16 +6,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
-#include "dialogs_modal.h"
 #include "game/game.h"
 #include "ui/board/client_area.h"
-#include "ui/dialogs/message_boxes.h"
 #include "ui/look/colours.h"
 #include "window_fixture.h"
 
@@ -54,16 +51,9 @@ class ZoomTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        messages.clear();
-        RecordMessageTexts(messages);
-        QVERIFY(form.Open());
-    }
+    void init() { QVERIFY(form.Open({.recordMessages = true})); }
 
-    void cleanup() {
-        form.Close();
-        SetMessagePresenter({});
-    }
+    void cleanup() { form.Close(); }
 
     void windowKeepsItsSizeButNotLessThanTheLayout() {
         resizeClient(QSize(1100, 698));
@@ -231,7 +221,7 @@ private:
     }
 
     WindowFixture form;
-    QStringList messages;
+    QStringList& messages = form.messages;
 };
 
 QTEST_MAIN(ZoomTest)
