@@ -86,7 +86,7 @@ private slots:
             form->show();
             form->activateWindow();
             focus->setFocus();
-            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            QVERIFY(WaitUntilActive(form.get()));
             QSignalSpy chosen(form->findChild<QAction*>(item), &QAction::triggered);
             const auto press = [&] { QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers)); };
             if (window.isEmpty()) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -42,6 +43,15 @@ inline QString StatusOf(MainWindow& form) { return form.findChild<QLabel*>(QStri
 // the events those post in turn; it returns once none is left (at most
 // `limitMs` later, should a timer keep firing), waiting for no clock.
 inline void HandlePostedEvents(int limitMs = 1000) { QCoreApplication::processEvents(QEventLoop::AllEvents, limitMs); }
+
+// Waits until `window` has the keyboard as the widgets see it: its native
+// window can be active a moment before QApplication hears of it (as when a
+// dialog has just closed), and shortcuts and focus follow
+// QApplication::activeWindow(). False if it never came (call it in QVERIFY).
+inline bool WaitUntilActive(QWidget* window, int timeoutMs = 5000) {
+    return QTest::qWaitForWindowActive(window, timeoutMs) &&
+           QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, timeoutMs);
+}
 
 struct WindowStart {
     // A settings file in the fixture's folder, back at the defaults at each Open.
@@ -83,7 +93,7 @@ public:
         window_->show();
         if (!start.active) return QTest::qWaitForWindowExposed(window_.get());
         window_->activateWindow();
-        return QTest::qWaitForWindowActive(window_.get());
+        return WaitUntilActive(window_.get());
     }
 
     // A new window on the same settings and clock, as at the next run; not shown.
