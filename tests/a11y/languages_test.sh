@@ -22,30 +22,8 @@ runtime="$XDG_RUNTIME_DIR"
 work=""
 trap 'finish_x_session; rm -rf "$runtime"' EXIT
 failures=0
-# Twenty-three X servers one after the other: another test's server, started
-# at the same moment, now and then takes the display away before the program
-# connects ("could not connect to display"). Such a start is tried again on a
-# new server; a program that fails for any other reason fails the test.
-start_language() {
-  local attempt
-  for attempt in 1 2 3; do
-    start_x_server
-    export XDG_CONFIG_HOME="$work/config"
-    QT_QPA_PLATFORM=xcb "$program" >"$work/talveno.log" 2>&1 &
-    game=$!
-    for _ in $(seq 100); do
-      window="$(xdotool search --onlyvisible --name '^TALVENO$' 2>/dev/null | head -n 1 || true)"
-      [ -n "$window" ] && return 0
-      kill -0 "$game" 2>/dev/null || break
-      sleep 0.2
-    done
-    grep -q "could not connect to display" "$work/talveno.log" || fail "no window: $(cat "$work/talveno.log")"
-    kill "$game" "$server" 2>/dev/null || true
-    wait "$game" "$server" 2>/dev/null || true
-    game="" server=""
-  done
-  fail "no display in three attempts"
-}
+# Twenty-three X servers one after the other, each started afresh when
+# another test's server took its display away (start_talveno_on_new_server).
 for language in en de fr es it pt_BR pl cs ru uk zh_CN ja vi ko zh_TW tr nl sv hu et ro ar he; do
   work="$(mktemp -d)"
   # shellcheck source=../support/x_session.sh
@@ -53,7 +31,7 @@ for language in en de fr es it pt_BR pl cs ru uk zh_CN ja vi ko zh_TW tr nl sv h
   fail() { echo "FAIL ($language): $*"; cat "$work/talveno.log" 2>/dev/null || true; exit 1; }
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   export LANGUAGE="$language" LANG="$language.UTF-8" LC_ALL=
-  start_language
+  start_talveno_on_new_server 1024x768 "$program"
   xdotool windowfocus --sync "$window"
   TALVENO_WINDOW="$window" "$python" "$here/read_menus.py" "$language" || failures=$((failures + 1))
   if [ -n "$shots" ]; then

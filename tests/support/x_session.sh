@@ -99,6 +99,33 @@ start_x_server() {
 # exit; a test's go to its own folder. It waits start_tries times 0.2
 # seconds (default 100).
 start_talveno() {
+  launch_talveno "$@" || fail "talveno ended at start: $(cat "$work/talveno.log")"
+}
+
+# The same on a fresh server of its own, $1 its screen size (the program and
+# its arguments after it): another test's server, started at the same
+# moment, now and then took the display away before the program connected
+# ("could not connect to display"). Such a start is tried again on a new
+# server, twice at most; a program that ends for any other reason fails the
+# test. Only for a test with nothing else on its display.
+start_talveno_on_new_server() {
+  local size="$1" attempt
+  shift
+  for attempt in 1 2 3; do
+    start_x_server "$size"
+    launch_talveno "$@" && return 0
+    grep -q "could not connect to display" "$work/talveno.log" ||
+      fail "talveno ended at start: $(cat "$work/talveno.log")"
+    wait "$game" 2>/dev/null || true
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    game="" server=""
+  done
+  fail "no display in three attempts"
+}
+
+# start_talveno's steps: 0 once the window is there, 1 if the program ended first.
+launch_talveno() {
   export XDG_CONFIG_HOME="$work/config"
   # The practice deck too, unless the test has set a data folder of its own.
   export XDG_DATA_HOME="${XDG_DATA_HOME:-$work/data}"
@@ -107,7 +134,7 @@ start_talveno() {
   for _ in $(seq "${start_tries:-100}"); do
     window="$(xdotool search --onlyvisible --name '^TALVENO$' 2>/dev/null | head -n 1 || true)"
     [ -n "$window" ] && return 0
-    kill -0 "$game" 2>/dev/null || fail "talveno ended at start: $(cat "$work/talveno.log")"
+    kill -0 "$game" 2>/dev/null || return 1
     sleep 0.2
   done
   fail "no window appeared"
