@@ -52,9 +52,8 @@ constexpr CellParts MakeCellParts() {
     CellParts table{};
     for (int packed = 0; packed < kPackedClassCount; ++packed) {
         const CellThreat& threat = kThreatTable.threats[packed];
-        table.parts[packed].worths =
-            static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kMoverRole])) +
-            (static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kWaitingRole])) << 32);
+        table.parts[packed].worths = static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kMoverRole])) +
+                                     (static_cast<uint64_t>(static_cast<int64_t>(threat.worth[kWaitingRole])) << 32);
         table.parts[packed].counts = kLevelCounts[threat.level] + (threat.makesFour ? kFourCellCount : 0);
     }
     return table;
@@ -99,13 +98,16 @@ void Board::Reset(int size, Rule rule) {
                 const bool wall = other < 0 || other >= kCellCount || cells_[other] == kWallCell;
                 if (wall) key += kKeyBlocked * kPowersOfThree[KeyDigit(offset)];
             }
-            keys_[0][cell][dir] = static_cast<uint16_t>(key);
-            keys_[1][cell][dir] = static_cast<uint16_t>(key);
+            const auto both = static_cast<uint32_t>(key);
+            keys_[cell][dir] = both << ColourShift(1) | both << ColourShift(2);
         }
-        for (int side = 0; side < 2; ++side) {
-            int packed = 0;
-            for (int dir = 0; dir < kDirectionCount; ++dir) packed |= classTable_[keys_[side][cell][dir]] << (3 * dir);
-            packed_[side][cell] = static_cast<uint16_t>(packed);
+        packed_[cell] = 0;
+        for (int side = 1; side <= 2; ++side) {
+            uint32_t packed = 0;
+            for (int dir = 0; dir < kDirectionCount; ++dir) {
+                packed |= classTable_[LineKey(side, cell, dir)] << (3 * dir);
+            }
+            packed_[cell] |= packed << ColourShift(side);
         }
     }
     hash_ = 0;
@@ -129,47 +131,43 @@ void Board::UpdateLines(int cell, int side) {
     // Local pointers and totals, since the neighbour counts are bytes, which
     // may alias anything, and would otherwise make every pointer and sum to
     // be read again after each store.
-    uint16_t(*const ownKeys)[kDirectionCount] = keys_[side - 1];
-    uint16_t(*const oppKeys)[kDirectionCount] = keys_[2 - side];
-    uint16_t* const ownPacked = packed_[side - 1];
-    uint16_t* const oppPacked = packed_[2 - side];
+    uint32_t(*const keys)[kDirectionCount] = keys_;
+    uint32_t* const packed = packed_;
     uint8_t* const neighbours = neighbours_;
     const uint8_t* const cells = cells_;
     uint32_t* const candidateRows = candidateRows_;
     const uint8_t* const classes = classTable_;
-    RunningTotals own = totals_[side - 1];
-    RunningTotals opp = totals_[2 - side];
+    RunningTotals totals[2] = {totals_[0], totals_[1]};
     int candidates = candidateCount_;
     const int column = cell % kStride;
     const int row = cell / kStride;
+    // Own (digit 1) for `side`, blocked (digit 2) for the other colour, in
+    // the two halves of a key.
+    const uint32_t digits = uint32_t{kKeyOwn} << ColourShift(side) | uint32_t{kKeyBlocked} << ColourShift(Other(side));
     // Unrolled, every step, weight and shift is a constant.
 #pragma GCC unroll 4
     for (int dir = 0; dir < kDirectionCount; ++dir) {
         const int step = kDirections[dir];
         const int shift = 3 * dir;
-        const int keep = ~(7 << shift);
+        const uint32_t keep = ~(7u << shift | 7u << (shift + ColourShift(2)));
 #pragma GCC unroll 11
         for (int offset = -kLineWindow; offset <= kLineWindow; ++offset) {
             if (offset == 0) continue;
             const int other = cell + offset * step;
             // Seen from `other`, the stone lies at -offset.
-            const int weight = kPowersOfThree[KeyDigit(-offset)];
-            const int ownKey = ownKeys[other][dir] + kSign * weight;
-            const int oppKey = oppKeys[other][dir] + kSign * 2 * weight;
-            ownKeys[other][dir] = static_cast<uint16_t>(ownKey);
-            oppKeys[other][dir] = static_cast<uint16_t>(oppKey);
+            const uint32_t change = digits * static_cast<uint32_t>(kPowersOfThree[KeyDigit(-offset)]);
+            const uint32_t key = kSign > 0 ? keys[other][dir] + change : keys[other][dir] - change;
+            keys[other][dir] = key;
+            const uint32_t lineClasses = uint32_t{classes[key & kColourMask]} << shift |
+                                         uint32_t{classes[key >> ColourShift(2)]} << (shift + ColourShift(2));
             const bool near = offset >= -2 && offset <= 2;
             if constexpr (!kKeepCandidates) {
-                ownPacked[other] = static_cast<uint16_t>((ownPacked[other] & keep) | classes[ownKey] << shift);
-                oppPacked[other] = static_cast<uint16_t>((oppPacked[other] & keep) | classes[oppKey] << shift);
+                packed[other] = (packed[other] & keep) | lineClasses;
                 if (near) neighbours[other] = static_cast<uint8_t>(neighbours[other] + kSign);
             } else {
-                const int ownBefore = ownPacked[other];
-                const int oppBefore = oppPacked[other];
-                const int ownAfter = (ownBefore & keep) | classes[ownKey] << shift;
-                const int oppAfter = (oppBefore & keep) | classes[oppKey] << shift;
-                ownPacked[other] = static_cast<uint16_t>(ownAfter);
-                oppPacked[other] = static_cast<uint16_t>(oppAfter);
+                const uint32_t before = packed[other];
+                const uint32_t after = (before & keep) | lineClasses;
+                packed[other] = after;
                 const int neighboursBefore = neighbours[other];
                 if (near) neighbours[other] = static_cast<uint8_t>(neighboursBefore + kSign);
                 if (cells[other] != kEmptyCell) continue;
@@ -178,25 +176,25 @@ void Board::UpdateLines(int cell, int side) {
                 if (near && !wasCandidate) {
                     candidateRows[row + offset * kRowSteps[dir]] |= 1u << (column + offset * kColumnSteps[dir]);
                     ++candidates;
-                    Count<1>(own, ownAfter, other);
-                    Count<1>(opp, oppAfter, other);
+                    Count<1>(totals[0], after & kColourMask, other);
+                    Count<1>(totals[1], after >> ColourShift(2), other);
                     continue;
                 }
-                if (!wasCandidate) continue;
-                if (ownBefore != ownAfter) {
-                    Count<-1>(own, ownBefore, other);
-                    Count<1>(own, ownAfter, other);
+                if (!wasCandidate || before == after) continue;
+                if (((before ^ after) & kColourMask) != 0) {
+                    Count<-1>(totals[0], before & kColourMask, other);
+                    Count<1>(totals[0], after & kColourMask, other);
                 }
-                if (oppBefore != oppAfter) {
-                    Count<-1>(opp, oppBefore, other);
-                    Count<1>(opp, oppAfter, other);
+                if ((before ^ after) >> ColourShift(2) != 0) {
+                    Count<-1>(totals[1], before >> ColourShift(2), other);
+                    Count<1>(totals[1], after >> ColourShift(2), other);
                 }
             }
         }
     }
     if constexpr (kKeepCandidates) {
-        totals_[side - 1] = own;
-        totals_[2 - side] = opp;
+        totals_[0] = totals[0];
+        totals_[1] = totals[1];
         candidateCount_ = candidates;
     }
 }
@@ -244,8 +242,8 @@ void Board::RecomputeCandidates() {
             if (!IsCandidate(cell)) continue;
             candidateRows_[y + kPad] |= 1u << (x + kPad);
             ++candidateCount_;
-            Count<1>(totals_[0], packed_[0][cell], cell);
-            Count<1>(totals_[1], packed_[1][cell], cell);
+            Count<1>(totals_[0], PackedClasses(1, cell), cell);
+            Count<1>(totals_[1], PackedClasses(2, cell), cell);
         }
     }
 }
@@ -253,16 +251,22 @@ void Board::RecomputeCandidates() {
 void Board::Play(int cell, int side) {
     const int row = cell / kStride;
     Saved& saved = history_[historyDepth_++];
-    saved = Saved{static_cast<int8_t>(boxMinX_), static_cast<int8_t>(boxMaxX_), static_cast<int8_t>(boxMinY_),
-                  static_cast<int8_t>(boxMaxY_), true, candidateCount_, {totals_[0], totals_[1]}, {}};
+    saved = Saved{static_cast<int8_t>(boxMinX_),
+                  static_cast<int8_t>(boxMaxX_),
+                  static_cast<int8_t>(boxMinY_),
+                  static_cast<int8_t>(boxMaxY_),
+                  true,
+                  candidateCount_,
+                  {totals_[0], totals_[1]},
+                  {}};
     std::copy_n(candidateRows_ + row - 2, kRowsNear, saved.rows);
     UpdateLines<1, true>(cell, side);
     // The cell itself: its own stone changes none of its keys, only that it is no longer a candidate.
     if (neighbours_[cell] != 0) {
         candidateRows_[row] &= ~(1u << (cell % kStride));
         --candidateCount_;
-        Count<-1>(totals_[0], packed_[0][cell], cell);
-        Count<-1>(totals_[1], packed_[1][cell], cell);
+        Count<-1>(totals_[0], PackedClasses(1, cell), cell);
+        Count<-1>(totals_[1], PackedClasses(2, cell), cell);
     }
     UpdateStone(cell, side, true);
     if (boxMaxX_ < 0) {

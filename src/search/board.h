@@ -72,10 +72,12 @@ public:
     ThreatTotals Totals(int side) const;
 
     // What a stone of `side` at the empty `cell` makes along direction `dir`.
-    uint8_t LineClassAt(int side, int cell, int dir) const { return classTable_[keys_[side - 1][cell][dir]]; }
-    uint16_t LineKey(int side, int cell, int dir) const { return keys_[side - 1][cell][dir]; }
+    uint8_t LineClassAt(int side, int cell, int dir) const { return classTable_[LineKey(side, cell, dir)]; }
+    uint16_t LineKey(int side, int cell, int dir) const {
+        return static_cast<uint16_t>(keys_[cell][dir] >> ColourShift(side));
+    }
     // The four classes at once: what the scans of the search read at every cell.
-    int PackedClasses(int side, int cell) const { return packed_[side - 1][cell]; }
+    int PackedClasses(int side, int cell) const { return packed_[cell] >> ColourShift(side) & kColourMask; }
 
     // The rectangle of rows and columns the search looks at: the stones'
     // bounding box widened by two, cut to the board. Empty when there are no stones.
@@ -120,8 +122,13 @@ private:
     Rule rule_ = Rule::Freestyle;
     const uint8_t* classTable_ = nullptr;
     uint8_t cells_[kCellCount];
-    uint16_t keys_[2][kCellCount][kDirectionCount];
-    uint16_t packed_[2][kCellCount];  // classTable_ of each key, packed as PackedClasses
+    // Both colours side by side, colour 1 in the low half and colour 2 in the
+    // high one: a stone changes both with one addition. No half ever carries
+    // into the other, since each stays a key (below 3^10) or packed classes.
+    static constexpr int ColourShift(int side) { return 16 * (side - 1); }
+    static constexpr uint32_t kColourMask = 0xFFFF;
+    uint32_t keys_[kCellCount][kDirectionCount];
+    uint32_t packed_[kCellCount];  // classTable_ of each key, packed as PackedClasses
     uint8_t neighbours_[kCellCount];
     uint32_t candidateRows_[kStride];  // by padded row, bit = padded column
     RunningTotals totals_[2];

@@ -9,8 +9,8 @@ namespace talveno::search {
 namespace {
 
 ScanMove MoveAt(int cell, const CellThreat& own, const CellThreat& opp) {
-    return ScanMove{static_cast<int16_t>(cell), own.level, opp.level, own.makesFour, opp.makesFour,
-                    own.value, opp.value, 0};
+    return ScanMove{
+        static_cast<int16_t>(cell), own.level, opp.level, own.makesFour, opp.makesFour, own.value, opp.value, 0};
 }
 
 // Calls visit(cell) for every candidate cell, row by row, in the order of the cells.
@@ -56,9 +56,9 @@ void PushMoves(const Board& board, int side, MoveArena& arena, Scan& scan) {
     scan.count = 0;
     if (scan.candidates == 0 || !arena.HasRoom(scan.candidates)) return;
     const int other = Other(side);
-    ForEachCandidate(board, [&](int cell) {
-        arena.Push(MoveAt(cell, ThreatAt(board, side, cell), ThreatAt(board, other, cell)));
-    });
+    ScanMove* move = arena.Claim(scan.candidates);
+    ForEachCandidate(
+        board, [&](int cell) { *move++ = MoveAt(cell, ThreatAt(board, side, cell), ThreatAt(board, other, cell)); });
     scan.count = scan.candidates;
 }
 

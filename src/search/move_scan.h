@@ -31,6 +31,13 @@ public:
     bool HasRoom(int count) const { return top_ + count <= kCapacity; }
     ScanMove* At(int index) { return &moves_[index]; }
     void Push(const ScanMove& move) { moves_[top_++] = move; }
+    // The next `count` places, taken at once (HasRoom first): a scan writes
+    // them through the pointer instead of moving Top() with every move.
+    ScanMove* Claim(int count) {
+        ScanMove* first = &moves_[top_];
+        top_ += count;
+        return first;
+    }
     void Release(int top) { top_ = top; }
 
 private:
@@ -42,15 +49,15 @@ struct Scan {
     int begin = 0;  // the moves are arena[begin .. begin + count)
     int count = 0;
     int candidates = 0;  // the cells worth a stone: count, when the moves are pushed
-    int ownFive = -1;  // a cell where the side to move completes five
-    int oppFives = 0;  // cells where the opponent completes five
+    int ownFive = -1;    // a cell where the side to move completes five
+    int oppFives = 0;    // cells where the opponent completes five
     int oppFiveCell = -1;
     int ownOpenFours = 0;  // cells that make an open four or two fours
     int oppOpenFours = 0;
     int ownFourCells = 0;  // cells that make any four
     int oppFourCells = 0;
     int ownForks = 0;  // cells where the side to move makes two threats at once (a double three, a four-three)
-    int ownSum = 0;  // total worth of all cells for each side
+    int ownSum = 0;    // total worth of all cells for each side
     int oppSum = 0;
 };
 
