@@ -16,8 +16,9 @@ int main(int argc, char* argv[]) {
     // shows "Save Error!", instead of the signal ending the program and the
     // game on screen with it.
     std::signal(SIGXFSZ, SIG_IGN);
-    // The fonts are made ready beside the start, not before the first text;
-    // the session bus meanwhile, not before the first menu.
+    // The font configuration is read beside the start, not before the first
+    // text; the session bus is connected beside the fonts of the first
+    // picture, not before the first widget.
     talveno::StartWarmUp warmUp;
     QApplication application(argc, argv);
     warmUp.ApplicationMade();
@@ -30,7 +31,6 @@ int main(int argc, char* argv[]) {
         warmUp.Wait();
         return 2;
     }
-    talveno::StartWarmUp::ConnectScreenReaderBridge();
     // The desktop file name lets Wayland compositors match the windows to
     // the menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.talveno.Talveno"));
@@ -40,6 +40,10 @@ int main(int argc, char* argv[]) {
     // (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else English; its translations
     // and the faces that draw its letters.
     talveno::UseLanguage(application, settings.Language(), QString::fromLatin1(talveno::kTranslationsFolder));
+    // Up to here nothing asks for the session bus, which the warm-up is
+    // connecting; the first widget does, through the screen-reader bridge.
+    warmUp.UntilSessionBus(talveno::MainWindow::FirstPictureSteps());
+    talveno::StartWarmUp::ConnectScreenReaderBridge();
     talveno::MainWindow form(nullptr, &settings);
     form.session().SetReviewNodes(commandLine.reviewNodes);
     form.show();

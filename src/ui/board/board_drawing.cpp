@@ -50,13 +50,17 @@ void DrawStone(Canvas& canvas, const Game& game, int column, int row) {
     }
 }
 
+void UseLabelStyle(Canvas& canvas) {
+    canvas.SetFontColour(WhiteColour);
+    canvas.SetFontBold(true);
+}
+
 }  // namespace
 
 void DrawBoard(Canvas& canvas, const Game& game) {
     canvas.SetPenColour(BoardColour);
     canvas.SetPenWidth(1);
-    canvas.SetFontColour(WhiteColour);
-    canvas.SetFontBold(true);
+    UseLabelStyle(canvas);
     canvas.SetBrushColour(BlackColour);
     canvas.FillRect(kBoardFirstPixel, kBoardFirstPixel, kBoardEndPixel, kBoardEndPixel);
     canvas.SetBrushColour(BoardColour);
@@ -68,6 +72,14 @@ void DrawBoard(Canvas& canvas, const Game& game) {
     if (status == ComputerWin || status == PlayerWin) {
         DrawWinLine(canvas, game.winLine.column, game.winLine.row, game.winLine.direction);
     }
+}
+
+void PrepareBoardLabels(const QFont& font) {
+    Canvas scratch(QSize(kCellPitch, kCellPitch), BoardColour);
+    scratch.SetFont(font);
+    UseLabelStyle(scratch);
+    scratch.SetBrushColour(BoardColour);
+    scratch.Text(0, 0, ColumnLabel(1));
 }
 
 void DrawCross(Canvas& canvas, int column, int row) {

@@ -10,6 +10,8 @@
 // fall just outside it, in the window's own colour.
 #pragma once
 
+class QFont;
+
 namespace talveno {
 
 class Canvas;
@@ -18,6 +20,11 @@ struct Game;
 // Repaints the whole board from the game: background, grid, labels, every
 // stone and, for a won game, the winning line.
 void DrawBoard(Canvas& canvas, const Game& game);
+
+// Makes the font engine of the board's labels, on a canvas whose font is
+// `font`, on the calling thread, where Qt keeps it, so that the first
+// DrawBoard on that thread finds it ready.
+void PrepareBoardLabels(const QFont& font);
 
 void DrawCross(Canvas& canvas, int column, int row);
 void DrawRing(Canvas& canvas, int column, int row);

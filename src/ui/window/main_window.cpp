@@ -56,6 +56,11 @@ constexpr int kOuterWidth = 657;
 constexpr int kOuterHeight = 523;
 constexpr int kListFontSize = 15;
 
+// The window's text, which the menu bar and the board's labels take too,
+// and the move list's title.
+QFont WindowFont() { return SansFont(13); }
+QFont TitleFont() { return SansFont(15, true); }
+
 // The items take their zoomed height; a list that showed its last item still does.
 void ZoomListItems(QListWidget* list, double zoom) {
     auto* delegate = dynamic_cast<MoveListDelegate*>(list->itemDelegate());
@@ -110,7 +115,7 @@ MainWindow::MainWindow(QWidget* parent, UserSettings* settings, WaitClock* clock
     InstallBoardAccessibility();
     setObjectName(QString::fromLatin1(names::MainWindow));
     setWindowTitle(QStringLiteral("TALVENO"));
-    setFont(SansFont(13));
+    setFont(WindowFont());
     createGame();
     createClientArea();
     createMenus();
@@ -129,6 +134,14 @@ MainWindow::MainWindow(QWidget* parent, UserSettings* settings, WaitClock* clock
 
 MainWindow::~MainWindow() = default;
 
+std::vector<std::function<void()>> MainWindow::FirstPictureSteps() {
+    return {
+        [] { QFontMetrics(WindowFont()).horizontalAdvance(tr("&Game")); },
+        [] { QFontMetrics(TitleFont()).horizontalAdvance(tr("List of Played Moves")); },
+        [] { PrepareBoardLabels(WindowFont()); },
+    };
+}
+
 // The Game and its catalogue exist before any window is shown.
 void MainWindow::createGame() {
     worker_ = std::make_unique<QtWorker>();
@@ -140,7 +153,7 @@ void MainWindow::createClientArea() {
     client_ = new ClientArea(this);
     client_->setObjectName(QString::fromLatin1(names::ClientArea));
     client_->setFont(font());
-    client_->GetCanvas().SetFont(SansFont(13));
+    client_->GetCanvas().SetFont(WindowFont());
     client_->SetRedraw([this](Canvas& canvas) { talveno::DrawBoard(canvas, momentShown_ ? *moment_ : game()); });
     client_->SetGame(&game());
     connect(client_, &ClientArea::mousePressed, this, &MainWindow::boardPressed);
@@ -265,7 +278,7 @@ void MainWindow::createStatusLine() {
 // again at every change of language; the client area zooms them anew.
 void MainWindow::placeLabel() {
     moveListTitle_->setText(tr("List of Played Moves"));
-    moveListTitle_->setFont(SansFont(15, true));
+    moveListTitle_->setFont(TitleFont());
     client_->AddPictureWidget(moveListTitle_, QRect(448, 10, TitleWidth(*moveListTitle_), 18));
 }
 

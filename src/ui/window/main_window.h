@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,12 @@ public:
     // one that runs at once); it must outlive the window.
     explicit MainWindow(QWidget* parent = nullptr, UserSettings* settings = nullptr, WaitClock* clock = nullptr);
     ~MainWindow() override;
+    // Steps that make the font engines of the window's first picture on the
+    // calling thread, where Qt keeps them, with no widget: the text of the
+    // window and its menu bar, the move list's title and the board's labels,
+    // in the language in use. Run on the main thread while it waits for
+    // something else, the window then finds them ready.
+    static std::vector<std::function<void()>> FirstPictureSteps();
 
     Game& game() { return session_->game(); }
     PlaySession& session() { return *session_; }

@@ -3,45 +3,76 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QAccessible>
+#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QMutexLocker>
 #include <QThread>
 
 namespace talveno {
 
+// Qt's font database, image readers and bus exist only with an application.
 StartWarmUp::StartWarmUp()
-    : thread_(QThread::create([this] {
+    : fonts_(QThread::create([this] {
           FcInit();
-          applicationMade_.acquire();
-          // Qt's image readers and font database exist only with an
-          // application. The session bus is left to the main thread: Qt's bus
-          // manager deadlocks when two threads ask for it at once while it
-          // starts a bus of its own.
-          if (!withApplication_) return;
-          // The menu bar's first icon loads every image reader there is.
-          QImageReader::supportedImageFormats();
-          QFontDatabase::families();
+          const bool withApplication = awaitApplication();
+          if (withApplication) QFontDatabase::families();
+          announce(&StartWarmUp::fontsListed_);
+          if (withApplication) QImageReader::supportedImageFormats();
+      })),
+      bus_(QThread::create([this] {
+          if (awaitApplication()) QDBusConnection::sessionBus();
+          announce(&StartWarmUp::busConnected_);
       })) {
-    thread_->start();
+    fonts_->start();
+    bus_->start();
 }
 
 StartWarmUp::~StartWarmUp() { Wait(); }
 
-void StartWarmUp::ApplicationMade() { goOn(true); }
+void StartWarmUp::ApplicationMade() { decide(true); }
+
+void StartWarmUp::UntilSessionBus(const std::vector<std::function<void()>>& steps) {
+    decide(false);
+    size_t next = 0;
+    QMutexLocker lock(&mutex_);
+    while (!busConnected_) {
+        if (withApplication_ && fontsListed_ && next < steps.size()) {
+            lock.unlock();
+            steps[next++]();
+            lock.relock();
+        } else {
+            changed_.wait(&mutex_);
+        }
+    }
+}
 
 void StartWarmUp::ConnectScreenReaderBridge() { QAccessible::isActive(); }
 
 void StartWarmUp::Wait() {
-    goOn(false);
-    thread_->wait();
+    decide(false);
+    fonts_->wait();
+    bus_->wait();
 }
 
-// The semaphore hands the flag over to the thread; only the first call counts.
-void StartWarmUp::goOn(bool withApplication) {
-    if (released_) return;
-    released_ = true;
+void StartWarmUp::decide(bool withApplication) {
+    QMutexLocker lock(&mutex_);
+    if (decided_) return;
+    decided_ = true;
     withApplication_ = withApplication;
-    applicationMade_.release();
+    changed_.wakeAll();
+}
+
+bool StartWarmUp::awaitApplication() {
+    QMutexLocker lock(&mutex_);
+    while (!decided_) changed_.wait(&mutex_);
+    return withApplication_;
+}
+
+void StartWarmUp::announce(bool StartWarmUp::*done) {
+    QMutexLocker lock(&mutex_);
+    this->*done = true;
+    changed_.wakeAll();
 }
 
 }  // namespace talveno
