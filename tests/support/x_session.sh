@@ -124,6 +124,18 @@ start_talveno_on_new_server() {
   fail "no display in three attempts"
 }
 
+# Where a program that shows no window stands, for the failure's log: what
+# each of its threads waits in, and their stacks where gdb is at hand.
+describe_stuck_program() {
+  local task
+  for task in /proc/"$game"/task/*; do
+    echo "thread $(cat "$task/comm" 2>/dev/null): waits in $(cat "$task/wchan" 2>/dev/null)"
+  done
+  if command -v gdb >/dev/null; then
+    gdb -p "$game" -batch -ex "thread apply all bt" 2>/dev/null | grep -E "^(Thread|#)" || true
+  fi
+}
+
 # start_talveno's steps: 0 once the window is there, 1 if the program ended first.
 launch_talveno() {
   export XDG_CONFIG_HOME="$work/config"
@@ -137,6 +149,7 @@ launch_talveno() {
     kill -0 "$game" 2>/dev/null || return 1
     sleep 0.2
   done
+  describe_stuck_program
   fail "no window appeared"
 }
 
