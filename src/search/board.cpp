@@ -205,7 +205,13 @@ void Board::UpdateStone(int cell, int side, bool placing) {
     cells_[cell] = placing ? static_cast<uint8_t>(side) : kEmptyCell;
 }
 
+// An empty board keeps an empty box (max -1, min 0): the first stone
+// makes one of its own neighbourhood.
 void Board::WidenBox(int cell) {
+    if (boxMaxX_ < 0) {
+        boxMinX_ = size_;
+        boxMinY_ = size_;
+    }
     const int x = XOf(cell);
     const int y = YOf(cell);
     boxMinX_ = std::min(boxMinX_, std::max(0, x - 2));
@@ -248,17 +254,22 @@ void Board::RecomputeCandidates() {
     }
 }
 
+Board::Saved& Board::SaveBox() {
+    Saved& saved = history_[historyDepth_++];
+    saved.minX = static_cast<int8_t>(boxMinX_);
+    saved.maxX = static_cast<int8_t>(boxMaxX_);
+    saved.minY = static_cast<int8_t>(boxMinY_);
+    saved.maxY = static_cast<int8_t>(boxMaxY_);
+    return saved;
+}
+
 void Board::Play(int cell, int side) {
     const int row = cell / kStride;
-    Saved& saved = history_[historyDepth_++];
-    saved = Saved{static_cast<int8_t>(boxMinX_),
-                  static_cast<int8_t>(boxMaxX_),
-                  static_cast<int8_t>(boxMinY_),
-                  static_cast<int8_t>(boxMaxY_),
-                  true,
-                  candidateCount_,
-                  {totals_[0], totals_[1]},
-                  {}};
+    Saved& saved = SaveBox();
+    saved.candidatesKept = true;
+    saved.candidateCount = candidateCount_;
+    saved.totals[0] = totals_[0];
+    saved.totals[1] = totals_[1];
     std::copy_n(candidateRows_ + row - 2, kRowsNear, saved.rows);
     UpdateLines<1, true>(cell, side);
     // The cell itself: its own stone changes none of its keys, only that it is no longer a candidate.
@@ -269,26 +280,13 @@ void Board::Play(int cell, int side) {
         Count<-1>(totals_[1], PackedClasses(2, cell), cell);
     }
     UpdateStone(cell, side, true);
-    if (boxMaxX_ < 0) {
-        boxMinX_ = size_;
-        boxMinY_ = size_;
-    }
     WidenBox(cell);
 }
 
 void Board::PlayLinesOnly(int cell, int side) {
-    Saved& saved = history_[historyDepth_++];
-    saved.minX = static_cast<int8_t>(boxMinX_);
-    saved.maxX = static_cast<int8_t>(boxMaxX_);
-    saved.minY = static_cast<int8_t>(boxMinY_);
-    saved.maxY = static_cast<int8_t>(boxMaxY_);
-    saved.candidatesKept = false;
+    SaveBox().candidatesKept = false;
     UpdateLines<1, false>(cell, side);
     UpdateStone(cell, side, true);
-    if (boxMaxX_ < 0) {
-        boxMinX_ = size_;
-        boxMinY_ = size_;
-    }
     WidenBox(cell);
 }
 

@@ -146,6 +146,9 @@ private:
     };
     Saved history_[kMaxStones + 1];
     int historyDepth_ = 0;
+
+    // The next stone's entry in the history, holding the box before it.
+    Saved& SaveBox();
 };
 
 inline ThreatTotals Board::Totals(int side) const {
